@@ -1,0 +1,42 @@
+#pragma once
+// Game time and real time. Each frame's real delta, multiplied by the time scale, advances game time;
+// physics advances game time in fixed steps of its own.
+#include "platform/engine/frame_time.h"
+
+namespace engine {
+
+class Clock {
+public:
+    static constexpr double kDefaultPhysicsStep = 0.02;
+    static constexpr double kMaxTimeScale = 100;
+
+    double timeScale() const { return timeScale_; }
+    // Clamped to 0..100: a negative scale would run time backwards.
+    void setTimeScale(double scale);
+
+    double time() const { return time_; }                    // game seconds since start
+    double deltaTime() const { return inPhysicsStep_ ? physicsStep_ : delta_; }
+    double realTime() const { return realTime_; }            // real seconds since start
+    double realDeltaTime() const { return realDelta_; }
+    double physicsStep() const { return physicsStep_; }
+    void setPhysicsStep(double seconds);
+    long long frame() const { return frame_; }
+    FrameTime frameTime() const { return {time_, realTime_, frame_}; }
+
+    // Called by the frame loop only.
+    void beginFrame(double realDelta);
+    // How many physics steps this frame owes; the remainder carries over to the next frame.
+    int takePhysicsSteps();
+    void setInPhysicsStep(bool inStep) { inPhysicsStep_ = inStep; }
+
+private:
+    double timeScale_ = 1;
+    double time_ = 0, delta_ = 0;
+    double realTime_ = 0, realDelta_ = 0;
+    double physicsStep_ = kDefaultPhysicsStep;
+    double physicsDebt_ = 0;
+    long long frame_ = 0;
+    bool inPhysicsStep_ = false;
+};
+
+}  // namespace engine

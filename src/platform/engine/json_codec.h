@@ -1,0 +1,200 @@
+#pragma once
+// How script fields and operation arguments convert to and from JSON for the inspector. Conversions from
+// JSON are strict: a string is not a number, 1.5 is not an int, 3e9 does not fit an int.
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "platform/engine/entity.h"
+#include "platform/engine/quat.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_list.h"
+#include "platform/engine/vec3.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+// A JSON value that does not fit the field or argument it was meant for.
+class JsonValueError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Entity lookups the reference codecs need; they live with the engine.
+json summarizeEntity(const Entity& entity);
+Entity& entityAtPath(const json& path);
+
+std::string describeJson(const json& value);
+
+template <class T, class Enable = void>
+struct JsonCodec {
+    // Records and other types with nlohmann's to_json/from_json.
+    static json toJson(const T& value) { return json(value); }
+    static T fromJson(const json& j) {
+        try {
+            return j.get<T>();
+        } catch (const json::exception& e) {
+            throw JsonValueError(std::string("cannot read ") + describeJson(j) + ": " + e.what());
+        }
+    }
+};
+
+template <>
+struct JsonCodec<bool> {
+    static json toJson(bool v) { return v; }
+    static bool fromJson(const json& j) {
+        if (!j.is_boolean()) throw JsonValueError("expected true or false, got " + describeJson(j));
+        return j.get<bool>();
+    }
+};
+
+template <class T>
+struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static json toJson(T v) { return v; }
+    static T fromJson(const json& j) {
+        double d;
+        if (j.is_number_integer()) {
+            if (j.is_number_unsigned()) {
+                auto u = j.get<unsigned long long>();
+                if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max())) throw outOfRange(j);
+                return static_cast<T>(u);
+            }
+            auto v = j.get<long long>();
+            if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+                (v > 0 && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+                throw outOfRange(j);
+            return static_cast<T>(v);
+        }
+        if (!j.is_number_float()) throw JsonValueError("expected an integer, got " + describeJson(j));
+        d = j.get<double>();
+        if (d != std::floor(d)) throw JsonValueError("expected an integer, got " + describeJson(j));
+        if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max()))
+            throw outOfRange(j);
+        return static_cast<T>(d);
+    }
+    static JsonValueError outOfRange(const json& j) {
+        return JsonValueError("the integer " + describeJson(j) + " is out of range (" +
+                              std::to_string(std::numeric_limits<T>::min()) + ".." +
+                              std::to_string(std::numeric_limits<T>::max()) + ")");
+    }
+};
+
+template <class T>
+struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static json toJson(T v) { return std::isfinite(v) ? json(v) : json(nullptr); }
+    static T fromJson(const json& j) {
+        if (!j.is_number()) throw JsonValueError("expected a number, got " + describeJson(j));
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            throw JsonValueError("the number " + describeJson(j) + " is out of range");
+        return static_cast<T>(d);
+    }
+};
+
+template <class T>
+struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    using Int = std::underlying_type_t<T>;
+    static json toJson(T v) { return static_cast<Int>(v); }
+    static T fromJson(const json& j) { return static_cast<T>(JsonCodec<Int>::fromJson(j)); }
+};
+
+template <>
+struct JsonCodec<std::string> {
+    static json toJson(const std::string& v) { return v; }
+    static std::string fromJson(const json& j) {
+        if (!j.is_string()) throw JsonValueError("expected a string, got " + describeJson(j));
+        return j.get<std::string>();
+    }
+};
+
+json floatsToJson(std::initializer_list<float> values);
+std::vector<float> floatsFromJson(const json& j, std::size_t count, const char* what);
+
+template <>
+struct JsonCodec<Vec3> {
+    static json toJson(Vec3 v) { return floatsToJson({v.x, v.y, v.z}); }
+    static Vec3 fromJson(const json& j) {
+        auto f = floatsFromJson(j, 3, "[x,y,z]");
+        return {f[0], f[1], f[2]};
+    }
+};
+
+template <>
+struct JsonCodec<Color> {
+    static json toJson(Color c) { return floatsToJson({c.r, c.g, c.b, c.a}); }
+    static Color fromJson(const json& j) {
+        auto f = floatsFromJson(j, 4, "[r,g,b,a]");
+        return {f[0], f[1], f[2], f[3]};
+    }
+};
+
+template <>
+struct JsonCodec<Quat> {
+    // Rotations read and write as Euler degrees, as a scene editor shows them.
+    static json toJson(Quat q) { return JsonCodec<Vec3>::toJson(q.euler()); }
+    static Quat fromJson(const json& j) { return Quat::fromEuler(JsonCodec<Vec3>::fromJson(j)); }
+};
+
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static json toJson(const std::vector<T>& items) {
+        json out = json::array();
+        for (const auto& item : items) out.push_back(JsonCodec<T>::toJson(item));
+        return out;
+    }
+    static std::vector<T> fromJson(const json& j) {
+        if (!j.is_array()) throw JsonValueError("expected a list, got " + describeJson(j));
+        std::vector<T> out;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            try {
+                out.push_back(JsonCodec<T>::fromJson(j[i]));
+            } catch (const JsonValueError& e) {
+                throw JsonValueError("item " + std::to_string(i) + ": " + e.what());
+            }
+        }
+        return out;
+    }
+};
+
+template <class T>
+struct JsonCodec<SceneList<T>> {
+    static json toJson(const SceneList<T>& list) { return JsonCodec<std::vector<T>>::toJson(list.items()); }
+    static SceneList<T> fromJson(const json& j) { return SceneList<T>(JsonCodec<std::vector<T>>::fromJson(j)); }
+};
+
+template <class T>
+struct JsonCodec<Ref<T>> {
+    static json toJson(const Ref<T>& ref) {
+        T* target = ref.get();
+        if (!target) return nullptr;
+        if constexpr (std::is_base_of_v<Entity, T>) {
+            return summarizeEntity(*target);
+        } else if constexpr (std::is_base_of_v<Transform, T>) {
+            return summarizeEntity(target->entity());
+        } else {
+            return json{{"script", std::string(target->typeName())}, {"entity", summarizeEntity(target->entity())}};
+        }
+    }
+    // null, a path, or {"entity": path}.
+    static Ref<T> fromJson(const json& j) {
+        if (j.is_null()) return {};
+        const json& path = j.is_object() && j.contains("entity") ? j["entity"] : j;
+        Entity& entity = entityAtPath(path);
+        if constexpr (std::is_base_of_v<Entity, T>) {
+            return Ref<T>(&entity);
+        } else {
+            T* component = entity.getComponent<T>();
+            if (!component)
+                throw JsonValueError("'" + entity.name() + "' has no " + readableTypeName(typeid(T).name()));
+            return Ref<T>(component);
+        }
+    }
+};
+
+}  // namespace engine
