@@ -26,7 +26,8 @@ Engine::Engine(TimeSource* realTime)
       routines_([this](const SceneScript& s, std::string_view op, std::exception_ptr e) { reportFault(s, op, e); }),
       ticker_(*this),
       lifecycle_(*this),
-      loader_(*this) {
+      loader_(*this),
+      previous_(currentEngine) {
     currentEngine = this;
 }
 
@@ -36,7 +37,7 @@ Engine::~Engine() {
         for (Entity* root : std::vector<Entity*>(scene->roots())) lifecycle_.destroyNow(*root);
     lifecycle_.flushDestroys();
     loader_.sweep();
-    if (currentEngine == this) currentEngine = nullptr;
+    if (currentEngine == this) currentEngine = previous_;
 }
 
 Engine& Engine::current() {

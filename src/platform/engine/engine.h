@@ -136,6 +136,7 @@ private:
     std::function<void()> render_;
     std::vector<std::function<void(bool)>> pauseListeners_;
     bool appPaused_ = false;
+    Engine* previous_ = nullptr;  // the engine that was current before this one
     bool quitRequested_ = false;
 };
 
