@@ -1,0 +1,37 @@
+#pragma once
+// The game's persistent key-value store: 32-bit ints and strings by case-sensitive key, one value per key.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using PrefsValue = std::variant<int, std::string>;
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+
+    // A key that is absent or holds a value of the other type reads as the default.
+    int getInt(std::string_view key) const { return getInt(key, 0); }
+    virtual int getInt(std::string_view key, int defaultValue) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view defaultValue) const = 0;
+
+    // Writing replaces whatever the key held, whatever its type.
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    // For tools and the automation driver, which need to see types and every key.
+    virtual std::optional<PrefsValue> find(std::string_view key) const = 0;
+    virtual std::vector<std::pair<std::string, PrefsValue>> all() const = 0;  // sorted by key
+
+protected:
+    PrefsStore() = default;
+    PrefsStore(const PrefsStore&) = default;
+    PrefsStore& operator=(const PrefsStore&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Preferences in one SQLite file, written through: every change is committed to disk before the setter
+// returns, so killing the game at any moment loses no change it made. Reads come from memory.
+#include <filesystem>
+#include <set>
+
+#include "platform/engine/log.h"
+#include "platform/prefs/memory_prefs_store.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/sqlite_database.h"
+
+namespace engine {
+
+class SqlitePrefsStore final : public PrefsStore {
+public:
+    // Opens `file`, creating it and its folders when missing. A damaged or foreign file is moved aside with
+    // one warning and the store starts empty. Throws std::runtime_error naming the path when the file
+    // cannot be used at all (folder not writable, file read-only or busy).
+    SqlitePrefsStore(std::filesystem::path file, Log& log);
+    ~SqlitePrefsStore() override;
+    SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+    SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+
+    // $XDG_DATA_HOME/mudtrack/prefs.sqlite3, else $HOME/.local/share/mudtrack/prefs.sqlite3; throws
+    // std::runtime_error when neither variable gives a usable folder.
+    static std::filesystem::path defaultPath();
+    // The file inside a data folder chosen on the command line.
+    static std::filesystem::path pathInDataDir(const std::filesystem::path& dataDir);
+
+    using PrefsStore::getInt;
+    int getInt(std::string_view key, int defaultValue) const override;
+    std::string getString(std::string_view key, std::string_view defaultValue) const override;
+    void setInt(std::string_view key, int value) override;
+    void setString(std::string_view key, std::string_view value) override;
+    std::optional<PrefsValue> find(std::string_view key) const override;
+    std::vector<std::pair<std::string, PrefsValue>> all() const override;
+
+    // True while some change has not reached the disk (full disk, file removed while running). Such a
+    // change was logged as an error, still reads back for this session, and is retried with every write.
+    bool hasUnsavedChanges() const { return !unsaved_.empty(); }
+
+    const std::filesystem::path& file() const { return file_; }
+    // The open connection, for stores that keep their own tables in the same file.
+    SqliteDatabase& database() { return db_; }
+
+private:
+    SqliteDatabase open();
+    SqliteDatabase replaceDamaged(const std::string& reason);
+    void save(std::string_view key);
+    void writeUnsaved();
+    void writeRow(const std::string& key);
+
+    std::filesystem::path file_;
+    Log& log_;
+    MemoryPrefsStore cache_;
+    std::set<std::string, std::less<>> unsaved_;
+    SqliteDatabase db_;
+    SqliteStatement upsert_;
+};
+
+}  // namespace engine

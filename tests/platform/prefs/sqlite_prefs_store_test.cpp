@@ -1,0 +1,350 @@
+// The SQLite store's own promises: where the file lives, that a write is on disk when the setter returns,
+// that a damaged file is set aside rather than lost, and that a failed write is reported and retried.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+#include "platform/prefs/sqlite_database.h"
+#include "platform/prefs/sqlite_prefs_store.h"
+#include "support/recording_log.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+using engine::SqliteDatabase;
+using engine::SqlitePrefsStore;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class SqlitePrefsStoreTest : public testing::Test {
+protected:
+    std::unique_ptr<SqlitePrefsStore> open() { return std::make_unique<SqlitePrefsStore>(file, log.log); }
+
+    // Files the store moved aside, companions excluded.
+    std::vector<fs::path> movedAside(const fs::path& folder) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::string name = entry.path().filename().string();
+            if (std::regex_match(name, std::regex(R"(prefs\.sqlite3\.damaged-\d{8}-\d{6}(-\d+)?)"))) {
+                found.push_back(entry.path());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    TempDir dir;
+    fs::path file = dir / "prefs.sqlite3";
+    RecordingLog log;
+};
+
+TEST(SqlitePrefsStorePath, FollowsXdgDataHomeThenHome) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/xdg", "/home/player", "/data/xdg/mudtrack/prefs.sqlite3"},
+        {nullptr, "/home/player", "/home/player/.local/share/mudtrack/prefs.sqlite3"},
+        {"", "/home/player", "/home/player/.local/share/mudtrack/prefs.sqlite3"},
+        {"relative/dir", "/home/player", "/home/player/.local/share/mudtrack/prefs.sqlite3"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(SqlitePrefsStore::defaultPath(), fs::path(c.expected)) << (c.xdgDataHome ? c.xdgDataHome : "unset");
+    }
+    EXPECT_EQ(SqlitePrefsStore::pathInDataDir("/tmp/run1"), fs::path("/tmp/run1/prefs.sqlite3"));
+}
+
+TEST(SqlitePrefsStorePath, NoHomeAtAllIsAClearError) {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    try {
+        SqlitePrefsStore::defaultPath();
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("XDG_DATA_HOME"));
+        EXPECT_THAT(e.what(), HasSubstr("HOME"));
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, CreatesMissingFoldersAndStartsEmpty) {
+    file = dir / "deep" / "er" / "prefs.sqlite3";
+    auto store = open();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(store->all().empty());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, UnusableFolderThrowsNamingThePath) {
+    writeBytes(dir / "blocker", "a file where the folder should be");
+    file = dir / "blocker" / "prefs.sqlite3";
+    try {
+        open();
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr(file.string()));
+    }
+    EXPECT_EQ(readBytes(dir / "blocker"), "a file where the folder should be");
+}
+
+TEST_F(SqlitePrefsStoreTest, ReadOnlyFolderThrowsNamingThePath) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    fs::create_directories(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    file = dir / "locked" / "prefs.sqlite3";
+    EXPECT_THROW(
+        {
+            try {
+                open();
+            } catch (const std::runtime_error& e) {
+                EXPECT_THAT(e.what(), HasSubstr("not writable"));
+                EXPECT_THAT(e.what(), HasSubstr((dir / "locked").string()));
+                throw;
+            }
+        },
+        std::runtime_error);
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+}
+
+TEST_F(SqlitePrefsStoreTest, AWriteIsInTheFileWhenTheSetterReturns) {
+    auto store = open();
+    SqliteDatabase reader(file);
+    auto row = reader.prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1");
+
+    store->setInt("coins", 250);
+    row.bind(1, "coins");
+    ASSERT_TRUE(row.step());
+    EXPECT_EQ(row.columnInt(0), 250);
+    EXPECT_TRUE(row.columnIsNull(1));
+    row.reset();
+
+    store->setString("coins", "many");
+    row.bind(1, "coins");
+    ASSERT_TRUE(row.step());
+    EXPECT_TRUE(row.columnIsNull(0));
+    EXPECT_EQ(row.columnText(1), "many");
+}
+
+// The child writes, then dies the hardest ways there are right after the setter returns.
+TEST_F(SqlitePrefsStoreTest, AWriteSurvivesTheProcessDyingRightAfter) {
+    for (bool selfKill : {true, false}) {
+        const int value = selfKill ? 1111 : 2222;
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            try {
+                engine::Log childLog;
+                SqlitePrefsStore store(file, childLog);
+                store.setInt("best", value);
+                if (selfKill) raise(SIGKILL);
+                _exit(0);
+            } catch (...) {
+                _exit(2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (selfKill) {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        EXPECT_EQ(open()->getInt("best"), value);
+    }
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// Killed from outside in the middle of a stream of writes: every write it acknowledged is there.
+TEST_F(SqlitePrefsStoreTest, KillingTheWriterMidStreamLosesNoAcknowledgedWrite) {
+    int acks[2];
+    ASSERT_EQ(pipe(acks), 0);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(acks[0]);
+        engine::Log childLog;
+        SqlitePrefsStore store(file, childLog);
+        for (int i = 1;; ++i) {
+            store.setInt("counter", i);
+            store.setString("note", "written " + std::to_string(i));
+            if (write(acks[1], &i, sizeof i) != sizeof i) _exit(2);
+        }
+    }
+    close(acks[1]);
+    int acknowledged = 0;
+    while (acknowledged < 50 && read(acks[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged) {
+    }
+    kill(child, SIGKILL);
+    for (int more = 0; read(acks[0], &more, sizeof more) == sizeof more;) acknowledged = more;
+    close(acks[0]);
+    waitpid(child, nullptr, 0);
+
+    auto store = open();
+    const int counter = store->getInt("counter");
+    EXPECT_GE(counter, acknowledged);
+    // Killed between the two writes of one round, or after both.
+    EXPECT_THAT(store->getString("note", ""),
+                testing::AnyOf("written " + std::to_string(counter), "written " + std::to_string(counter - 1)));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+};
+
+void writeRealStore(const fs::path& file) {
+    engine::Log quiet;
+    SqlitePrefsStore store(file, quiet);
+    for (int i = 0; i < 300; ++i) store.setString("key" + std::to_string(i), std::string(200, 'v'));
+}
+
+const DamageCase kDamageCases[] = {
+    {"garbage", [](const fs::path& f) { writeBytes(f, std::string(5000, '#') + "not a database"); },
+     "file is not a database"},
+    {"truncated", [](const fs::path& f) { writeRealStore(f); fs::resize_file(f, 8192); }, "malformed"},
+    {"foreign tables",
+     [](const fs::path& f) { SqliteDatabase(f).exec("CREATE TABLE scores(name TEXT, value INTEGER)"); },
+     "did not write"},
+    {"unknown version", [](const fs::path& f) { writeRealStore(f); SqliteDatabase(f).exec("PRAGMA user_version=7"); },
+     "unknown schema version 7"},
+    {"other prefs layout",
+     [](const fs::path& f) { SqliteDatabase(f).exec("CREATE TABLE prefs(key TEXT, value TEXT); PRAGMA user_version=1"); },
+     "unexpected layout"},
+    {"folder in its place", [](const fs::path& f) { fs::create_directory(f); }, "unable to open"},
+};
+
+TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty) {
+    for (const DamageCase& damage : kDamageCases) {
+        SCOPED_TRACE(damage.name);
+        TempDir caseDir;
+        file = caseDir / "prefs.sqlite3";
+        log.lines.clear();
+        damage.make(file);
+        const bool wasFile = fs::is_regular_file(file);
+        const std::string original = wasFile ? readBytes(file) : "";
+
+        {
+            auto store = open();
+            EXPECT_TRUE(store->all().empty());
+            store->setInt("fresh", 7);
+        }
+
+        std::vector<fs::path> moved = movedAside(caseDir.path());
+        ASSERT_EQ(moved.size(), 1u);
+        if (wasFile) {
+            EXPECT_EQ(readBytes(moved[0]), original);
+        }
+        ASSERT_EQ(log.warnings().size(), 1u);
+        EXPECT_EQ(log.lines.size(), 1u);
+        const std::string warning = log.warnings()[0];
+        EXPECT_THAT(warning, HasSubstr("preferences file " + file.string() + " is damaged"));
+        EXPECT_THAT(warning, HasSubstr(damage.reason));
+        EXPECT_THAT(warning, HasSubstr("moved it to " + moved[0].string()));
+
+        log.lines.clear();
+        EXPECT_EQ(open()->getInt("fresh"), 7);
+        EXPECT_TRUE(log.lines.empty());
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, CompanionFilesMoveWithTheDamagedFile) {
+    writeBytes(file, "garbage");
+    writeBytes(dir / "prefs.sqlite3-wal", "old log");
+    writeBytes(dir / "prefs.sqlite3-journal", "old journal");
+    open();
+    std::vector<fs::path> moved = movedAside(dir.path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(readBytes(moved[0].string() + "-wal"), "old log");
+    EXPECT_EQ(readBytes(moved[0].string() + "-journal"), "old journal");
+}
+
+TEST_F(SqlitePrefsStoreTest, EachDamagedFileGetsItsOwnName) {
+    // Both happen within the same second, so the time stamp alone would collide.
+    for (const char* garbage : {"first garbage", "second garbage"}) {
+        writeBytes(file, garbage);
+        open();
+    }
+    std::vector<fs::path> moved = movedAside(dir.path());
+    ASSERT_EQ(moved.size(), 2u);
+    std::vector<std::string> contents{readBytes(moved[0]), readBytes(moved[1])};
+    EXPECT_THAT(contents, testing::UnorderedElementsAre("first garbage", "second garbage"));
+}
+
+TEST_F(SqlitePrefsStoreTest, OtherTablesInTheSameFileAreKept) {
+    {
+        auto store = open();
+        store->database().exec("CREATE TABLE IF NOT EXISTS reminders(id INTEGER PRIMARY KEY, due TEXT NOT NULL)");
+        store->database().prepare("INSERT INTO reminders(due) VALUES(?1)").bind(1, "2026-12-23T10:00:00").run();
+        store->setInt("coins", 5);
+    }
+    auto store = open();
+    auto count = store->database().prepare("SELECT count(*) FROM reminders");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.columnInt(0), 1);
+    EXPECT_EQ(store->getInt("coins"), 5);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, AFailedWriteIsLoggedKeptAndRetriedWithTheNextWrite) {
+    {
+        auto store = open();
+        store->setInt("small", 1);
+        // A database that may not grow behaves like a full disk.
+        store->database().exec("PRAGMA max_page_count=1");
+        store->setString("big", std::string(100000, 'b'));
+
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_THAT(log.errors()[0], HasSubstr("\"big\""));
+        EXPECT_THAT(log.errors()[0], HasSubstr(file.string()));
+        EXPECT_TRUE(store->hasUnsavedChanges());
+        EXPECT_EQ(store->getString("big", ""), std::string(100000, 'b'));
+
+        store->database().exec("PRAGMA max_page_count=1000000");
+        store->setInt("next", 2);
+        EXPECT_FALSE(store->hasUnsavedChanges());
+        EXPECT_EQ(log.errors().size(), 1u);
+    }
+    auto store = open();
+    EXPECT_EQ(store->getString("big", ""), std::string(100000, 'b'));
+    EXPECT_EQ(store->getInt("next"), 2);
+    EXPECT_EQ(store->getInt("small"), 1);
+}
+
+TEST_F(SqlitePrefsStoreTest, AWriteAfterTheFileWasDeletedIsReportedNotLost) {
+    auto store = open();
+    store->setInt("before", 1);
+    fs::remove(file);
+    store->setInt("after", 2);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_THAT(log.errors()[0], HasSubstr("\"after\""));
+    EXPECT_THAT(log.errors()[0], HasSubstr("deleted"));
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    EXPECT_EQ(store->getInt("after"), 2);
+}
+
+}  // namespace
