@@ -62,6 +62,7 @@ void Engine::step(double realDelta) {
     // The order of one frame. Scripts added during a phase join from the next frame on.
     clock_.beginFrame(realDelta);
     input_.beginFrame();
+    runFrameStart();                             // modules, then actions posted from other threads
     runPhysics();                                // fixed steps on game time, then their events
     ticker_.runStarts();                         // before a script's first onUpdate
     ticker_.runUpdates();
@@ -71,6 +72,27 @@ void Engine::step(double realDelta) {
     if (render_) render_();
     ticker_.runGui();                            // drawn over the frame
     endOfFrame();
+}
+
+void Engine::postToMainThread(std::function<void()> action) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(action));
+}
+
+void Engine::runFrameStart() {
+    for (auto& listener : frameListeners_) listener();
+    std::vector<std::function<void()>> actions;
+    {
+        std::lock_guard lock(postedMutex_);
+        actions.swap(posted_);
+    }
+    for (auto& action : actions) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            log_.error(std::string("An action posted to the main thread failed: ") + e.what());
+        }
+    }
 }
 
 void Engine::runPhysics() {

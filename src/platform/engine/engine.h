@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,12 @@ public:
     void deliverCollision(Entity& target, Entity& other);
     void setPhysics(PhysicsStepper* physics) { physics_ = physics; }
 
+    // Modules that live beside the scripts (the simulated ad networks, say) are ticked at the start of
+    // each frame, before the scripts.
+    void onFrameStart(std::function<void()> listener) { frameListeners_.push_back(std::move(listener)); }
+    // Safe from any thread: the action runs on the main thread at the start of the next frame.
+    void postToMainThread(std::function<void()> action);
+
     void setRenderer(std::function<void()> render) { render_ = std::move(render); }
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -117,6 +124,7 @@ public:
     void reportFault(const SceneScript& script, std::string_view operation, std::exception_ptr error);
 
 private:
+    void runFrameStart();
     void runPhysics();
     void endOfFrame();
 
@@ -135,6 +143,9 @@ private:
     PhysicsStepper* physics_ = nullptr;
     std::function<void()> render_;
     std::vector<std::function<void(bool)>> pauseListeners_;
+    std::vector<std::function<void()>> frameListeners_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
     bool appPaused_ = false;
     Engine* previous_ = nullptr;  // the engine that was current before this one
     bool quitRequested_ = false;

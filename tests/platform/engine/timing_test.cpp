@@ -1,6 +1,8 @@
 // Game time, real time and the time scale, as scheduled calls and routines see them.
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine_fixture.h"
 #include "platform/engine/inspector.h"
 
@@ -141,6 +143,19 @@ TEST_F(Timing, ARoutineCannotStartOnAnInactiveEntity) {
     EXPECT_EQ(script.startRoutine("everyFrame", script.everyFrame()), 0u);
     EXPECT_TRUE(script.heard.empty());
     EXPECT_THAT(errors(), ElementsAre("Routine 'everyFrame' couldn't be started because the entity 'T' is inactive"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Timing, ActionsPostedFromAnotherThreadRunOnTheMainThreadInTheNextFrame) {
+    std::thread::id ranOn;
+    std::thread worker([&] { engine.postToMainThread([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    EXPECT_EQ(ranOn, std::thread::id());
+    engine.step(0.01);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 }  // namespace
