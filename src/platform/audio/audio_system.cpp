@@ -1,0 +1,33 @@
+#include "platform/audio/audio_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/sound_source.h"
+#include "platform/engine/engine_error.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) throw EngineError("AudioSystem needs a backend (a SilentAudioBackend where there is no sound card)");
+    backend_->setMasterVolume(listenerVolume_);
+}
+
+AudioSystem::~AudioSystem() {
+    // Sources may outlive the system when the app tears down the engine last; they must not call back.
+    for (SoundSource* source : sources_) source->forgetSystem();
+}
+
+void AudioSystem::setListenerVolume(float volume) {
+    if (std::isnan(volume)) throw EngineError("the listener volume must be a number in 0..1, got nan");
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    backend_->setMasterVolume(listenerVolume_);
+}
+
+void AudioSystem::add(SoundSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+}
+
+void AudioSystem::remove(SoundSource& source) { std::erase(sources_, &source); }
+
+}  // namespace engine

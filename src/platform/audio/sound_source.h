@@ -1,0 +1,76 @@
+#pragma once
+// A component that plays clips from its entity: one main voice that play() restarts, and one-shots that
+// overlap it. Disabling the source, deactivating its entity or destroying it silences all of them.
+// Sound needs the AudioSystem service; the loop flag takes effect at the next play().
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/engine/scene_script.h"
+
+namespace engine {
+
+class AudioSystem;
+
+class SoundSource : public SceneScript {
+public:
+    ~SoundSource() override;
+
+    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    // A different clip stops the main voice, which was playing the old one.
+    void setClip(std::shared_ptr<AudioClip> clip);
+    bool loop() const { return loop_; }
+    void setLoop(bool loop) { loop_ = loop; }
+    float volume() const { return volume_; }
+    // Clamped to 0..1.
+    void setVolume(float volume);
+    // A muted source keeps playing, unheard.
+    bool mute() const { return mute_; }
+    void setMute(bool mute);
+
+    // Starts the clip from its beginning, stopping the main voice if it was sounding.
+    void play();
+    // Stops the main voice and every one-shot.
+    void stop();
+    // Plays `clip` once beside the main voice, at this source's volume times `volumeScale`.
+    void playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
+
+    // True while the main voice sounds.
+    bool isPlaying() const;
+    // Every voice started so far, one-shots included.
+    int plays() const { return plays_; }
+
+    void onEnable() override;
+    void onDisable() override;
+    void summarize(nlohmann::json& summary) const override;
+
+private:
+    friend class AudioSystem;
+
+    struct OneShot {
+        VoiceId voice;
+        float volumeScale;
+    };
+
+    bool canPlay(const std::shared_ptr<AudioClip>& clip, const char* operation);
+    AudioSystem& system();
+    VoiceId startVoice(std::shared_ptr<AudioClip> clip, float volumeScale, bool loop);
+    float heardVolume(float volumeScale) const;
+    void applyVolume();
+    void release();
+    void forgetSystem();
+    std::string where() const;
+
+    std::shared_ptr<AudioClip> clip_;
+    bool loop_ = false;
+    float volume_ = 1;
+    bool mute_ = false;
+    int plays_ = 0;
+    AudioSystem* system_ = nullptr;  // set while this source is in the system's list
+    VoiceId voice_ = 0;
+    std::vector<OneShot> oneShots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine/engine_error.h"
+
+namespace engine {
+
+namespace {
+bool positive(float value) { return std::isfinite(value) && value > 0; }
+
+void require(bool ok, std::string_view kind, std::string_view rule, float value) {
+    if (ok) return;
+    std::ostringstream message;
+    message << kind << " mesh: " << rule << ", got " << value;
+    throw EngineError(message.str());
+}
+}  // namespace
+
+std::shared_ptr<const Mesh> Mesh::box(Vec3 size) {
+    for (float side : {size.x, size.y, size.z}) require(positive(side), "box", "every side must be above 0", side);
+    return std::shared_ptr<const Mesh>(new Mesh(Kind::Box, size));
+}
+
+std::shared_ptr<const Mesh> Mesh::plane(float width, float depth) {
+    require(positive(width), "plane", "the width must be above 0", width);
+    require(positive(depth), "plane", "the depth must be above 0", depth);
+    return std::shared_ptr<const Mesh>(new Mesh(Kind::Plane, {width, 0, depth}));
+}
+
+std::shared_ptr<const Mesh> Mesh::cylinder(float radius, float height) {
+    require(positive(radius), "cylinder", "the radius must be above 0", radius);
+    require(positive(height), "cylinder", "the height must be above 0", height);
+    return std::shared_ptr<const Mesh>(new Mesh(Kind::Cylinder, {2 * radius, height, 2 * radius}));
+}
+
+std::shared_ptr<const Mesh> Mesh::sphere(float radius) {
+    require(positive(radius), "sphere", "the radius must be above 0", radius);
+    return std::shared_ptr<const Mesh>(new Mesh(Kind::Sphere, Vec3::one() * (2 * radius)));
+}
+
+std::shared_ptr<const Mesh> Mesh::terrain(float width, float depth, int columns, int rows, std::vector<float> heights) {
+    require(positive(width), "terrain", "the width must be above 0", width);
+    require(positive(depth), "terrain", "the depth must be above 0", depth);
+    require(columns >= 2, "terrain", "the grid needs at least 2 columns", static_cast<float>(columns));
+    require(rows >= 2, "terrain", "the grid needs at least 2 rows", static_cast<float>(rows));
+    auto expected = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    if (heights.size() != expected)
+        throw EngineError("terrain mesh: a " + std::to_string(columns) + " x " + std::to_string(rows) + " grid needs " +
+                          std::to_string(expected) + " heights, got " + std::to_string(heights.size()));
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        if (!std::isfinite(heights[i]))
+            throw EngineError("terrain mesh: height " + std::to_string(i) + " is not a finite number");
+    auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    auto* mesh = new Mesh(Kind::Terrain, {width, *high - *low, depth});
+    mesh->columns_ = columns;
+    mesh->rows_ = rows;
+    mesh->heights_ = std::move(heights);
+    return std::shared_ptr<const Mesh>(mesh);
+}
+
+std::string_view Mesh::kindName() const {
+    switch (kind_) {
+        case Kind::Box: return "box";
+        case Kind::Plane: return "plane";
+        case Kind::Cylinder: return "cylinder";
+        case Kind::Sphere: return "sphere";
+        case Kind::Terrain: return "terrain";
+    }
+    return "unknown";
+}
+
+float Mesh::heightAt(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+        throw EngineError("a " + std::string(kindName()) + " mesh has no height at column " + std::to_string(column) +
+                          ", row " + std::to_string(row) + " (the grid is " + std::to_string(columns_) + " x " +
+                          std::to_string(rows_) + ")");
+    return heights_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
+}
+
+}  // namespace engine

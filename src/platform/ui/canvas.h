@@ -1,0 +1,28 @@
+#pragma once
+// The root of a UI tree. Its rectangle is the whole screen, measured in reference pixels: the canvas is
+// scaled so that its whole reference resolution fits the screen (the factor is the smaller of width and
+// height ratios), and the spare room on the other axis widens the canvas, where stretched anchors use it.
+// Canvases draw in sortOrder (higher on top); elements of one canvas in hierarchy order. A root canvas's
+// own RectLayout, if it has one, is ignored; a canvas inside another is laid out as an ordinary element.
+#include "platform/engine/component.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/vec2.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    explicit Canvas(int sortOrder_ = 0) : sortOrder(sortOrder_) {}
+
+    // Screen pixels per reference pixel.
+    float scaleFor(Vec2 screen) const;
+    // The canvas in reference pixels, corner at the bottom left, y up.
+    Rect rectFor(Vec2 screen) const;
+    // A rectangle in reference pixels (y up) as screen pixels (top left corner, y down).
+    Rect toScreen(const Rect& canvasRect, Vec2 screen) const;
+
+    int sortOrder = 0;
+    Vec2 referenceResolution{1920, 1080};
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+
+namespace engine {
+
+namespace {
+
+Entity* parentOf(const Entity& entity) {
+    Transform* parent = entity.transform().parent();
+    return parent ? &parent->entity() : nullptr;
+}
+
+// The entity's own rectangle inside its parent's, both in reference pixels; an entity with no layout
+// covers its parent.
+Rect layoutIn(const Entity& entity, const Rect& parent) {
+    const RectLayout* layout = entity.getComponent<RectLayout>();
+    return layout ? layout->resolve(parent) : parent;
+}
+
+template <class T>
+T* nearest(Entity& entity) {
+    for (Entity* e = &entity; e; e = parentOf(*e))
+        if (T* found = e->getComponent<T>()) return found;
+    return nullptr;
+}
+
+bool catchesPointer(const Entity& entity) {
+    if (entity.getComponent<Selectable>()) return true;
+    const Image* image = entity.getComponent<Image>();
+    const Text* text = entity.getComponent<Text>();
+    return (image && image->raycastTarget) || (text && text->raycastTarget);
+}
+
+// What a click does to a selectable; sliders answer drags, not clicks.
+bool activate(Selectable& selectable) {
+    if (auto* button = dynamic_cast<Button*>(&selectable)) return button->press();
+    if (auto* toggle = dynamic_cast<Toggle*>(&selectable)) return toggle->press();
+    return false;
+}
+
+bool boundWith(const UiHandler& handler, std::string_view name, const std::optional<json>& arg) {
+    if (handler.name() != name) return false;
+    return !arg || handler.args == *arg || (handler.args.size() == 1 && handler.args[0] == *arg);
+}
+
+}  // namespace
+
+void UiSystem::setScreenSize(Vec2 size) {
+    if (!(size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y)))
+        throw EngineError("the screen size must be positive, got " + std::to_string(size.x) + "x" + std::to_string(size.y));
+    screen_ = size;
+}
+
+std::vector<Canvas*> UiSystem::rootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : engine_.findObjectsOfType<Canvas>()) {
+        Entity* parent = parentOf(canvas->entity());
+        if (!parent || !nearest<Canvas>(*parent)) roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return roots;
+}
+
+std::vector<UiNode> UiSystem::drawList() const {
+    std::vector<UiNode> out;
+    for (Canvas* canvas : rootCanvases()) {
+        Rect full = canvas->rectFor(screen_);
+        out.push_back({&canvas->entity(), canvas->toScreen(full, screen_), canvas->scaleFor(screen_), canvas->sortOrder});
+        for (Transform* child : canvas->transform().children()) collect(child->entity(), *canvas, full, out);
+    }
+    return out;
+}
+
+void UiSystem::collect(Entity& entity, const Canvas& canvas, const Rect& parent, std::vector<UiNode>& out) const {
+    if (!entity.activeInHierarchy()) return;
+    Rect rect = layoutIn(entity, parent);
+    out.push_back({&entity, canvas.toScreen(rect, screen_), canvas.scaleFor(screen_), canvas.sortOrder});
+    for (Transform* child : entity.transform().children()) collect(child->entity(), canvas, rect, out);
+}
+
+std::optional<Rect> UiSystem::screenRect(const Entity& entity) const {
+    // From the entity up to its outermost canvas, then down again laying each one out in its parent.
+    std::vector<const Entity*> chain;
+    const Canvas* root = nullptr;
+    std::size_t rootDepth = 0;
+    for (const Entity* e = &entity; e; e = parentOf(*e)) {
+        chain.push_back(e);
+        if (const Canvas* canvas = e->getComponent<Canvas>()) {
+            root = canvas;
+            rootDepth = chain.size();
+        }
+    }
+    if (!root) return std::nullopt;
+    Rect rect = root->rectFor(screen_);
+    for (std::size_t i = rootDepth - 1; i-- > 0;) rect = layoutIn(*chain[i], rect);
+    return root->toScreen(rect, screen_);
+}
+
+Entity* UiSystem::raycast(Vec2 point) const {
+    std::vector<UiNode> nodes = drawList();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (it->rect.contains(point) && catchesPointer(*it->entity)) return it->entity;
+    return nullptr;
+}
+
+Selectable* UiSystem::selectableAt(Vec2 point) const {
+    Entity* hit = raycast(point);
+    return hit ? nearest<Selectable>(*hit) : nullptr;
+}
+
+void UiSystem::pointerMove(Vec2 point) {
+    hovered_ = selectableAt(point);
+    dragSlider(point);
+}
+
+void UiSystem::pointerDown(Vec2 point) {
+    Selectable* target = selectableAt(point);
+    hovered_ = target;
+    pressed_ = target && target->isInteractable() ? target : nullptr;
+    dragSlider(point);
+}
+
+void UiSystem::pointerUp(Vec2 point) {
+    Selectable* target = selectableAt(point);
+    Selectable* down = pressed_.get();
+    hovered_ = target;
+    pressed_ = nullptr;
+    if (down && down == target) activate(*down);
+}
+
+void UiSystem::dragSlider(Vec2 point) {
+    auto* slider = dynamic_cast<Slider*>(pressed_.get());
+    if (!slider || !slider->isInteractable()) return;
+    std::optional<Rect> rect = screenRect(slider->entity());
+    if (!rect || rect->width <= 0) return;
+    slider->setNormalizedValue(std::clamp((point.x - rect->x) / rect->width, 0.0f, 1.0f));
+}
+
+SelectionState UiSystem::stateOf(const Selectable& selectable) const {
+    if (!selectable.isInteractable()) return SelectionState::Disabled;
+    if (pressed_ == &selectable) return SelectionState::Pressed;
+    if (hovered_ == &selectable) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+bool UiSystem::click(Entity& entity) {
+    Selectable* target = nearest<Selectable>(entity);
+    return target && activate(*target);
+}
+
+bool UiSystem::clickHandler(std::string_view handler, const std::optional<json>& arg) {
+    for (const UiNode& node : drawList()) {
+        Button* button = node.entity->getComponent<Button>();
+        if (!button || !button->isInteractable()) continue;
+        for (const UiHandler& bound : button->onClick.handlers())
+            if (boundWith(bound, handler, arg)) return button->press();
+    }
+    return false;
+}
+
+bool UiSystem::setToggle(Entity& entity, bool on) {
+    Toggle* toggle = nearest<Toggle>(entity);
+    if (!toggle || !toggle->isInteractable()) return false;
+    toggle->setIsOn(on);
+    return true;
+}
+
+bool UiSystem::setSlider(Entity& entity, float value) {
+    Slider* slider = nearest<Slider>(entity);
+    if (!slider || !slider->isInteractable()) return false;
+    slider->setValue(value);
+    return true;
+}
+
+Button* UiSystem::buttonForKey(std::string_view key) const {
+    if (key.empty()) return nullptr;
+    std::vector<UiNode> nodes = drawList();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        Button* button = it->entity->getComponent<Button>();
+        if (button && button->key == key && button->isInteractable()) return button;
+    }
+    return nullptr;
+}
+
+bool UiSystem::pressKey(std::string_view key) {
+    Button* button = buttonForKey(key);
+    return button && button->press();
+}
+
+}  // namespace engine

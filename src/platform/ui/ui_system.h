@@ -1,0 +1,91 @@
+#pragma once
+// The game's 2D interface at run time. The app creates one and provides it to the engine
+// (engine.services().provide(ui)), feeds it the screen size, pointer events and key presses, and calls
+// beginFrame() before every engine.step(). It lays the canvases out in screen pixels, keeps their draw
+// order, finds what the pointer is over, and clicks, flips and slides widgets for the pointer, the keys
+// and the automation driver.
+//
+// Screen points are pixels from the top left corner, y down.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/json_codec.h"
+#include "platform/engine/ref.h"
+#include "platform/ui/immediate_gui.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_node.h"
+#include "platform/ui/vec2.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class Engine;
+class Entity;
+
+class UiSystem {
+public:
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
+
+    Vec2 screenSize() const { return screen_; }
+    // Throws an EngineError unless both sides are positive.
+    void setScreenSize(Vec2 size);
+
+    // Empties the immediate-mode GUI; call it before every engine.step().
+    void beginFrame() { gui_.beginFrame(); }
+    ImmediateGui& gui() { return gui_; }
+    const ImmediateGui& gui() const { return gui_; }
+
+    // Every entity active in the hierarchy under a root canvas, in draw order: canvases by sortOrder
+    // (equal ones in scene order), and within a canvas each entity before its children, children in order.
+    std::vector<UiNode> drawList() const;
+    // Where `entity` lands on screen, active or not; nothing when it is under no canvas.
+    std::optional<Rect> screenRect(const Entity& entity) const;
+
+    // The topmost entity under `point` that catches the pointer: an Image or Text with raycastTarget, or
+    // any button, toggle or slider. nullptr when there is none.
+    Entity* raycast(Vec2 point) const;
+    // The selectable that the pointer operates at `point`: the one hit, or the nearest one above it (a
+    // button's label clicks its button). nullptr when the hit is not part of one, which blocks the pointer.
+    Selectable* selectableAt(Vec2 point) const;
+
+    // A click is a down and an up on the same interactable button or toggle; a slider follows the pointer
+    // from the down until the up.
+    void pointerMove(Vec2 point);
+    void pointerDown(Vec2 point);
+    void pointerUp(Vec2 point);
+    Selectable* hovered() const { return hovered_.get(); }
+    Selectable* pressed() const { return pressed_.get(); }
+    SelectionState stateOf(const Selectable& selectable) const;
+
+    // The automation driver's clicks go straight to the widget, wherever the pointer could reach it: they
+    // act on the button or toggle at `entity` (or the nearest above it, as the pointer would), if it is
+    // active in the hierarchy and interactable. Each returns whether it acted.
+    bool click(Entity& entity);
+    // Clicks the first active, interactable button in draw order with a handler named `handler`
+    // ("GameController.RestartBtnClicked"), and when `arg` is given, bound with that argument (a single
+    // value, or the whole argument list).
+    bool clickHandler(std::string_view handler, const std::optional<json>& arg = std::nullopt);
+    // Sets the toggle as a click would; change handlers run only if the state changes.
+    bool setToggle(Entity& entity, bool on);
+    bool setSlider(Entity& entity, float value);
+
+    // The topmost active, interactable button bound to `key`, or nullptr.
+    Button* buttonForKey(std::string_view key) const;
+    // Clicks the button bound to `key`; returns whether there was one.
+    bool pressKey(std::string_view key);
+
+private:
+    std::vector<Canvas*> rootCanvases() const;
+    void collect(Entity& entity, const Canvas& canvas, const Rect& parent, std::vector<UiNode>& out) const;
+    void dragSlider(Vec2 point);
+
+    Engine& engine_;
+    Vec2 screen_{1920, 1080};
+    ImmediateGui gui_;
+    Ref<Selectable> hovered_;
+    Ref<Selectable> pressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+// Sound sources over time on the silent backend: what sounds, for how long, how loud, and what silences it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/audio_system.h"
+#include "platform/audio/silent_audio_backend.h"
+#include "platform/audio/sound_source.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/json_codec.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::Field;
+using testing::FloatEq;
+using testing::HasSubstr;
+
+class SoundSourceTest : public testing::Test {
+protected:
+    SoundSourceTest() {
+        auto backend = std::make_unique<SilentAudioBackend>();
+        silent = backend.get();
+        audio = std::make_unique<AudioSystem>(std::move(backend));
+        engine.services().provide(*audio);
+        engine.log().addSink([this](const LogLine& line) { logLines.push_back(line.text); });
+    }
+
+    // One frame, with sound moved on by the same real time, as the app's loop does.
+    void frame(double seconds) {
+        engine.step(seconds);
+        audio->advance(seconds);
+    }
+
+    std::vector<std::string> heardClips() const {
+        std::vector<std::string> clips;
+        for (const auto& voice : silent->heard()) clips.push_back(voice.clip);
+        return clips;
+    }
+
+    std::vector<std::string> logLines;
+    Engine engine;
+    SilentAudioBackend* silent = nullptr;
+    std::unique_ptr<AudioSystem> audio;
+    std::shared_ptr<AudioClip> horn = std::make_shared<AudioClip>("horn", 1.0);
+    std::shared_ptr<AudioClip> splash = std::make_shared<AudioClip>("splash", 0.5);
+    Entity& car = engine.createEntity("Car");
+    SoundSource& source = car.addComponent<SoundSource>();
+};
+
+TEST_F(SoundSourceTest, PlaysForTheClipLengthOfRealTime) {
+    source.setClip(horn);
+    source.play();
+    frame(0.6);
+    EXPECT_TRUE(source.isPlaying());
+    frame(0.5);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(silent->heard().empty());
+}
+
+TEST_F(SoundSourceTest, SoundIgnoresTheTimeScale) {
+    source.setClip(horn);
+    source.play();
+    engine.clock().setTimeScale(0);
+    frame(1.1);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(SoundSourceTest, PlayAgainRestartsFromTheBeginning) {
+    source.setClip(horn);
+    source.play();
+    frame(0.8);
+    source.play();
+    frame(0.5);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_THAT(heardClips(), ElementsAre("horn"));
+    EXPECT_EQ(source.plays(), 2);
+}
+
+TEST_F(SoundSourceTest, LoopKeepsPlayingUntilStopped) {
+    source.setClip(horn);
+    source.setLoop(true);
+    source.play();
+    frame(10.3);
+    EXPECT_TRUE(source.isPlaying());
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(silent->heard().empty());
+}
+
+TEST_F(SoundSourceTest, OneShotsOverlapTheMainVoiceAndEachOther) {
+    source.setClip(horn);
+    source.setLoop(true);
+    source.play();
+    source.playOneShot(splash);
+    source.playOneShot(splash, 0.5f);
+    EXPECT_THAT(heardClips(), ElementsAre("horn", "splash", "splash"));
+    EXPECT_EQ(source.plays(), 3);
+
+    frame(0.6);
+    EXPECT_THAT(heardClips(), ElementsAre("horn"));
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(SoundSourceTest, AOneShotAloneIsNotTheSourcePlaying) {
+    source.playOneShot(splash);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_THAT(heardClips(), ElementsAre("splash"));
+}
+
+TEST_F(SoundSourceTest, ListenerVolumeScalesEveryVoiceSoundingOrNot) {
+    source.setClip(horn);
+    source.setVolume(0.5f);
+    source.play();
+    audio->setListenerVolume(0.5f);
+    source.playOneShot(splash, 0.5f);
+    EXPECT_FLOAT_EQ(silent->masterVolume(), 0.5f);
+    EXPECT_THAT(silent->heard(), ElementsAre(Field(&SilentAudioBackend::Heard::loudness, FloatEq(0.25f)),
+                                             Field(&SilentAudioBackend::Heard::loudness, FloatEq(0.125f))));
+
+    audio->setListenerVolume(7);
+    EXPECT_FLOAT_EQ(audio->listenerVolume(), 1);
+    audio->setListenerVolume(-1);
+    EXPECT_FLOAT_EQ(silent->masterVolume(), 0);
+    EXPECT_THROW(audio->setListenerVolume(std::nanf("")), EngineError);
+    EXPECT_FLOAT_EQ(audio->listenerVolume(), 0);
+}
+
+TEST_F(SoundSourceTest, MuteSilencesWithoutStopping) {
+    source.setClip(horn);
+    source.setVolume(3);
+    EXPECT_FLOAT_EQ(source.volume(), 1);
+    source.play();
+    source.setMute(true);
+    ASSERT_EQ(silent->heard().size(), 1u);
+    EXPECT_FLOAT_EQ(silent->heard()[0].loudness, 0);
+    EXPECT_TRUE(source.isPlaying());
+    source.setMute(false);
+    EXPECT_FLOAT_EQ(silent->heard()[0].loudness, 1);
+}
+
+TEST_F(SoundSourceTest, DeactivatingDisablingOrDestroyingTheSourceSilencesIt) {
+    source.setClip(horn);
+    source.setLoop(true);
+    struct Case {
+        const char* what;
+        std::function<void()> silence;
+    };
+    const Case cases[] = {
+        {"deactivate the entity", [&] { car.setActive(false); }},
+        {"disable the source", [&] { source.setEnabled(false); }},
+        {"destroy the entity", [&] { engine.destroy(car); }},
+    };
+    // Destroying comes last: the entity is gone after it.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        car.setActive(true);
+        source.setEnabled(true);
+        source.play();
+        source.playOneShot(splash);
+        c.silence();
+        frame(0.1);
+        EXPECT_TRUE(silent->heard().empty());
+        EXPECT_TRUE(audio->sources().empty());
+    }
+}
+
+TEST_F(SoundSourceTest, PlayingWhatCannotPlayWarnsAndStartsNothing) {
+    source.play();
+    source.setClip(horn);
+    car.setActive(false);
+    source.play();
+    source.playOneShot(nullptr);
+    EXPECT_EQ(source.plays(), 0);
+    EXPECT_TRUE(silent->heard().empty());
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("SoundSource on 'Car' has no clip to play"),
+                                      HasSubstr("SoundSource on 'Car' cannot play"),
+                                      HasSubstr("SoundSource on 'Car' cannot playOneShot")));
+    EXPECT_THROW(source.setVolume(std::nanf("")), EngineError);
+}
+
+TEST_F(SoundSourceTest, SummaryShowsClipPlayingAndPlays) {
+    EXPECT_EQ(summarizeEntity(car)["sound"], (json{{"clip", nullptr}, {"playing", false}, {"plays", 0}}));
+    source.setClip(horn);
+    source.play();
+    source.playOneShot(splash);
+    EXPECT_EQ(summarizeEntity(car)["sound"], (json{{"clip", "horn"}, {"playing", true}, {"plays", 2}}));
+}
+
+TEST(SoundSourceWithoutAudio, ComesUpQuietlyAndNamesTheMissingServiceWhenPlayed) {
+    std::vector<std::string> errors;
+    Engine engine;
+    engine.log().addSink([&](const LogLine& line) { errors.push_back(line.text); });
+    auto& source = engine.createEntity("Radio").addComponent<SoundSource>();
+    EXPECT_TRUE(errors.empty());
+    source.setClip(std::make_shared<AudioClip>("song", 3.0));
+    try {
+        source.play();
+        ADD_FAILURE() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("no AudioSystem was provided"));
+    }
+}
+
+}  // namespace
