@@ -71,10 +71,10 @@ struct Mortal : game::Singleton<Mortal> {};
 TEST_F(SingletonTest, TheStrictSingletonCreatesOnDemandAndSaysSo) {
     Lazy* made = Lazy::Instance();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->entity().name(), "(anonymous namespace)::Lazy (Singleton)");
+    EXPECT_EQ(made->entity().name(), "Lazy (Singleton)");
     EXPECT_EQ(Lazy::Instance(), made);
-    EXPECT_THAT(lines, ElementsAre("info: [Singleton] An instance of (anonymous namespace)::Lazy is needed in the scene, so "
-                                   "'(anonymous namespace)::Lazy (Singleton) (Entity)' was created with Staybound."));
+    EXPECT_THAT(lines, ElementsAre("info: [Singleton] An instance of Lazy is needed in the scene, so "
+                                   "'Lazy (Singleton) (Entity)' was created with Staybound."));
 }
 
 TEST_F(SingletonTest, TheStrictSingletonReportsTwinsOnceAndKeepsTheFirstFound) {

@@ -32,12 +32,15 @@ Engine::Engine(TimeSource* realTime)
 }
 
 Engine::~Engine() {
-    // Scripts hear onDisable and onDestroy when the run ends, as when their scene is unloaded.
+    shutdown();
+    if (currentEngine == this) currentEngine = previous_;
+}
+
+void Engine::shutdown() {
     for (Scene* scene : loader_.loadedScenes())
         for (Entity* root : std::vector<Entity*>(scene->roots())) lifecycle_.destroyNow(*root);
     lifecycle_.flushDestroys();
     loader_.sweep();
-    if (currentEngine == this) currentEngine = previous_;
 }
 
 Engine& Engine::current() {

@@ -39,6 +39,10 @@ public:
     static Engine& current();
     static bool hasCurrent();
 
+    // Destroys every entity of every loaded scene, so that scripts hear onDisable and onDestroy while the
+    // services they may save to still exist. The destructor does it too, if nobody did before.
+    void shutdown();
+
     // One frame, with the real time elapsed since the last one read from the time source.
     void step();
     // One frame of `realDelta` seconds; a hand-stepped source is advanced to match.

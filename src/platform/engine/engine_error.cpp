@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <regex>
 
 namespace engine {
 
@@ -11,12 +12,9 @@ std::string readableTypeName(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string text = status == 0 && name ? name.get() : mangled;
-    // Our own types read better without their namespace.
-    for (const char* prefix : {"engine::", "game::"}) {
-        for (auto pos = text.find(prefix); pos != std::string::npos; pos = text.find(prefix))
-            text.erase(pos, std::char_traits<char>::length(prefix));
-    }
-    return text;
+    // Scripts are known by their bare class names ("GameController"), whatever namespace holds them.
+    static const std::regex qualifier(R"(\(anonymous namespace\)::|\b[A-Za-z_][A-Za-z0-9_]*::)");
+    return std::regex_replace(text, qualifier, "");
 }
 
 }  // namespace engine

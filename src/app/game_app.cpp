@@ -1,0 +1,112 @@
+#include "app/game_app.h"
+
+#include <ostream>
+
+#include "app/driver.h"
+#include "app/frame_loop.h"
+#include "app/scene_catalog.h"
+#include "platform/audio/silent_audio_backend.h"
+#include "platform/prefs/memory_prefs_store.h"
+#include "platform/prefs/sqlite_prefs_store.h"
+
+namespace app {
+
+namespace {
+
+// Until the window exists a normal run has nothing to show, so it plays this long and ends.
+constexpr double kWindowlessRunSeconds = 3;
+// The driver's device clock starts here, the same in every session, and moves only when told.
+constexpr const char* kDriverLocalTime = "2026-01-01T12:00:00";
+
+std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engine::Log& log) {
+    if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
+    if (options.dataDir)
+        return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::pathInDataDir(*options.dataDir), log);
+    // Every driver session starts as a fresh install.
+    if (options.drive) return std::make_unique<engine::MemoryPrefsStore>();
+    return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::defaultPath(), log);
+}
+
+// Warnings and errors only: info lines are for the driver and diagnostics, not the player's terminal.
+engine::Log::Sink problemsToStderr() {
+    return [print = engine::stderrSink()](const engine::LogLine& line) {
+        if (line.level != engine::LogLevel::Info) print(line);
+    };
+}
+
+}  // namespace
+
+GameApp::GameApp(LaunchOptions options)
+    : options_(std::move(options)),
+      device_(engine_.log(), engine::DeviceIdentity("Mudtrack", "io.mudtrack.Mudtrack"),
+              options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
+      audio_(std::make_unique<engine::SilentAudioBackend>()),
+      ui_(engine_) {
+    connectLog();
+    prefs_ = openPrefs(options_, engine_.log());
+    device_.random.setSeed(options_.seed);
+    if (options_.drive) device_.clock.setManual(kDriverLocalTime);
+    provideServices();
+}
+
+// Scripts hear onDisable and onDestroy while the services they may save to still exist.
+GameApp::~GameApp() { engine_.shutdown(); }
+
+void GameApp::connectLog() {
+    engine::Log& log = engine_.log();
+    log.setKeepRecording(options_.keepLog);
+    log.addSink(problemsToStderr());
+    if (options_.drive) log.addSink(logBuffer_.sink());
+}
+
+void GameApp::provideServices() {
+    engine::Services& services = engine_.services();
+    services.provide<engine::PrefsStore>(*prefs_);
+    services.provide<engine::Device>(device_);
+    services.provide<engine::DeviceIdentity>(device_.identity);
+    services.provide<engine::UrlOpener>(device_.urlOpener);
+    services.provide<engine::Reachability>(device_.reachability);
+    services.provide<engine::ScreenSleep>(device_.screenSleep);
+    services.provide<engine::QualityLevels>(device_.qualityLevels);
+    services.provide<engine::RandomSource>(device_.random);
+    services.provide<engine::LocalClock>(device_.clock);
+    services.provide<engine::AudioSystem>(audio_);
+    services.provide<engine::UiSystem>(ui_);
+}
+
+void GameApp::boot() {
+    registerScenes(engine_);
+    engine_.scenes().boot(firstSceneName());
+}
+
+int GameApp::run(std::istream& in, std::ostream& out) {
+    if (options_.drive) {
+        boot();
+        return Driver(*this).run(in, out);
+    }
+    engine_.scenes().onSceneActivated([&out](engine::Scene& scene) { out << "scene: " << scene.name() << std::endl; });
+    boot();
+    return FrameLoop(*this).run(kWindowlessRunSeconds);
+}
+
+void GameApp::step(double realDelta) {
+    ui_.beginFrame();
+    engine_.step(realDelta);
+    audio_.advance(realDelta);
+    clickTappedKeys();
+}
+
+void GameApp::tapKey(const std::string& key) {
+    engine_.input().tap(key);
+    tappedKeys_.push_back(key);
+}
+
+void GameApp::clickTappedKeys() {
+    // A key tapped before this frame went down in it; its button answers as the window's key handling would.
+    std::vector<std::string> keys;
+    keys.swap(tappedKeys_);
+    for (const std::string& key : keys)
+        if (engine_.input().keyDown(key)) ui_.pressKey(key);
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+// The composition root: builds the engine and every service the game reaches through it (preferences,
+// device, audio, UI), wires the log to its sinks, registers the scenes and runs the game in the mode the
+// command line chose: the frame loop, or the automation driver.
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/launch_options.h"
+#include "app/log_buffer.h"
+#include "platform/audio/audio_system.h"
+#include "platform/device/device.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/ui/ui_system.h"
+
+namespace app {
+
+class GameApp {
+public:
+    // Throws std::runtime_error naming the file when the preferences database cannot be used.
+    explicit GameApp(LaunchOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Registers the scenes and builds the first one; no frame runs.
+    void boot();
+    // Boots and plays until the game quits or input ends; the process exit status.
+    int run(std::istream& in, std::ostream& out);
+
+    // One frame of `realDelta` seconds, with the per-frame work of the services around the engine.
+    void step(double realDelta);
+    // The key goes down in the next frame and up in the one after; a button bound to it is clicked.
+    void tapKey(const std::string& key);
+
+    const LaunchOptions& options() const { return options_; }
+    engine::Engine& engine() { return engine_; }
+    engine::PrefsStore& prefs() { return *prefs_; }
+    engine::Device& device() { return device_; }
+    engine::AudioSystem& audio() { return audio_; }
+    engine::UiSystem& ui() { return ui_; }
+    // Every log line of the run, for the driver; empty outside it.
+    LogBuffer& logBuffer() { return logBuffer_; }
+
+private:
+    void connectLog();
+    void provideServices();
+    void clickTappedKeys();
+
+    LaunchOptions options_;
+    // The engine is built first and torn down last: every service below logs into its log.
+    engine::Engine engine_;
+    LogBuffer logBuffer_;
+    std::unique_ptr<engine::PrefsStore> prefs_;
+    engine::Device device_;
+    engine::AudioSystem audio_;
+    engine::UiSystem ui_;
+    std::vector<std::string> tappedKeys_;  // waiting for the frame in which they go down
+};
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// mudtrack: reads the command line and runs the game.
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/game_app.h"
+
+int main(int argc, char** argv) {
+    app::CommandLine::Outcome outcome = app::CommandLine::parse(argc, argv);
+    if (!outcome.options) {
+        std::fputs(outcome.out.c_str(), stdout);
+        if (!outcome.error.empty()) std::fprintf(stderr, "%s\n", outcome.error.c_str());
+        return outcome.exitStatus;
+    }
+    // The driver reads and writes through iostreams only; unsynchronised they are several times faster.
+    std::ios::sync_with_stdio(false);
+    try {
+        app::GameApp game(*outcome.options);
+        return game.run(std::cin, std::cout);
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::fprintf(stderr, "mudtrack: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,21 @@
+#include "frame/game_scenes.h"
+
+#include "ads/consent_scene.h"
+#include "frame/loading_scene.h"
+#include "frame/placeholder_scenes.h"
+#include "frame/splash_scene.h"
+#include "platform/engine/engine.h"
+
+namespace game {
+
+void registerGameScenes(engine::Engine& engine, const BuildSettings& settings) {
+    engine::SceneLoader& scenes = engine.scenes();
+    scenes.add(firstSceneName(), [&settings](engine::Scene& scene) { buildSplashScene(scene, settings); });
+    scenes.add("Loading", buildLoadingScene);
+    scenes.add("GoogleUmpScene", buildConsentScene);
+    registerPlaceholderScenes(engine);
+}
+
+std::string firstSceneName() { return "Splash"; }
+
+}  // namespace game

@@ -1,0 +1,93 @@
+// Provisional: each scene here is replaced by its own scene function as it is built.
+#include "frame/placeholder_scenes.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/inspector.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/text.h"
+#include "world/sound_and_music_controller.h"
+#include "world/sound_and_music_objects.h"
+
+namespace game {
+
+namespace {
+
+using engine::Entity;
+
+// The buttons' handler: goes somewhere through the loading scene, as the real menus will.
+class PlaceholderMenu : public engine::SceneScript {
+public:
+    void describe(engine::Inspector& in) override { in.op("GoThroughLoading", &PlaceholderMenu::GoThroughLoading); }
+
+    void GoThroughLoading(std::string sceneName) {
+        engine().services().get<engine::PrefsStore>().setString("SceneToLoad", sceneName);
+        engine().loadScene("Loading");
+    }
+};
+
+// Starts the menu music on its first frame, as the main menu will.
+class PlaceholderMusic : public engine::SceneScript {
+public:
+    void onStart() override {
+        SoundAndMusicController::Instance->SetMainMenuMusic();
+        SoundAndMusicController::Instance->PlayMusic();
+    }
+};
+
+struct Exit {
+    const char* button;
+    const char* caption;
+    const char* scene;
+};
+
+void buildPlaceholder(engine::Scene& scene, const std::string& title, const std::vector<Exit>& exits) {
+    Entity& canvas = scene.createEntity("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    auto& menu = canvas.addComponent<PlaceholderMenu>();
+    Entity& label = scene.createEntity("Title", &canvas.transform());
+    label.addComponent<engine::RectLayout>(engine::RectPlacement{{0.5f, 1}, {0.5f, 1}, {0, -200}, {1400, 160}});
+    label.addComponent<engine::Text>(title, 96);
+    float y = 0;
+    for (const Exit& exit : exits) {
+        Entity& button = scene.createEntity(exit.button, &canvas.transform());
+        button.addComponent<engine::RectLayout>(engine::RectPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {560, 120}});
+        button.addComponent<engine::Image>(engine::Color{0.25f, 0.2f, 0.15f, 1});
+        button.addComponent<engine::Button>().onClick.add(&menu, "GoThroughLoading", engine::json::array({exit.scene}));
+        scene.createEntity("Label", &button.transform()).addComponent<engine::Text>(exit.caption, 48);
+        y -= 160;
+    }
+}
+
+void buildMainMenu(engine::Scene& scene) {
+    buildPlaceholder(scene, "MainMenu",
+                     {{"GarageButton", "Garage", "VehicleSelection"},
+                      {"LevelsButton", "Levels", "LevelSelection"},
+                      {"PlayButton", "Drive", "GamePlay"}});
+    scene.createEntity("MenuMusic").addComponent<PlaceholderMusic>();
+    // A copy of the boot controller, as a menu scene that can also be played on its own carries one; it
+    // removes itself on its first frame.
+    placeSoundAndMusicController(scene);
+}
+
+void buildWithWayHome(engine::Scene& scene, const std::string& title) {
+    buildPlaceholder(scene, title, {{"MainMenuButton", "Main menu", "MainMenu"}});
+}
+
+}  // namespace
+
+void registerPlaceholderScenes(engine::Engine& engine) {
+    engine::SceneLoader& scenes = engine.scenes();
+    scenes.add("MainMenu", buildMainMenu);
+    for (const char* name : {"VehicleSelection", "LevelSelection", "GamePlay"})
+        scenes.add(name, [name](engine::Scene& scene) { buildWithWayHome(scene, name); });
+}
+
+}  // namespace game

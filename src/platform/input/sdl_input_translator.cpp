@@ -1,0 +1,264 @@
+#include "platform/input/sdl_input_translator.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kBackKey = "Escape";
+
+// SDL's own key names ("Space", "Return", "F11", "A", "Left Shift") without their spaces, so that every
+// name is one word.
+std::string keyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::erase(name, ' ');
+    return name;
+}
+
+// -1, 0 or 1: which way an arrow or WASD key points on `axis`.
+int direction(int scancode, bool horizontal) {
+    switch (scancode) {
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A: return horizontal ? -1 : 0;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D: return horizontal ? 1 : 0;
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W: return horizontal ? 0 : 1;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S: return horizontal ? 0 : -1;
+        default: return 0;
+    }
+}
+
+bool isDirection(int scancode) { return direction(scancode, true) != 0 || direction(scancode, false) != 0; }
+
+float outsideDeadZone(float value, float deadZone) {
+    const float travel = std::abs(value);
+    if (travel <= deadZone) return 0;
+    return std::copysign((std::min(travel, 1.0f) - deadZone) / (1 - deadZone), value);
+}
+
+}  // namespace
+
+struct SdlInputTranslator::Gamepad {
+    SDL_GameController* controller = nullptr;  // null for a pad heard of only through its events
+    float leftX = 0, leftY = 0, leftTrigger = 0, rightTrigger = 0;
+    bool backHeld = false;
+
+    Gamepad() = default;
+    Gamepad(const Gamepad&) = delete;
+    Gamepad& operator=(const Gamepad&) = delete;
+    ~Gamepad() {
+        if (controller) SDL_GameControllerClose(controller);
+    }
+};
+
+SdlInputTranslator::SdlInputTranslator(Input& input, UiSystem& ui, Log& log) : input_(input), ui_(ui), log_(log) {
+    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersStarted_)
+        log_.warning(std::string("gamepads are off: SDL could not start its game controller support (") +
+                     SDL_GetError() + ")");
+}
+
+SdlInputTranslator::~SdlInputTranslator() {
+    pads_.clear();  // closes the controllers before their subsystem stops
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInputTranslator::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: onKey(event); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: onMouse(event); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: onFinger(event); break;
+        case SDL_WINDOWEVENT: onWindow(event); break;
+        case SDL_CONTROLLERDEVICEADDED: onPadAdded(event); break;
+        case SDL_CONTROLLERDEVICEREMOVED: onPadRemoved(event); break;
+        case SDL_CONTROLLERAXISMOTION: onPadAxis(event); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: onPadButton(event); break;
+        default: break;
+    }
+}
+
+void SdlInputTranslator::onKey(const SDL_Event& event) {
+    const SDL_KeyboardEvent& key = event.key;
+    if (key.repeat) return;  // a held key is held, not pressed again: a button must not click on repeat
+    const bool down = key.type == SDL_KEYDOWN;
+    if (const int scancode = key.keysym.scancode; isDirection(scancode)) {
+        if (down)
+            heldDirections_.insert(scancode);
+        else
+            heldDirections_.erase(scancode);
+        updateAxes();
+    }
+    const std::string name = keyName(key.keysym.sym);
+    if (name.empty()) return;
+    if (down)
+        keyDown(name);
+    else
+        keyUp(name);
+}
+
+void SdlInputTranslator::onMouse(const SDL_Event& event) {
+    // SDL also reports a finger as the mouse; the finger is handled as itself.
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            ui_.pointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        return;
+    }
+    const SDL_MouseButtonEvent& button = event.button;
+    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
+    const Vec2 point{static_cast<float>(button.x), static_cast<float>(button.y)};
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        ui_.pointerDown(point);
+    else
+        ui_.pointerUp(point);
+}
+
+void SdlInputTranslator::onFinger(const SDL_Event& event) {
+    // The UI has one pointer: the first finger down is it until lifted, and other fingers are ignored.
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    const std::pair<std::int64_t, std::int64_t> finger{touch.touchId, touch.fingerId};
+    if (event.type == SDL_FINGERDOWN && !finger_) finger_ = finger;
+    if (finger_ != finger) return;
+    const Vec2 screen = ui_.screenSize();
+    const Vec2 point{touch.x * screen.x, touch.y * screen.y};  // SDL gives fingers in 0..1 of the window
+    if (event.type == SDL_FINGERDOWN) {
+        ui_.pointerDown(point);
+    } else if (event.type == SDL_FINGERMOTION) {
+        ui_.pointerMove(point);
+    } else {
+        ui_.pointerUp(point);
+        finger_.reset();
+    }
+}
+
+void SdlInputTranslator::onWindow(const SDL_Event& event) {
+    const SDL_WindowEvent& window = event.window;
+    if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window.data1 > 0 && window.data2 > 0) {
+        // A minimised window may report no size at all; the UI keeps the last real one.
+        ui_.setScreenSize({static_cast<float>(window.data1), static_cast<float>(window.data2)});
+    } else if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // Key releases go to the window that has the focus now, so whatever is held would stay held.
+        releaseEverything();
+    }
+}
+
+void SdlInputTranslator::onPadAdded(const SDL_Event& event) {
+    const int deviceIndex = event.cdevice.which;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        log_.warning("gamepad " + std::to_string(deviceIndex) + " could not be opened (" + SDL_GetError() + ")");
+        return;
+    }
+    const std::int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    Gamepad& opened = pad(id);
+    if (opened.controller) {
+        SDL_GameControllerClose(controller);  // told twice of the same pad
+        return;
+    }
+    opened.controller = controller;
+    const char* name = SDL_GameControllerName(controller);
+    log_.info(std::string("gamepad connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInputTranslator::onPadRemoved(const SDL_Event& event) {
+    auto it = pads_.find(event.cdevice.which);
+    if (it == pads_.end()) return;
+    const bool backHeld = it->second->backHeld;
+    pads_.erase(it);
+    if (backHeld) keyUp(kBackKey);
+    updateAxes();  // a pad pulled out mid-turn must not keep steering
+}
+
+void SdlInputTranslator::onPadAxis(const SDL_Event& event) {
+    const SDL_ControllerAxisEvent& motion = event.caxis;
+    Gamepad& moved = pad(motion.which);
+    const float value = std::clamp(static_cast<float>(motion.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f, 1.0f);
+    switch (motion.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: moved.leftX = value; break;
+        case SDL_CONTROLLER_AXIS_LEFTY: moved.leftY = value; break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: moved.leftTrigger = value; break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: moved.rightTrigger = value; break;
+        default: return;
+    }
+    updateAxes();
+}
+
+void SdlInputTranslator::onPadButton(const SDL_Event& event) {
+    const SDL_ControllerButtonEvent& button = event.cbutton;
+    if (button.button != SDL_CONTROLLER_BUTTON_BACK) return;
+    Gamepad& pressed = pad(button.which);
+    const bool down = button.state == SDL_PRESSED;
+    if (down == pressed.backHeld) return;
+    pressed.backHeld = down;
+    if (down)
+        keyDown(kBackKey);
+    else
+        keyUp(kBackKey);
+}
+
+void SdlInputTranslator::keyDown(const std::string& name) {
+    heldKeys_.insert(name);
+    input_.press(name);
+    ui_.pressKey(name);
+}
+
+void SdlInputTranslator::keyUp(const std::string& name) {
+    heldKeys_.erase(name);
+    input_.release(name);
+}
+
+SdlInputTranslator::Gamepad& SdlInputTranslator::pad(std::int32_t id) {
+    std::unique_ptr<Gamepad>& slot = pads_[id];
+    if (!slot) slot = std::make_unique<Gamepad>();
+    return *slot;
+}
+
+void SdlInputTranslator::releaseEverything() {
+    for (const std::string& name : heldKeys_) input_.release(name);
+    heldKeys_.clear();
+    heldDirections_.clear();
+    // SDL keeps a pad's events from a window without the focus too, so its sticks would stay where they were.
+    for (auto& [id, held] : pads_) {
+        held->backHeld = false;
+        held->leftX = held->leftY = held->leftTrigger = held->rightTrigger = 0;
+    }
+    updateAxes();
+}
+
+void SdlInputTranslator::updateAxes() {
+    // Every device adds its part and the sum is clamped: keys and a stick agreeing give full travel, and
+    // a device at rest never holds another back.
+    float horizontal = 0, vertical = 0;
+    for (int scancode : heldDirections_) {
+        horizontal += static_cast<float>(direction(scancode, true));
+        vertical += static_cast<float>(direction(scancode, false));
+    }
+    horizontal = std::clamp(horizontal, -1.0f, 1.0f);
+    vertical = std::clamp(vertical, -1.0f, 1.0f);
+    for (const auto& [id, pad] : pads_) {
+        horizontal += outsideDeadZone(pad->leftX, kStickDeadZone);
+        // SDL's stick y grows downwards; pushing the stick away means forward.
+        vertical += -outsideDeadZone(pad->leftY, kStickDeadZone) +
+                    outsideDeadZone(pad->rightTrigger, kTriggerDeadZone) -
+                    outsideDeadZone(pad->leftTrigger, kTriggerDeadZone);
+    }
+    input_.setAxis("Horizontal", std::clamp(horizontal, -1.0f, 1.0f));
+    input_.setAxis("Vertical", std::clamp(vertical, -1.0f, 1.0f));
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A TrueType font and its glyph atlases, one per pixel size, and the layout of text in a rectangle:
+// lines broken at newlines and, when wrapping, between words; each line aligned in the rectangle.
+#include <stb_truetype.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/glyph_atlas.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+
+class Font {
+public:
+    struct PlacedGlyph {
+        Rect rect;  // screen pixels, top left, y down
+        float u0, v0, u1, v1;
+        const Texture* page;
+    };
+
+    // Throws std::runtime_error naming the file when it cannot be read or is not a TrueType font.
+    explicit Font(const std::filesystem::path& file);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // `pixelSize` is the em size in screen pixels; text wider than the box runs over its edge unless
+    // `wrap` breaks it between words.
+    std::vector<PlacedGlyph> layout(std::string_view utf8, float pixelSize, const Rect& box, TextAlignment alignment, bool wrap);
+
+    // Frees the atlases of sizes no text has used for a while; call once a frame.
+    void trim();
+
+private:
+    struct Line {
+        std::vector<int> codepoints;
+        float width = 0;
+    };
+
+    GlyphAtlas& atlas(float pixelSize);
+    std::vector<Line> breakLines(const std::vector<int>& codepoints, GlyphAtlas& atlas, float maxWidth, bool wrap);
+    float widthOf(const std::vector<int>& codepoints, GlyphAtlas& atlas);
+
+    struct SizedAtlas {
+        std::unique_ptr<GlyphAtlas> atlas;
+        long long lastUsed = 0;
+    };
+
+    std::vector<unsigned char> data_;
+    stbtt_fontinfo info_{};
+    std::map<int, SizedAtlas> atlases_;
+    long long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "platform/render/mesh_geometry.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "platform/render/mesh.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kRoundSegments = 24;
+constexpr int kSphereRings = 16;
+
+Vec3 vec(const float (&v)[3]) { return {v[0], v[1], v[2]}; }
+
+void addBox(MeshGeometry& g, Vec3 size) {
+    Vec3 h = size * 0.5f;
+    // Each face: its normal and two edge directions spanning it.
+    const Vec3 faces[6][3] = {
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+    };
+    for (const auto& [n, u, v] : faces) {
+        auto first = static_cast<std::uint32_t>(g.vertices.size());
+        Vec3 centre = Vec3::scale(n, h);
+        Vec3 du = Vec3::scale(u, h), dv = Vec3::scale(v, h);
+        g.addVertex(centre - du - dv, n, 0, 0);
+        g.addVertex(centre + du - dv, n, 1, 0);
+        g.addVertex(centre + du + dv, n, 1, 1);
+        g.addVertex(centre - du + dv, n, 0, 1);
+        g.addQuad(first, first + 1, first + 2, first + 3);
+    }
+}
+
+void addPlane(MeshGeometry& g, Vec3 size) {
+    auto first = static_cast<std::uint32_t>(g.vertices.size());
+    float hx = size.x / 2, hz = size.z / 2;
+    g.addVertex({-hx, 0, -hz}, Vec3::up(), 0, 0);
+    g.addVertex({hx, 0, -hz}, Vec3::up(), 1, 0);
+    g.addVertex({hx, 0, hz}, Vec3::up(), 1, 1);
+    g.addVertex({-hx, 0, hz}, Vec3::up(), 0, 1);
+    g.addQuad(first, first + 1, first + 2, first + 3);
+}
+
+Vec3 around(int segment, float radius, float y) {
+    float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments;
+    return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+}
+
+void addCap(MeshGeometry& g, float radius, float y, Vec3 normal) {
+    auto centre = static_cast<std::uint32_t>(g.vertices.size());
+    g.addVertex({0, y, 0}, normal, 0.5f, 0.5f);
+    for (int s = 0; s <= kRoundSegments; ++s) {
+        Vec3 p = around(s, radius, y);
+        g.addVertex(p, normal, 0.5f + p.x / (2 * radius), 0.5f + p.z / (2 * radius));
+    }
+    for (int s = 0; s < kRoundSegments; ++s)
+        g.addTriangle(centre, centre + 1 + static_cast<std::uint32_t>(s), centre + 2 + static_cast<std::uint32_t>(s));
+}
+
+void addCylinder(MeshGeometry& g, Vec3 size) {
+    float radius = size.x / 2, half = size.y / 2;
+    auto first = static_cast<std::uint32_t>(g.vertices.size());
+    for (int s = 0; s <= kRoundSegments; ++s) {
+        Vec3 rim = around(s, 1, 0);
+        float u = static_cast<float>(s) / kRoundSegments;
+        g.addVertex(around(s, radius, -half), rim, u, 0);
+        g.addVertex(around(s, radius, half), rim, u, 1);
+    }
+    for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
+        std::uint32_t a = first + 2 * s;
+        g.addQuad(a, a + 2, a + 3, a + 1);
+    }
+    addCap(g, radius, half, Vec3::up());
+    addCap(g, radius, -half, -Vec3::up());
+}
+
+void addSphere(MeshGeometry& g, Vec3 size) {
+    float radius = size.x / 2;
+    auto first = static_cast<std::uint32_t>(g.vertices.size());
+    for (int ring = 0; ring <= kSphereRings; ++ring) {
+        float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings;
+        for (int s = 0; s <= kRoundSegments; ++s) {
+            Vec3 n = around(s, std::sin(polar), -std::cos(polar));
+            g.addVertex(n * radius, n, static_cast<float>(s) / kRoundSegments, static_cast<float>(ring) / kSphereRings);
+        }
+    }
+    auto at = [first](int s, int ring) { return first + static_cast<std::uint32_t>(ring * (kRoundSegments + 1) + s); };
+    for (int ring = 0; ring < kSphereRings; ++ring)
+        for (int s = 0; s < kRoundSegments; ++s) {
+            // The poles' quads collapse to one triangle each.
+            if (ring > 0) g.addTriangle(at(s, ring), at(s + 1, ring), at(s + 1, ring + 1));
+            if (ring < kSphereRings - 1) g.addTriangle(at(s, ring), at(s + 1, ring + 1), at(s, ring + 1));
+        }
+}
+
+}  // namespace
+
+MeshGeometry MeshGeometry::build(const Mesh& mesh) {
+    MeshGeometry g;
+    switch (mesh.kind()) {
+        case Mesh::Kind::Box: addBox(g, mesh.size()); break;
+        case Mesh::Kind::Plane: addPlane(g, mesh.size()); break;
+        case Mesh::Kind::Cylinder: addCylinder(g, mesh.size()); break;
+        case Mesh::Kind::Sphere: addSphere(g, mesh.size()); break;
+        case Mesh::Kind::Terrain: throw std::logic_error("a terrain mesh is built by TerrainChunks, not MeshGeometry");
+    }
+    return g;
+}
+
+void MeshGeometry::addVertex(Vec3 position, Vec3 normal, float u, float v) {
+    vertices.push_back({{position.x, position.y, position.z}, {normal.x, normal.y, normal.z}, {u, v}});
+}
+
+void MeshGeometry::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const MeshVertex &va = vertices[a], &vb = vertices[b], &vc = vertices[c];
+    Vec3 face = Vec3::cross(vec(vb.position) - vec(va.position), vec(vc.position) - vec(va.position));
+    Vec3 outward = vec(va.normal) + vec(vb.normal) + vec(vc.normal);
+    if (Vec3::dot(face, outward) < 0) std::swap(b, c);
+    indices.insert(indices.end(), {a, b, c});
+}
+
+void MeshGeometry::addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    addTriangle(a, b, c);
+    addTriangle(a, c, d);
+}
+
+}  // namespace engine

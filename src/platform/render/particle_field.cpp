@@ -1,0 +1,34 @@
+#include "platform/render/particle_field.h"
+
+#include "platform/engine/entity.h"
+#include "platform/render/glm_conversions.h"
+
+namespace engine {
+
+void ParticleField::advance(const std::vector<const ParticleEmitter*>& emitters, float seconds, float share) {
+    ++round_;
+    for (const ParticleEmitter* emitter : emitters) {
+        auto it = tracked_.find(emitter);
+        if (it == tracked_.end() || it->second.token.expired() || it->second.simulation.kind() != emitter->kind()) {
+            Tracked fresh{emitter->token(), {}, ParticleSimulation(emitter->kind(), nextSeed_++), round_};
+            it = tracked_.insert_or_assign(emitter, std::move(fresh)).first;
+        }
+        Tracked& tracked = it->second;
+        const Transform& transform = emitter->transform();
+        Vec3 scale = transform.lossyScale();
+        tracked.origin = toGlm(transform.position());
+        tracked.simulation.advance(seconds, tracked.origin, {std::abs(scale.x), std::abs(scale.z)}, emitter->emissionRate(), share,
+                                   emitter->isPlaying());
+        tracked.seen = round_;
+    }
+    std::erase_if(tracked_, [this](const auto& entry) { return entry.second.seen != round_; });
+}
+
+std::vector<const ParticleSimulation*> ParticleField::near(glm::vec3 point, float distance) const {
+    std::vector<const ParticleSimulation*> out;
+    for (const auto& [emitter, tracked] : tracked_)
+        if (glm::distance(tracked.origin, point) <= distance) out.push_back(&tracked.simulation);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// What a graphics quality level costs and shows: the share of the window's resolution the world is drawn
+// at, the share of particles kept, how far the world is drawn, and how soon the terrain coarsens with
+// distance. Triangles dominate on the software renderer, so the terrain detail matters most.
+namespace engine {
+
+struct RenderQuality {
+    float resolutionScale = 1;  // 0..1 of the window's pixels, for the 3D world only; the UI stays sharp
+    float particleShare = 1;    // 0..1 of each emitter's rate
+    float drawDistance = 400;   // world units; the cameras' far planes cut nearer
+    float terrainDetail = 1;    // terrain chunks coarsen at this multiple of their size in distance
+
+    static RenderQuality low() { return {0.5f, 0.25f, 150, 0.5f}; }
+    static RenderQuality high() { return {}; }
+    // `level` of `levelCount` levels (as QualityLevels numbers them, lowest first), spread evenly from low()
+    // to high(); a level outside the list is taken as the nearest one.
+    static RenderQuality forLevel(int level, int levelCount);
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// What the last frame cost the GPU, for benchmarks and for checking that culling does its work.
+namespace engine {
+
+struct RenderStats {
+    int drawCalls = 0;
+    long long triangles = 0;
+    int terrainChunksDrawn = 0;
+    int terrainChunksCulled = 0;
+    int meshesCulled = 0;
+    int particles = 0;
+};
+
+}  // namespace engine

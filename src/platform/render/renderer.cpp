@@ -1,0 +1,243 @@
+#include "platform/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "platform/device/quality_levels.h"
+#include "platform/engine/engine.h"
+#include "platform/render/ad_painter.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_view.h"
+#include "platform/render/font.h"
+#include "platform/render/mesh_cache.h"
+#include "platform/render/particle_field.h"
+#include "platform/render/particle_painter.h"
+#include "platform/render/render_quality.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_target.h"
+#include "platform/render/scene_snapshot.h"
+#include "platform/render/sky_painter.h"
+#include "platform/render/texture_library.h"
+#include "platform/render/ui_batch.h"
+#include "platform/render/ui_pass.h"
+#include "platform/render/window.h"
+#include "platform/render/world_pass.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+namespace {
+
+// A stall longer than this does not fling particles across the sky.
+constexpr double kLongestParticleStep = 0.1;
+
+struct Viewport {
+    int x, y, width, height;  // pixels, from the bottom left as OpenGL counts them
+};
+
+Viewport viewportOf(const ViewportRect& rect, int width, int height) {
+    auto at = [](float share, int size) { return static_cast<int>(std::lround(share * static_cast<float>(size))); };
+    int x = at(rect.x, width), y = at(rect.y, height);
+    return {x, y, at(rect.x + rect.width, width) - x, at(rect.y + rect.height, height) - y};
+}
+
+RenderQuality qualityOf(Engine& engine) {
+    if (!engine.services().has<QualityLevels>()) return RenderQuality::high();
+    const QualityLevels& levels = engine.services().get<QualityLevels>();
+    return RenderQuality::forLevel(levels.level(), static_cast<int>(levels.names().size()));
+}
+
+const std::uint8_t kWhitePixel[4] = {255, 255, 255, 255};
+
+}  // namespace
+
+struct Renderer::Impl {
+    Window& window;
+    RendererOptions options;
+    TextureLibrary library;
+    Texture white{1, 1, TextureFormat::Rgba, kWhitePixel};
+    Font font;
+    MeshCache meshes;
+    std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets;
+    std::map<std::string, std::pair<int, int>, std::less<>> targetSizes;
+    std::unique_ptr<RenderTarget> reducedWorld;  // the world at a lower resolution than the window
+    WorldPass world{meshes, [this](std::string_view name) { return lookup(name); }, white};
+    SkyPainter sky;
+    ParticlePainter particlePainter;
+    ParticleField particles;
+    UiBatch batch{white};
+    UiPass uiPass{font, batch, [this](std::string_view name) { return lookup(name); }};
+    AdPainter adPainter{font, batch};
+    RenderStats stats;
+    bool drawn = false;
+    double lastGameTime = 0;
+    std::set<std::string> reportedFaults;
+
+    Impl(Window& window_, RendererOptions options_) : window(window_), options(std::move(options_)), font(options.fontFile) {}
+
+    const Texture* lookup(std::string_view name) const {
+        if (auto it = targets.find(name); it != targets.end()) return &it->second->color();
+        return library.find(name);
+    }
+
+    RenderTarget& targetFor(const std::string& name) {
+        auto size = targetSizes.find(name);
+        auto [width, height] = size == targetSizes.end() ? std::pair{options.renderTargetWidth, options.renderTargetHeight} : size->second;
+        std::unique_ptr<RenderTarget>& target = targets[name];
+        if (!target || target->width() != width || target->height() != height) target = std::make_unique<RenderTarget>(width, height);
+        return *target;
+    }
+
+    void report(Engine& engine, const std::exception& fault) {
+        std::string text = std::string("the renderer skipped part of the frame: ") + fault.what();
+        if (reportedFaults.insert(text).second) engine.log().error(text);
+    }
+
+    void draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
+    void drawWorld(Engine& engine, int width, int height);
+    void drawCamera(const Camera& camera, const SceneSnapshot& scene, const RenderQuality& quality, Viewport viewport,
+                    const Texture* drawingInto);
+    void drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height);
+    void advanceParticles(Engine& engine, const SceneSnapshot& scene, const RenderQuality& quality);
+};
+
+void Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) {
+    stats = {};
+    font.trim();
+    const int width = window.drawableWidth(), height = window.drawableHeight();
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    try {
+        drawWorld(engine, width, height);
+    } catch (const std::exception& fault) {
+        report(engine, fault);
+    }
+    drawOverlay(engine, ui, ads, width, height);
+    meshes.sweep();
+    drawn = true;
+}
+
+void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
+    SceneSnapshot scene = SceneSnapshot::take(engine);
+    RenderQuality quality = qualityOf(engine);
+    advanceParticles(engine, scene, quality);
+    for (const Camera* camera : scene.cameras) {
+        if (!camera->renderTarget()) continue;
+        RenderTarget& target = targetFor(*camera->renderTarget());
+        target.bind();
+        drawCamera(*camera, scene, quality, viewportOf(camera->viewport(), target.width(), target.height()), &target.color());
+    }
+    int worldWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality.resolutionScale)));
+    int worldHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality.resolutionScale)));
+    bool reduced = worldWidth < width || worldHeight < height;
+    if (reduced) {
+        if (!reducedWorld || reducedWorld->width() != worldWidth || reducedWorld->height() != worldHeight)
+            reducedWorld = std::make_unique<RenderTarget>(worldWidth, worldHeight);
+        reducedWorld->bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    for (const Camera* camera : scene.cameras)
+        if (!camera->renderTarget()) drawCamera(*camera, scene, quality, viewportOf(camera->viewport(), worldWidth, worldHeight), nullptr);
+    if (reduced) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedWorld->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, worldWidth, worldHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+}
+
+void Renderer::Impl::drawCamera(const Camera& camera, const SceneSnapshot& scene, const RenderQuality& quality, Viewport viewport,
+                                const Texture* drawingInto) {
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    const Material* skybox = camera.clearMode() == CameraClear::Skybox ? scene.settings->skybox.get() : nullptr;
+    Color clear = camera.clearColor();
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+    CameraView view = CameraView::of(camera, aspect, quality.drawDistance);
+    if (skybox) sky.paint(*skybox, view);
+    world.draw(scene, view, quality, drawingInto, stats);
+    particlePainter.paint(particles.near(view.position, view.drawDistance), view, viewport.height, stats);
+}
+
+void Renderer::Impl::advanceParticles(Engine& engine, const SceneSnapshot& scene, const RenderQuality& quality) {
+    double now = engine.clock().time();
+    double seconds = std::clamp(now - lastGameTime, 0.0, kLongestParticleStep);
+    lastGameTime = now;
+    particles.advance(scene.emitters, static_cast<float>(seconds), quality.particleShare);
+}
+
+void Renderer::Impl::drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    Vec2 frame{static_cast<float>(width), static_cast<float>(height)};
+    batch.begin(width, height);
+    try {
+        uiPass.paint(ui, frame);
+    } catch (const std::exception& fault) {
+        report(engine, fault);
+    }
+    adPainter.paint(ads, frame);
+    batch.flush(stats);
+}
+
+Renderer::Renderer(Window& window, RendererOptions options) : impl_(std::make_unique<Impl>(window, std::move(options))) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) { impl_->draw(engine, ui, ads); }
+
+FramePixels Renderer::capture() const {
+    if (!impl_->drawn) throw std::runtime_error("there is no frame to capture: nothing has been drawn yet");
+    FramePixels frame{impl_->window.drawableWidth(), impl_->window.drawableHeight(), {}};
+    const auto rowBytes = static_cast<std::size_t>(frame.width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(frame.height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    frame.rgba.resize(bottomUp.size());
+    for (int row = 0; row < frame.height; ++row)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(frame.height - 1 - row)), rowBytes,
+                    frame.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row)));
+    // The window shows no transparency; what blending left in alpha means nothing in a picture.
+    for (std::size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
+    return frame;
+}
+
+void Renderer::screenshot(const std::filesystem::path& file) const { capture().writePng(file); }
+
+void Renderer::finish() const { glFinish(); }
+
+void Renderer::addTexture(const std::string& name, int width, int height, std::span<const std::uint8_t> rgba) {
+    impl_->library.add(name, width, height, rgba);
+}
+
+void Renderer::loadTexture(const std::string& name, const std::filesystem::path& file) { impl_->library.load(name, file); }
+
+void Renderer::setRenderTargetSize(const std::string& name, int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("render target '" + name + "': the size must be positive, got " + std::to_string(width) + "x" +
+                                    std::to_string(height));
+    impl_->targetSizes.insert_or_assign(name, std::pair{width, height});
+}
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+}  // namespace engine

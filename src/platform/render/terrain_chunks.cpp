@@ -1,0 +1,123 @@
+#include "platform/render/terrain_chunks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/render/mesh.h"
+
+namespace engine {
+
+namespace {
+
+// The grid positions one level keeps along a side of `quads` cells: every step-th, and the last one, so
+// that the chunk's edge meets its neighbour's.
+std::vector<int> samples(int quads, int step) {
+    std::vector<int> out;
+    for (int i = 0; i < quads; i += step) out.push_back(i);
+    out.push_back(quads);
+    return out;
+}
+
+void addBothSides(std::vector<std::uint32_t>& indices, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    // A skirt is seen from whichever side the crack happens to open.
+    indices.insert(indices.end(), {a, b, c, a, c, b});
+}
+
+}  // namespace
+
+TerrainChunks::TerrainChunks(const Mesh& terrain) {
+    if (terrain.kind() != Mesh::Kind::Terrain)
+        throw std::invalid_argument("TerrainChunks needs a terrain mesh, got a " + std::string(terrain.kindName()));
+    int columnQuads = terrain.columns() - 1, rowQuads = terrain.rows() - 1;
+    cellX_ = terrain.size().x / static_cast<float>(columnQuads);
+    cellZ_ = terrain.size().z / static_cast<float>(rowQuads);
+    chunkSize_ = std::max(static_cast<float>(std::min(kChunkQuads, columnQuads)) * cellX_,
+                          static_cast<float>(std::min(kChunkQuads, rowQuads)) * cellZ_);
+    for (int row = 0; row < rowQuads; row += kChunkQuads)
+        for (int column = 0; column < columnQuads; column += kChunkQuads)
+            addChunk(terrain, {column, std::min(column + kChunkQuads, columnQuads), row, std::min(row + kChunkQuads, rowQuads)});
+}
+
+int TerrainChunks::levelFor(float distance, float chunkSize, float detail) {
+    float fullDetail = chunkSize * detail;
+    if (!(fullDetail > 0)) return kLevels - 1;
+    if (distance < fullDetail) return 0;
+    int level = 1 + static_cast<int>(std::floor(std::log2(distance / fullDetail)));
+    return std::min(level, kLevels - 1);
+}
+
+void TerrainChunks::addChunk(const Mesh& terrain, const Span& span) {
+    ChunkGrid grid{static_cast<std::uint32_t>(vertices_.size()), span.lastColumn - span.firstColumn + 1,
+                   span.lastRow - span.firstRow + 1, {}};
+    auto [low, high] = addGridVertices(terrain, span);
+    // Deep enough to cover the largest step a coarser neighbour can leave.
+    float skirtDepth = 2 * std::max(cellX_, cellZ_) + (high - low) / 2;
+    addSkirtVertices(grid, skirtDepth);
+
+    Chunk chunk;
+    const MeshVertex& first = vertices_[grid.at(0, 0)];
+    const MeshVertex& last = vertices_[grid.at(grid.width - 1, grid.height - 1)];
+    chunk.boundsMin = {first.position[0], low - skirtDepth, first.position[2]};
+    chunk.boundsMax = {last.position[0], high, last.position[2]};
+    for (int level = 0; level < kLevels; ++level) chunk.levels[static_cast<std::size_t>(level)] = addLevel(grid, 1 << level);
+    chunks_.push_back(chunk);
+}
+
+std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, const Span& span) {
+    const int columns = terrain.columns(), rows = terrain.rows();
+    const float left = -terrain.size().x / 2, back = -terrain.size().z / 2;
+    auto h = [&](int c, int r) { return terrain.heightAt(std::clamp(c, 0, columns - 1), std::clamp(r, 0, rows - 1)); };
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (int r = span.firstRow; r <= span.lastRow; ++r)
+        for (int c = span.firstColumn; c <= span.lastColumn; ++c) {
+            float y = h(c, r);
+            Vec3 n = Vec3{(h(c - 1, r) - h(c + 1, r)) / (2 * cellX_), 1, (h(c, r - 1) - h(c, r + 1)) / (2 * cellZ_)}.normalized();
+            float u = static_cast<float>(c) / static_cast<float>(columns - 1);
+            float v = static_cast<float>(r) / static_cast<float>(rows - 1);
+            vertices_.push_back({{left + static_cast<float>(c) * cellX_, y, back + static_cast<float>(r) * cellZ_}, {n.x, n.y, n.z}, {u, v}});
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    return {low, high};
+}
+
+void TerrainChunks::addSkirtVertices(ChunkGrid& grid, float depth) {
+    grid.skirtOf.assign(static_cast<std::size_t>(grid.width * grid.height), 0);
+    for (int r = 0; r < grid.height; ++r)
+        for (int c = 0; c < grid.width; ++c) {
+            if (r != 0 && r != grid.height - 1 && c != 0 && c != grid.width - 1) continue;
+            MeshVertex below = vertices_[grid.at(c, r)];
+            below.position[1] -= depth;
+            grid.skirtOf[static_cast<std::size_t>(r * grid.width + c)] = static_cast<std::uint32_t>(vertices_.size());
+            vertices_.push_back(below);
+        }
+}
+
+TerrainChunks::IndexRange TerrainChunks::addLevel(const ChunkGrid& grid, int step) {
+    auto first = static_cast<std::uint32_t>(indices_.size());
+    std::vector<int> cs = samples(grid.width - 1, step), rs = samples(grid.height - 1, step);
+    for (std::size_t j = 0; j + 1 < rs.size(); ++j)
+        for (std::size_t i = 0; i + 1 < cs.size(); ++i) {
+            std::uint32_t a = grid.at(cs[i], rs[j]), b = grid.at(cs[i + 1], rs[j]);
+            std::uint32_t c = grid.at(cs[i + 1], rs[j + 1]), d = grid.at(cs[i], rs[j + 1]);
+            indices_.insert(indices_.end(), {a, d, b, b, d, c});
+        }
+    auto skirt = [&](int c0, int r0, int c1, int r1) {
+        addBothSides(indices_, grid.at(c0, r0), grid.at(c1, r1), grid.below(c1, r1));
+        addBothSides(indices_, grid.at(c0, r0), grid.below(c1, r1), grid.below(c0, r0));
+    };
+    const int top = grid.height - 1, right = grid.width - 1;
+    for (std::size_t i = 0; i + 1 < cs.size(); ++i) {
+        skirt(cs[i], 0, cs[i + 1], 0);
+        skirt(cs[i], top, cs[i + 1], top);
+    }
+    for (std::size_t j = 0; j + 1 < rs.size(); ++j) {
+        skirt(0, rs[j], 0, rs[j + 1]);
+        skirt(right, rs[j], right, rs[j + 1]);
+    }
+    return {first, static_cast<std::uint32_t>(indices_.size()) - first};
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+#include <stdexcept>
+#include <string>
+
+#include "platform/render/no_display_error.h"
+
+namespace engine {
+
+namespace {
+
+// SDL counts its subsystem starts, so each window starts video and stops it again without touching the
+// audio or timer subsystems that other parts of the game own.
+class VideoSubsystem {
+public:
+    VideoSubsystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw NoDisplayError(std::string("SDL could not start video (") + SDL_GetError() + ")");
+    }
+    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+};
+
+void requestCoreContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+}  // namespace
+
+struct Window::Impl {
+    VideoSubsystem video;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool quitRequested = false;
+
+    explicit Impl(const WindowOptions& options) {
+        if (options.width <= 0 || options.height <= 0)
+            throw std::invalid_argument("the window size must be positive, got " + std::to_string(options.width) + "x" +
+                                        std::to_string(options.height));
+        requestCoreContext();
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+        if (!window) throw NoDisplayError(std::string("SDL could not open a window (") + SDL_GetError() + ")");
+        context = SDL_GL_CreateContext(window);
+        if (!context) {
+            std::string reason = SDL_GetError();
+            SDL_DestroyWindow(window);
+            throw NoDisplayError("no OpenGL 3.3 core context (" + reason + ")");
+        }
+        // The frame loop paces itself; waiting for the display would only hide how long a frame takes.
+        SDL_GL_SetSwapInterval(0);
+    }
+
+    ~Impl() {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+    }
+
+    bool fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+    void handle(const SDL_Event& event, WindowEvents& events) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quitRequested = true;
+                events.onQuitRequested();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+                    SDL_SetWindowFullscreen(window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                break;
+            case SDL_WINDOWEVENT:
+                handleWindowEvent(event.window, events);
+                break;
+            default:
+                break;
+        }
+        events.onEvent(event);
+    }
+
+    void handleWindowEvent(const SDL_WindowEvent& event, WindowEvents& events) {
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            int width = 0, height = 0;
+            SDL_GL_GetDrawableSize(window, &width, &height);
+            events.onResized(width, height);
+        } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            events.onFocusChanged(true);
+        } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            events.onFocusChanged(false);
+        }
+    }
+};
+
+Window Window::create(const WindowOptions& options) { return Window(std::make_unique<Impl>(options)); }
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::Window(Window&&) noexcept = default;
+Window& Window::operator=(Window&&) noexcept = default;
+Window::~Window() = default;
+
+void Window::pumpEvents(WindowEvents& events) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) impl_->handle(event, events);
+}
+
+void Window::swap() { SDL_GL_SwapWindow(impl_->window); }
+
+int Window::drawableWidth() const {
+    int width = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &width, nullptr);
+    return width;
+}
+
+int Window::drawableHeight() const {
+    int height = 0;
+    SDL_GL_GetDrawableSize(impl_->window, nullptr, &height);
+    return height;
+}
+
+int Window::width() const {
+    int width = 0;
+    SDL_GetWindowSize(impl_->window, &width, nullptr);
+    return width;
+}
+
+int Window::height() const {
+    int height = 0;
+    SDL_GetWindowSize(impl_->window, nullptr, &height);
+    return height;
+}
+
+bool Window::fullscreen() const { return impl_->fullscreen(); }
+
+void Window::setFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::quitRequested() const { return impl_->quitRequested; }
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// The command line: what each flag sets, and the one-line refusals of bad flags and values.
+#include <gmock/gmock.h>
+
+#include "app/command_line.h"
+
+using app::CommandLine;
+using app::LaunchOptions;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+TEST(CommandLine, NoFlagsIsANormalRunWithDefaults) {
+    auto outcome = CommandLine::parse(std::vector<std::string>{});
+    ASSERT_TRUE(outcome.options);
+    EXPECT_FALSE(outcome.options->drive);
+    EXPECT_FALSE(outcome.options->headless);
+    EXPECT_EQ(outcome.options->seed, 1u);
+    EXPECT_EQ(outcome.options->adFill, LaunchOptions::AdFill::All);
+    EXPECT_EQ(outcome.options->adLatency, 1.0);
+    EXPECT_FALSE(outcome.options->prefsFile);
+    EXPECT_FALSE(outcome.options->dataDir);
+}
+
+TEST(CommandLine, EveryFlagReachesTheOptions) {
+    auto outcome = CommandLine::parse({"--headless", "--drive", "--fullscreen", "--keep-log", "--prefs", "/tmp/p.db",
+                                       "--seed", "4294967295", "--ad-fill", "none", "--ad-latency=2.5"});
+    ASSERT_TRUE(outcome.options) << outcome.error;
+    const LaunchOptions& o = *outcome.options;
+    EXPECT_TRUE(o.headless && o.drive && o.fullscreen && o.keepLog);
+    EXPECT_EQ(o.prefsFile, std::filesystem::path("/tmp/p.db"));
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.adFill, LaunchOptions::AdFill::None);
+    EXPECT_EQ(o.adLatency, 2.5);
+
+    auto data = CommandLine::parse({"--data-dir", "/tmp/d", "--ad-latency", "0"});
+    ASSERT_TRUE(data.options) << data.error;
+    EXPECT_EQ(data.options->dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(data.options->adLatency, 0.0);
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndExitCleanly) {
+    auto help = CommandLine::parse({"--help"});
+    EXPECT_FALSE(help.options);
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_THAT(help.out, HasSubstr("--drive"));
+    auto version = CommandLine::parse({"--version"});
+    EXPECT_FALSE(version.options);
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.out, CommandLine::version() + "\n");
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* mentions;
+};
+
+void PrintTo(const BadLine& line, std::ostream* os) {
+    for (const auto& arg : line.args) *os << "'" << arg << "' ";
+}
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineRefuses, WithOneLineNamingTheProblemAndStatus2) {
+    auto outcome = CommandLine::parse(GetParam().args);
+    EXPECT_FALSE(outcome.options);
+    EXPECT_EQ(outcome.exitStatus, CommandLine::kUsageError);
+    EXPECT_THAT(outcome.error, HasSubstr(GetParam().mentions));
+    EXPECT_THAT(outcome.error, Not(HasSubstr("\n")));
+    EXPECT_TRUE(outcome.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFlagsAndValues, CommandLineRefuses,
+    ::testing::Values(BadLine{{"--bogus"}, "--bogus"}, BadLine{{"stray"}, "stray"},
+                      BadLine{{"--seed", "-1"}, "--seed"}, BadLine{{"--seed", "4294967296"}, "4294967296"},
+                      BadLine{{"--seed", "1.5"}, "--seed"}, BadLine{{"--seed", "x"}, "--seed"},
+                      BadLine{{"--seed"}, "--seed"}, BadLine{{"--ad-fill", "some"}, "--ad-fill"},
+                      BadLine{{"--ad-latency", "-0.5"}, "--ad-latency"}, BadLine{{"--ad-latency", "nan"}, "--ad-latency"},
+                      BadLine{{"--ad-latency", "1e400"}, "--ad-latency"}, BadLine{{"--prefs", ""}, "--prefs"},
+                      BadLine{{"--prefs", "a", "--data-dir", "b"}, "excludes"}));
+
+}  // namespace

@@ -1,0 +1,80 @@
+"""A mudtrack process under the automation driver, one command at a time, for the end-to-end tests."""
+
+import json
+import subprocess
+import sys
+import unittest
+
+
+def binary_from_argv():
+    """The mudtrack binary is the first argument; the rest go to unittest."""
+    if len(sys.argv) < 2:
+        sys.exit("usage: %s PATH_TO_MUDTRACK [unittest options]" % sys.argv[0])
+    return sys.argv.pop(1)
+
+
+class DriverSession:
+    def __init__(self, binary, *flags):
+        self.process = subprocess.Popen(
+            [binary, "--headless", "--drive", *flags],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+        )
+
+    def send_raw(self, line):
+        """Sends one line (bytes, without its line end) and returns the parsed reply."""
+        self.process.stdin.write(line + b"\n")
+        self.process.stdin.flush()
+        return self.read()
+
+    def send(self, cmd, **fields):
+        return self.send_raw(json.dumps({"cmd": cmd, **fields}).encode())
+
+    def read(self):
+        reply = self.process.stdout.readline()
+        if not reply:
+            raise AssertionError("mudtrack ended without a reply (status %s)" % self.process.wait(timeout=10))
+        return json.loads(reply)
+
+    def finish(self):
+        """Closes the input; returns the exit status and whatever else was written."""
+        rest, _ = self.process.communicate(timeout=30)
+        return self.process.returncode, rest
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        for stream in (self.process.stdin, self.process.stdout):
+            stream.close()
+
+
+def run_file(binary, lines, *flags):
+    """Runs a whole command file at once; returns (exit status, standard output bytes)."""
+    done = subprocess.run(
+        [binary, "--headless", "--drive", *flags],
+        input=b"".join(line + b"\n" for line in lines),
+        stdout=subprocess.PIPE,
+        timeout=60,
+    )
+    return done.returncode, done.stdout
+
+
+class SessionTest(unittest.TestCase):
+    binary = None
+
+    def setUp(self):
+        self.session = DriverSession(self.binary)
+
+    def tearDown(self):
+        self.session.close()
+
+    def ok(self, cmd, **fields):
+        reply = self.session.send(cmd, **fields)
+        self.assertIs(reply.get("ok"), True, "%s %s -> %s" % (cmd, fields, reply))
+        return reply
+
+
+def main():
+    SessionTest.binary = binary_from_argv()
+    unittest.main()
