@@ -1,11 +1,12 @@
 // Commands about the machine and the services around the game: network, clock, screen, prefs.get,
-// prefs.set, prefs.all, log, urls, screenshot, and those of parts the game does not have yet.
+// prefs.set, prefs.all, log, urls, notifications, screenshot, and those of parts the game does not have yet.
 #include <cmath>
 #include <limits>
 
 #include "app/driver.h"
 #include "app/driver_commands.h"
 #include "app/game_app.h"
+#include "platform/engine/json_codec.h"
 
 namespace app {
 
@@ -80,6 +81,19 @@ json log(GameApp& app, const DriverRequest& request) {
     return {{"lines", lines}, {"next", app.engine().log().nextSeq()}};
 }
 
+json notifications(GameApp& app) {
+    json pending = json::array();
+    for (const engine::PendingNotification& n : app.notifications().pending())
+        pending.push_back({{"delaySeconds", n.delaySeconds},
+                           {"due", n.due.format()},
+                           {"title", n.title},
+                           {"message", n.message},
+                           {"color", engine::JsonCodec<engine::Color>::toJson(n.color)},
+                           {"smallIcon", n.smallIcon},
+                           {"largeIcon", n.largeIcon}});
+    return {{"pending", pending}};
+}
+
 Driver::Handler refusal(std::string why) {
     return [why = std::move(why)](const DriverRequest& request) -> json { throw DriverError(request.cmd() + ": " + why); };
 }
@@ -100,7 +114,7 @@ void addDeviceCommands(Driver& driver) {
     driver.add("ads", {}, refusal("not available yet"));
     driver.add("ads.fill", {"network", "format", "result"}, refusal("not available yet"));
     driver.add("ads.finish", {"outcome", "reward"}, refusal("not available yet"));
-    driver.add("notifications", {}, refusal("not available yet"));
+    driver.add("notifications", {}, [&app](const DriverRequest&) { return notifications(app); });
 }
 
 }  // namespace app

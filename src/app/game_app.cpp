@@ -4,8 +4,10 @@
 
 #include "app/driver.h"
 #include "app/frame_loop.h"
-#include "app/scene_catalog.h"
+#include "frame/game_scenes.h"
 #include "platform/audio/silent_audio_backend.h"
+#include "platform/device/memory_notification_scheduler.h"
+#include "platform/notifications/sqlite_notification_scheduler.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 
@@ -17,6 +19,7 @@ namespace {
 constexpr double kWindowlessRunSeconds = 3;
 // The driver's device clock starts here, the same in every session, and moves only when told.
 constexpr const char* kDriverLocalTime = "2026-01-01T12:00:00";
+constexpr const char* kShippedSettings = MUDTRACK_CONTENT_DIR "/settings.toml";
 
 std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engine::Log& log) {
     if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
@@ -25,6 +28,18 @@ std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engi
     // Every driver session starts as a fresh install.
     if (options.drive) return std::make_unique<engine::MemoryPrefsStore>();
     return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::defaultPath(), log);
+}
+
+// Reminders go in the preferences file, so that those pending at exit are there at the next launch.
+std::unique_ptr<engine::NotificationScheduler> openNotifications(engine::PrefsStore& prefs, const engine::LocalClock& clock,
+                                                                 engine::Log& log) {
+    if (auto* file = dynamic_cast<engine::SqlitePrefsStore*>(&prefs))
+        return std::make_unique<engine::SqliteNotificationScheduler>(file->database(), clock, log);
+    return std::make_unique<engine::MemoryNotificationScheduler>(clock);
+}
+
+engine::AdNetworks::Options adOptions(const LaunchOptions& options) {
+    return {options.adFill == LaunchOptions::AdFill::None ? engine::AdFill::NoAd : engine::AdFill::Ad, options.adLatency};
 }
 
 // Warnings and errors only: info lines are for the driver and diagnostics, not the player's terminal.
@@ -38,12 +53,15 @@ engine::Log::Sink problemsToStderr() {
 
 GameApp::GameApp(LaunchOptions options)
     : options_(std::move(options)),
-      device_(engine_.log(), engine::DeviceIdentity("Mudtrack", "io.mudtrack.Mudtrack"),
+      settings_(game::BuildSettings::load(options_.settingsFile.value_or(kShippedSettings))),
+      device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
               options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
       audio_(std::make_unique<engine::SilentAudioBackend>()),
-      ui_(engine_) {
+      ui_(engine_),
+      ads_(engine_, device_.reachability, adOptions(options_)) {
     connectLog();
     prefs_ = openPrefs(options_, engine_.log());
+    notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());
     device_.random.setSeed(options_.seed);
     if (options_.drive) device_.clock.setManual(kDriverLocalTime);
     provideServices();
@@ -72,11 +90,13 @@ void GameApp::provideServices() {
     services.provide<engine::LocalClock>(device_.clock);
     services.provide<engine::AudioSystem>(audio_);
     services.provide<engine::UiSystem>(ui_);
+    services.provide<engine::AdNetworks>(ads_);
+    services.provide<engine::NotificationScheduler>(*notifications_);
 }
 
 void GameApp::boot() {
-    registerScenes(engine_);
-    engine_.scenes().boot(firstSceneName());
+    game::registerGameScenes(engine_, settings_);
+    engine_.scenes().boot(game::firstSceneName());
 }
 
 int GameApp::run(std::istream& in, std::ostream& out) {

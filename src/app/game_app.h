@@ -9,8 +9,11 @@
 
 #include "app/launch_options.h"
 #include "app/log_buffer.h"
+#include "frame/build_settings.h"
+#include "platform/adsdk/ad_networks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
+#include "platform/device/notification_scheduler.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/ui_system.h"
@@ -19,7 +22,8 @@ namespace app {
 
 class GameApp {
 public:
-    // Throws std::runtime_error naming the file when the preferences database cannot be used.
+    // Throws std::runtime_error naming the file when the preferences database cannot be used, and
+    // game::SettingsError naming the file, line and key when the build settings cannot.
     explicit GameApp(LaunchOptions options);
     ~GameApp();
     GameApp(const GameApp&) = delete;
@@ -41,6 +45,7 @@ public:
     engine::Device& device() { return device_; }
     engine::AudioSystem& audio() { return audio_; }
     engine::UiSystem& ui() { return ui_; }
+    engine::NotificationScheduler& notifications() { return *notifications_; }
     // Every log line of the run, for the driver; empty outside it.
     LogBuffer& logBuffer() { return logBuffer_; }
 
@@ -50,6 +55,7 @@ private:
     void clickTappedKeys();
 
     LaunchOptions options_;
+    game::BuildSettings settings_;
     // The engine is built first and torn down last: every service below logs into its log.
     engine::Engine engine_;
     LogBuffer logBuffer_;
@@ -57,6 +63,8 @@ private:
     engine::Device device_;
     engine::AudioSystem audio_;
     engine::UiSystem ui_;
+    engine::AdNetworks ads_;
+    std::unique_ptr<engine::NotificationScheduler> notifications_;  // in the preferences file, when there is one
     std::vector<std::string> tappedKeys_;  // waiting for the frame in which they go down
 };
 

@@ -5,6 +5,12 @@
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "frame/build_settings.h"
+
+namespace {
+// A build settings file that cannot be used stops the game before anything starts.
+constexpr int kBadSettings = 2;
+}  // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine::Outcome outcome = app::CommandLine::parse(argc, argv);
@@ -18,6 +24,9 @@ int main(int argc, char** argv) {
     try {
         app::GameApp game(*outcome.options);
         return game.run(std::cin, std::cout);
+    } catch (const game::SettingsError& e) {
+        std::fprintf(stderr, "mudtrack: %s\n", e.what());
+        return kBadSettings;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::fprintf(stderr, "mudtrack: %s\n", e.what());

@@ -22,15 +22,19 @@ namespace {
 
 using engine::Entity;
 
-// The buttons' handler: goes somewhere through the loading scene, as the real menus will.
+// The buttons' handler: goes somewhere through the loading scene, as the real menus will, or quits.
 class PlaceholderMenu : public engine::SceneScript {
 public:
-    void describe(engine::Inspector& in) override { in.op("GoThroughLoading", &PlaceholderMenu::GoThroughLoading); }
+    void describe(engine::Inspector& in) override {
+        in.op("GoThroughLoading", &PlaceholderMenu::GoThroughLoading);
+        in.op("Quit", &PlaceholderMenu::Quit);
+    }
 
     void GoThroughLoading(std::string sceneName) {
         engine().services().get<engine::PrefsStore>().setString("SceneToLoad", sceneName);
         engine().loadScene("Loading");
     }
+    void Quit() { engine().requestQuit(); }
 };
 
 // Starts the menu music on its first frame, as the main menu will.
@@ -42,10 +46,12 @@ public:
     }
 };
 
+// A button that goes to `scene` through loading, or quits when there is none; `key` also presses it.
 struct Exit {
     const char* button;
     const char* caption;
     const char* scene;
+    const char* key = "";
 };
 
 void buildPlaceholder(engine::Scene& scene, const std::string& title, const std::vector<Exit>& exits) {
@@ -60,7 +66,9 @@ void buildPlaceholder(engine::Scene& scene, const std::string& title, const std:
         Entity& button = scene.createEntity(exit.button, &canvas.transform());
         button.addComponent<engine::RectLayout>(engine::RectPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {560, 120}});
         button.addComponent<engine::Image>(engine::Color{0.25f, 0.2f, 0.15f, 1});
-        button.addComponent<engine::Button>().onClick.add(&menu, "GoThroughLoading", engine::json::array({exit.scene}));
+        auto& onClick = button.addComponent<engine::Button>(exit.key).onClick;
+        if (exit.scene) onClick.add(&menu, "GoThroughLoading", engine::json::array({exit.scene}));
+        else onClick.add(&menu, "Quit");
         scene.createEntity("Label", &button.transform()).addComponent<engine::Text>(exit.caption, 48);
         y -= 160;
     }
@@ -70,7 +78,8 @@ void buildMainMenu(engine::Scene& scene) {
     buildPlaceholder(scene, "MainMenu",
                      {{"GarageButton", "Garage", "VehicleSelection"},
                       {"LevelsButton", "Levels", "LevelSelection"},
-                      {"PlayButton", "Drive", "GamePlay"}});
+                      {"PlayButton", "Drive", "GamePlay"},
+                      {"QuitButton", "Quit", nullptr, "Escape"}});
     scene.createEntity("MenuMusic").addComponent<PlaceholderMusic>();
     // A copy of the boot controller, as a menu scene that can also be played on its own carries one; it
     // removes itself on its first frame.
@@ -78,7 +87,7 @@ void buildMainMenu(engine::Scene& scene) {
 }
 
 void buildWithWayHome(engine::Scene& scene, const std::string& title) {
-    buildPlaceholder(scene, title, {{"MainMenuButton", "Main menu", "MainMenu"}});
+    buildPlaceholder(scene, title, {{"MainMenuButton", "Main menu", "MainMenu", "Escape"}});
 }
 
 }  // namespace

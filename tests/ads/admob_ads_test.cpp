@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "ads_fixture.h"
+#include "platform/engine/inspector.h"
 #include "platform/ui/text.h"
 
 using engine::AdOutcome;
@@ -116,6 +117,17 @@ TEST_F(AdmobAdsTest, AWatchedRewardedVideoPaysFiveHundredOnceBeforeItsStatusLine
     EXPECT_EQ(requests("rewarded"), 2) << "the next rewarded ad is asked for 1.2 s after the grant";
 }
 
+TEST_F(AdmobAdsTest, ARewardWithNoFacadeToGrantItEndsWithAnErrorNamingTheHandler) {
+    startUp();
+    engine.destroyNow(facade().entity());
+    primary().ShowRewardedAd();
+    EXPECT_TRUE(networks.finish(AdOutcome::Completed));
+    ASSERT_FALSE(errors().empty());
+    EXPECT_THAT(errors().back(), ::testing::StartsWith("AdmobAds.rewardedAd reward on 'AdmobAds' failed: "));
+    EXPECT_EQ(coins(), 0);
+    EXPECT_TRUE(logged("Rewarded ad closed.")) << "the ad's other handlers still run";
+}
+
 TEST_F(AdmobAdsTest, ARewardedVideoClosedEarlyPaysNothingAndIsNotReplaced) {
     startUp();
     facade().ShowRewardedVideo();
@@ -210,6 +222,19 @@ TEST_F(AdmobAdsTest, TheAdInspectorAndTheConsentSceneAreOneCallAway) {
     primary().LoadUmpScene();
     frames(1);
     EXPECT_EQ(engine.activeScene().name(), "GoogleUmpScene");
+}
+
+TEST_F(AdmobAdsTest, ToolsReadTheHeldAdsAndTheExpiryAndAreToldOffForABadTime) {
+    startUp();
+    engine::Inspector in(primary());
+    primary().describe(in);
+    EXPECT_EQ(in.findField("appOpenExpireTime")->get(), "2026-01-01T16:00:00");
+    EXPECT_EQ(in.findField("interstitialAd")->get()["canShow"], true);
+    EXPECT_EQ(in.findField("bannerView")->get()["visible"], true);
+    EXPECT_EQ(in.findField("LargebannerView")->get(), nullptr);
+    EXPECT_EQ(in.findField("adRequestDealyForAds")->get(), 6.5);
+    EXPECT_THROW(in.findField("appOpenExpireTime")->set("tomorrow"), engine::JsonValueError);
+    EXPECT_EQ(in.findField("appOpenExpireTime")->get(), "2026-01-01T16:00:00") << "a bad time changes nothing";
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ BAD_LINES = [
     (b'{"cmd":"click","path":"Canvas/Nowhere"}', "nothing at 'Canvas/Nowhere'"),
     (b'{"cmd":"click","handler":"NoDot"}', "Script.Operation"),
     (b'{"cmd":"get","script":"Ghost","field":"x"}', "no Ghost"),
-    (b'{"cmd":"get","script":"StartScreen","field":"ghost"}', "no field 'ghost'"),
-    (b'{"cmd":"get","script":"StartScreen","field":"nextScene","entity":"Canvas/Title"}', "has no StartScreen"),
-    (b'{"cmd":"set","script":"StartScreen","field":"nextScene","value":42}', "expected a string"),
-    (b'{"cmd":"call","script":"StartScreen","op":"Fly"}', "no operation 'Fly'"),
-    (b'{"cmd":"call","script":"StartScreen","op":"Next","args":[1]}', "takes 0 argument(s)"),
+    (b'{"cmd":"get","script":"GameSettings","field":"ghost"}', "no field 'ghost'"),
+    (b'{"cmd":"get","script":"GameSettings","field":"homeSceneName","entity":"Canvas/Title"}', "has no GameSettings"),
+    (b'{"cmd":"set","script":"GameSettings","field":"homeSceneName","value":42}', "expected a string"),
+    (b'{"cmd":"call","script":"GameSettings","op":"Fly"}', "no operation 'Fly'"),
+    (b'{"cmd":"call","script":"SplashHandler","op":"LoadScene","args":[1]}', "takes 0 argument(s)"),
     (b'{"cmd":"toggle","path":"Canvas/PlayButton"}', "missing field 'on'"),
     (b'{"cmd":"pointer","path":"Canvas/PlayButton","event":"wiggle"}', "'event'"),
     (b'{"cmd":"axis","name":"Sideways","value":0}', "'name'"),
@@ -63,7 +63,7 @@ class BadInput(SessionTest):
                 self.assertIs(reply.get("ok"), False, reply)
                 self.assertIn(mentions, reply.get("error", ""))
         self.assertEqual(self.ok("state"), before, "refused commands change nothing")
-        self.assertEqual(self.ok("get", script="StartScreen", field="nextScene")["value"], "Hello")
+        self.assertEqual(self.ok("get", script="GameSettings", field="homeSceneName")["value"], "MainMenu")
         self.assertEqual(self.ok("prefs.all")["values"], {})
 
     def test_a_line_over_a_mebibyte_is_skipped_without_losing_the_next(self):

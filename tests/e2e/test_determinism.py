@@ -6,16 +6,16 @@ import unittest
 COMMANDS = [
     b'{"cmd":"state"}',
     b'{"cmd":"frames","n":7}',
-    b'{"cmd":"find","path":"Canvas/PlayButton"}',
-    b'{"cmd":"pointer","path":"Canvas/PlayButton","event":"down"}',
-    b'{"cmd":"pointer","path":"Canvas/PlayButton","event":"up"}',
-    b'{"cmd":"until","scene":"Hello","max_seconds":1,"dt":0.03}',
-    b'{"cmd":"scripts","type":"StartScreen"}',
-    b'{"cmd":"call","script":"StartScreen","op":"Next"}',
+    b'{"cmd":"until","scene":"MainMenu","max_seconds":2,"dt":0.03}',
+    b'{"cmd":"find","path":"Canvas/GarageButton"}',
+    b'{"cmd":"pointer","path":"Canvas/GarageButton","event":"down"}',
+    b'{"cmd":"pointer","path":"Canvas/GarageButton","event":"up"}',
+    b'{"cmd":"until","scene":"Loading","max_seconds":1,"dt":0.03}',
+    b'{"cmd":"scripts","type":"LoadingManager"}',
     b'{"cmd":"advance","seconds":0.5}',
-    b'{"cmd":"load","scene":"Hello"}',
-    b'{"cmd":"set","script":"StartScreen","field":"nextScene","value":"Nowhere"}',
-    b'{"cmd":"click","path":"Canvas/BackButton"}',
+    b'{"cmd":"load","scene":"MainMenu"}',
+    b'{"cmd":"set","script":"GameSettings","field":"homeSceneName","value":"Nowhere"}',
+    b'{"cmd":"call","script":"PlaceholderMenu","op":"GoThroughLoading","args":["Nowhere"]}',
     b'{"cmd":"frames","n":2}',
     b'{"cmd":"prefs.set","key":"coins","int":250}',
     b'{"cmd":"prefs.set","key":"name","string":"Rally"}',
@@ -35,12 +35,13 @@ COMMANDS = [
 
 class Determinism(unittest.TestCase):
     def test_two_runs_of_one_command_file_are_byte_identical(self):
-        first = driver_session.run_file(driver_session.SessionTest.binary, COMMANDS)
-        second = driver_session.run_file(driver_session.SessionTest.binary, COMMANDS)
+        # The ad facade switches the game's log off on its first frame; the fault below is read from it.
+        first = driver_session.run_file(driver_session.SessionTest.binary, COMMANDS, "--keep-log")
+        second = driver_session.run_file(driver_session.SessionTest.binary, COMMANDS, "--keep-log")
         self.assertEqual(first[0], 0)
         self.assertEqual(first[1].count(b"\n"), len(COMMANDS), "one reply per line")
         self.assertEqual(first, second)
-        self.assertIn(b"Scene 'Nowhere' couldn't be loaded", first[1], "the game's own fault is in its log")
+        self.assertIn(b'there is no scene \\"Nowhere\\" to load', first[1], "the game's own fault is in its log")
 
 
 if __name__ == "__main__":

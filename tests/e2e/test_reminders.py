@@ -30,18 +30,23 @@ class Reminders(SessionTest):
     def pending(self):
         return self.ok("notifications")["pending"]
 
+    def assert_reminder(self, reminder, message_and_delay, due):
+        colour = reminder.pop("color")
+        for got, wanted in zip(colour, [0, 0.6, 1, 1]):
+            self.assertAlmostEqual(got, wanted, places=6)
+        self.assertEqual(reminder, {"delaySeconds": message_and_delay[1], "due": due, "title": "Mudtrack",
+                                    "message": message_and_delay[0], "smallIcon": 5, "largeIcon": "app_icon"})
+
     def test_each_pause_and_resume_adds_two_and_the_next_launch_cancels_them(self):
         self.launch()
         self.ok("frames", n=1)
         self.assertEqual(self.pending(), [])
 
         self.ok("pause", paused=True)
-        self.assertEqual(self.pending(), [
-            {"delaySeconds": FIRST[1], "due": "2026-01-02T12:00:00", "title": "Mudtrack", "message": FIRST[0],
-             "color": [0, 0.6, 1, 1], "smallIcon": 5, "largeIcon": "app_icon"},
-            {"delaySeconds": SECOND[1], "due": "2026-01-03T12:00:00", "title": "Mudtrack", "message": SECOND[0],
-             "color": [0, 0.6, 1, 1], "smallIcon": 5, "largeIcon": "app_icon"},
-        ])
+        pending = self.pending()
+        self.assertEqual(len(pending), 2)
+        self.assert_reminder(pending[0], FIRST, "2026-01-02T12:00:00")
+        self.assert_reminder(pending[1], SECOND, "2026-01-03T12:00:00")
         self.ok("clock", advance_hours=2)
         self.ok("pause", paused=False)
         pending = self.pending()

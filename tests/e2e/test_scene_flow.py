@@ -1,32 +1,36 @@
-"""Playing through the start scene as a player would, and the ways a session ends."""
+"""Playing from the splash scene through the menus as a player would, and the ways a session ends."""
 
 import driver_session
 from driver_session import DriverSession, SessionTest
 
 
 class SceneFlow(SessionTest):
-    def test_play_goes_to_hello_and_back_returns_to_start(self):
-        self.assertEqual(self.ok("state")["scene"], "Start")
+    def test_a_button_goes_through_loading_and_the_back_key_returns_to_the_main_menu(self):
+        self.assertEqual(self.ok("state")["scene"], "Splash")
         self.assertEqual(self.ok("find", path="Canvas/Title")["entity"]["text"], "Mudtrack")
-        self.assertIs(self.ok("click", path="Canvas/PlayButton")["clicked"], True)
-        wait = self.ok("until", scene="Hello", max_seconds=2)
+        self.assertIs(self.ok("until", scene="MainMenu", max_seconds=2)["met"], True)
+        self.assertIs(self.ok("click", path="Canvas/LevelsButton")["clicked"], True)
+        wait = self.ok("until", scene="Loading", max_seconds=2)
         self.assertIs(wait["met"], True)
         self.assertAlmostEqual(wait["elapsed"], 1 / 60)
-        self.assertEqual(self.ok("find", path="Canvas/Title")["entity"]["text"], "Hello")
+        self.assertIs(self.ok("until", scene="LevelSelection", max_seconds=9)["met"], True)
+        self.assertEqual(self.ok("find", path="Canvas/Title")["entity"]["text"], "LevelSelection")
 
         self.ok("key", key="Escape")
-        self.assertIs(self.ok("until", scene="Start", max_seconds=1)["met"], True)
+        self.assertIs(self.ok("until", scene="MainMenu", max_seconds=9)["met"], True)
         state = self.ok("state")
-        self.assertEqual(state["sceneLoads"], 3)
-        self.assertEqual(state["scenes"], ["Start", "DontDestroyOnLoad"])
+        self.assertEqual(state["sceneLoads"], 6)
+        self.assertEqual(state["scenes"], ["MainMenu", "DontDestroyOnLoad"])
 
     def test_an_inactive_button_cannot_be_clicked(self):
-        self.ok("call", script="StartScreen", op="Next")
+        self.ok("until", scene="MainMenu", max_seconds=2)
+        self.ok("call", script="PlaceholderMenu", op="GoThroughLoading", args=["GamePlay"])
         self.ok("frames", n=1)
         self.assertEqual(self.ok("find", path="Canvas/PlayButton")["found"], False)
-        self.assertIs(self.ok("until", active="Canvas/BackButton", max_seconds=1)["met"], True)
+        self.assertIs(self.ok("until", active="Canvas/MainMenuButton", max_seconds=13)["met"], True)
 
     def test_the_quit_button_ends_the_session_after_its_reply(self):
+        self.ok("until", scene="MainMenu", max_seconds=2)
         self.assertIs(self.ok("click", path="Canvas/QuitButton")["clicked"], True)
         self.assertEqual(self.session.read(), {"event": "quit"})
         status, rest = self.session.finish()

@@ -15,8 +15,6 @@ public:
     // Throws std::invalid_argument unless the latency is a finite number of seconds, 0 or more.
     AdAnswerQueue(const Clock& clock, Log& log, double latencySeconds);
 
-    double latency() const { return latency_; }
-
     // Delivered in the first tick at least the latency of real time from now.
     void postAfterLatency(std::function<void()> answer);
     // Delivered in the next tick.

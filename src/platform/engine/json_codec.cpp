@@ -1,5 +1,7 @@
 #include "platform/engine/json_codec.h"
 
+#include <charconv>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/entity_paths.h"
 
@@ -9,6 +11,14 @@ std::string describeJson(const json& value) {
     std::string text = value.dump();
     if (text.size() > 60) text = text.substr(0, 57) + "...";
     return text;
+}
+
+double shortestDouble(float value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    double out = value;
+    if (ec == std::errc()) std::from_chars(text, end, out);
+    return out;
 }
 
 json floatsToJson(std::initializer_list<float> values) {

@@ -31,6 +31,8 @@ json summarizeEntity(const Entity& entity);
 Entity& entityAtPath(const json& path);
 
 std::string describeJson(const json& value);
+// The double that prints like the float's shortest form: 0.55f reads as 0.55, not 0.550000011920929.
+double shortestDouble(float value);
 
 template <class T, class Enable = void>
 struct JsonCodec {
@@ -87,7 +89,11 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
 
 template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static json toJson(T v) { return std::isfinite(v) ? json(v) : json(nullptr); }
+    static json toJson(T v) {
+        if (!std::isfinite(v)) return nullptr;
+        if constexpr (std::is_same_v<T, float>) return shortestDouble(v);
+        return v;
+    }
     static T fromJson(const json& j) {
         if (!j.is_number()) throw JsonValueError("expected a number, got " + describeJson(j));
         double d = j.get<double>();

@@ -171,8 +171,10 @@ void Renderer::Impl::drawCamera(const Camera& camera, const SceneSnapshot& scene
 
     float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
     CameraView view = CameraView::of(camera, aspect, quality.drawDistance);
+    world.prepare(scene, view, quality, drawingInto, stats);
+    world.drawOpaque(stats);
     if (skybox) sky.paint(*skybox, view);
-    world.draw(scene, view, quality, drawingInto, stats);
+    world.drawTransparent(stats);
     particlePainter.paint(particles.near(view.position, view.drawDistance), view, viewport.height, stats);
 }
 

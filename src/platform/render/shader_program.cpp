@@ -21,12 +21,13 @@ std::string infoLog(GLuint object, Query query, Read read) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(std::string name, const char* vertexSource, const char* fragmentSource)
+ShaderProgram::ShaderProgram(std::string name, const char* vertexSource, const char* fragmentSource, const std::string& defines)
     : name_(std::move(name)) {
-    GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, "vertex");
+    const std::string header = "#version 330 core\n" + defines;
+    GLuint vertex = compile(GL_VERTEX_SHADER, header + vertexSource, "vertex");
     GLuint fragment = 0;
     try {
-        fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, "fragment");
+        fragment = compile(GL_FRAGMENT_SHADER, header + fragmentSource, "fragment");
     } catch (...) {
         glDeleteShader(vertex);
         throw;
@@ -48,9 +49,10 @@ ShaderProgram::ShaderProgram(std::string name, const char* vertexSource, const c
 
 ShaderProgram::~ShaderProgram() { glDeleteProgram(id_); }
 
-GLuint ShaderProgram::compile(GLenum stage, const char* source, const char* stageName) const {
+GLuint ShaderProgram::compile(GLenum stage, const std::string& source, const char* stageName) const {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

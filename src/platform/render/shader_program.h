@@ -9,8 +9,9 @@ namespace engine {
 
 class ShaderProgram {
 public:
-    // Throws std::runtime_error when a stage does not compile or the program does not link.
-    ShaderProgram(std::string name, const char* vertexSource, const char* fragmentSource);
+    // The sources start after the version line; `defines` ("#define TEXTURED\n") go before them. Throws
+    // std::runtime_error when a stage does not compile or the program does not link.
+    ShaderProgram(std::string name, const char* vertexSource, const char* fragmentSource, const std::string& defines = {});
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
@@ -26,7 +27,7 @@ public:
 
 private:
     int location(const char* uniform) const;
-    unsigned compile(unsigned stage, const char* source, const char* stageName) const;
+    unsigned compile(unsigned stage, const std::string& source, const char* stageName) const;
 
     std::string name_;
     unsigned id_ = 0;

@@ -2,8 +2,7 @@
 
 namespace engine::shaders {
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
@@ -29,11 +28,12 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-in vec4 vColor;
+const char* const kMeshFragment = R"(in vec4 vColor;
 in vec2 vUv;
 in vec3 vWorld;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 uniform vec3 uCamera;
 uniform int uFogMode;   // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColor;
@@ -46,14 +46,17 @@ float visibility(float d) {
     return exp(-x * x);
 }
 void main() {
+#ifdef TEXTURED
     vec4 color = texture(uTexture, vUv) * vColor;
+#else
+    vec4 color = vColor;
+#endif
     if (uFogMode != 0) color.rgb = mix(uFogColor, color.rgb, visibility(distance(vWorld, uCamera)));
     outColor = color;
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
+const char* const kSkyVertex = R"(uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
 out vec3 vDirection;
 void main() {
@@ -64,8 +67,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
+const char* const kSkyFragment = R"(in vec3 vDirection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -77,8 +79,7 @@ void main() {
 }
 )";
 
-const char* const kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec4 aPositionAlpha;
+const char* const kParticleVertex = R"(layout(location = 0) in vec4 aPositionAlpha;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 uniform float uPointSize;  // pixels at one world unit away
@@ -90,8 +91,7 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = R"(#version 330 core
-in float vAlpha;
+const char* const kParticleFragment = R"(in float vAlpha;
 uniform vec4 uColor;
 uniform int uRound;
 out vec4 outColor;
@@ -102,8 +102,7 @@ void main() {
 }
 )";
 
-const char* const kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* const kUiVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uProjection;
@@ -116,13 +115,18 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kUiFragment = R"(in vec2 vUv;
 in vec4 vColor;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 out vec4 outColor;
 void main() {
+#ifdef TEXTURED
     outColor = texture(uTexture, vUv) * vColor;
+#else
+    outColor = vColor;
+#endif
 }
 )";
 

@@ -1,7 +1,9 @@
 #pragma once
-// The GLSL of the renderer's programs. Lighting is per vertex and fog per pixel: on the software renderer
-// every instruction of a pixel shader is paid a million times a frame, and a sun over smooth shapes looks
-// the same either way, while fog over a large triangle does not.
+// The GLSL of the renderer's programs, without the version line (ShaderProgram adds it, with defines).
+// Lighting is per vertex and fog per pixel: on the software renderer every instruction of a pixel shader
+// is paid a million times a frame, and a sun over smooth shapes looks the same either way, while fog over
+// a large triangle does not. For the same reason the mesh and UI programs sample a texture only when
+// built with TEXTURED defined.
 namespace engine::shaders {
 
 // Lit meshes and terrain: one directional light and ambient, emission, a texture, fog.

@@ -27,7 +27,8 @@ void SkyPainter::paint(const Material& skybox, const CameraView& view) const {
     glm::vec3 horizon = glm::mix(zenith, glm::vec3(1), 0.45f);
     glm::vec3 ground = zenith * 0.35f;
 
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -40,6 +41,7 @@ void SkyPainter::paint(const Material& skybox, const CameraView& view) const {
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace engine

@@ -15,7 +15,8 @@ public:
     SkyPainter(const SkyPainter&) = delete;
     SkyPainter& operator=(const SkyPainter&) = delete;
 
-    // Covers the whole viewport, ignoring and leaving the depth buffer as it is.
+    // Covers the part of the viewport nothing has been drawn on yet (drawn after the solid shapes, the
+    // depth test spares the pixels they cover), leaving the depth buffer as it is.
     void paint(const Material& skybox, const CameraView& view) const;
 
 private:

@@ -13,7 +13,10 @@ namespace {
 constexpr int kFloatsPerVertex = 8;
 }  // namespace
 
-UiBatch::UiBatch(const Texture& white) : white_(white), program_("ui", shaders::kUiVertex, shaders::kUiFragment) {
+UiBatch::UiBatch(const Texture& white)
+    : white_(white),
+      flat_("ui", shaders::kUiVertex, shaders::kUiFragment),
+      textured_("textured ui", shaders::kUiVertex, shaders::kUiFragment, "#define TEXTURED\n") {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -26,8 +29,8 @@ UiBatch::UiBatch(const Texture& white) : white_(white), program_("ui", shaders::
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
-    program_.use();
-    program_.set("uTexture", 0);
+    textured_.use();
+    textured_.set("uTexture", 0);
 }
 
 UiBatch::~UiBatch() {
@@ -66,13 +69,21 @@ void UiBatch::flush(RenderStats& stats) {
     // Quads laid out with y down wind the other way round on screen.
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    program_.use();
-    program_.set("uProjection", glm::ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f));
+    glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f);
+    for (const ShaderProgram* program : {&flat_, &textured_}) {
+        program->use();
+        program->set("uProjection", projection);
+    }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(), GL_STREAM_DRAW);
     for (const Run& run : runs_) {
-        run.texture->bind(0);
+        if (run.texture == &white_) {
+            flat_.use();
+        } else {
+            textured_.use();
+            run.texture->bind(0);
+        }
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         ++stats.drawCalls;
         stats.triangles += run.count / 3;

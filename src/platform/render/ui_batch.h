@@ -36,7 +36,7 @@ private:
     };
 
     const Texture& white_;
-    ShaderProgram program_;
+    ShaderProgram flat_, textured_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;
     int width_ = 1, height_ = 1;
     std::vector<float> vertices_;  // x, y, u, v, r, g, b, a

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/input/sdl_input_translator.h"
 #include "platform/ui/ui_fixture.h"
 

@@ -17,6 +17,9 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_system.h"
 
 class RenderFixture : public ::testing::Test {
@@ -76,8 +79,27 @@ protected:
         return renderer;
     }
 
+    // A root canvas, made on first use; UI is laid out on a 1920x1080 reference, a third of it on screen.
+    engine::Entity& canvas() {
+        if (!canvas_) {
+            canvas_ = &engine.createEntity("Canvas");
+            canvas_->addComponent<engine::Canvas>();
+        }
+        return *canvas_;
+    }
+
+    engine::Entity& element(engine::RectPlacement placement, engine::Entity* parent = nullptr) {
+        engine::Entity& e = engine.createEntity("Element", &(parent ? *parent : canvas()).transform());
+        e.addComponent<engine::RectLayout>(placement);
+        return e;
+    }
+
+    // Reference pixels to screen pixels: the frame is a third of 1920x1080.
+    static constexpr float kScreenPerReference = 1.0f / 3;
+
     engine::Engine engine;
     engine::UiSystem ui{engine};
+    engine::Entity* canvas_ = nullptr;
     engine::AdOverlay ads;
     std::optional<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
