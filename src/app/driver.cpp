@@ -52,6 +52,7 @@ Driver::Driver(GameApp& app) : app_(app) {
     addScriptCommands(*this);
     addInputCommands(*this);
     addDeviceCommands(*this);
+    addAdCommands(*this);
     add("quit", {}, [this](const DriverRequest&) {
         quitAsked_ = true;
         return json();

@@ -1,5 +1,5 @@
 // Commands about the machine and the services around the game: network, clock, screen, prefs.get,
-// prefs.set, prefs.all, log, urls, notifications, screenshot, and those of parts the game does not have yet.
+// prefs.set, prefs.all, log, urls, notifications, screenshot.
 #include <cmath>
 #include <limits>
 
@@ -111,9 +111,6 @@ void addDeviceCommands(Driver& driver) {
     driver.add("log", {"since"}, [&app](const DriverRequest& r) { return log(app, r); });
     driver.add("urls", {}, [&app](const DriverRequest&) { return json{{"opened", app.device().urlOpener.opened()}}; });
     driver.add("screenshot", {"file"}, refusal("screenshots need the window (not with --headless)"));
-    driver.add("ads", {}, refusal("not available yet"));
-    driver.add("ads.fill", {"network", "format", "result"}, refusal("not available yet"));
-    driver.add("ads.finish", {"outcome", "reward"}, refusal("not available yet"));
     driver.add("notifications", {}, [&app](const DriverRequest&) { return notifications(app); });
 }
 

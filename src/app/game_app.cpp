@@ -38,8 +38,14 @@ std::unique_ptr<engine::NotificationScheduler> openNotifications(engine::PrefsSt
     return std::make_unique<engine::MemoryNotificationScheduler>(clock);
 }
 
-engine::AdNetworks::Options adOptions(const LaunchOptions& options) {
-    return {options.adFill == LaunchOptions::AdFill::None ? engine::AdFill::NoAd : engine::AdFill::Ad, options.adLatency};
+// The simulated networks answer as the command line says, for the placements the build is set up with.
+engine::AdNetworks::Options adOptions(const LaunchOptions& options, const game::BuildSettings& settings) {
+    const auto& secondary = settings.secondaryAds;
+    return {options.adFill == LaunchOptions::AdFill::None ? engine::AdFill::Error : engine::AdFill::Ad,
+            options.adLatency,
+            {{secondary.interstitialAndroid, engine::SecondaryAdFormat::Interstitial},
+             {secondary.interstitialIos, engine::SecondaryAdFormat::Interstitial},
+             {secondary.rewarded, engine::SecondaryAdFormat::Rewarded}}};
 }
 
 // Warnings and errors only: info lines are for the driver and diagnostics, not the player's terminal.
@@ -58,7 +64,7 @@ GameApp::GameApp(LaunchOptions options)
               options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
       audio_(std::make_unique<engine::SilentAudioBackend>()),
       ui_(engine_),
-      ads_(engine_, device_.reachability, adOptions(options_)) {
+      ads_(engine_, device_.reachability, adOptions(options_, settings_)) {
     connectLog();
     prefs_ = openPrefs(options_, engine_.log());
     notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());

@@ -43,6 +43,7 @@ public:
     engine::Engine& engine() { return engine_; }
     engine::PrefsStore& prefs() { return *prefs_; }
     engine::Device& device() { return device_; }
+    engine::AdNetworks& ads() { return ads_; }
     engine::AudioSystem& audio() { return audio_; }
     engine::UiSystem& ui() { return ui_; }
     engine::NotificationScheduler& notifications() { return *notifications_; }

@@ -3,6 +3,7 @@
 // scene, 8 s into the menus) while the next scene loads behind it, held back until the bar is full.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/engine/entity.h"
 #include "platform/engine/ref.h"

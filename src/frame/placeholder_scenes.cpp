@@ -2,7 +2,6 @@
 #include "frame/placeholder_scenes.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"

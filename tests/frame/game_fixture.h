@@ -37,12 +37,8 @@ protected:
         game::registerGameScenes(engine, settings);
         engine.scenes().onSceneActivated([this](engine::Scene& scene) { activated.push_back(scene.name()); });
     }
-    ~GameFixture() override {
-        // Scripts hear their destruction while the services are still there, as in the app.
-        for (engine::Scene* scene : engine.loadedScenes())
-            for (engine::Entity* root : std::vector<engine::Entity*>(scene->roots())) engine.destroyNow(*root);
-        engine.lifecycle().flushDestroys();
-    }
+    // Scripts hear their destruction while the services are still there, as in the app.
+    ~GameFixture() override { engine.shutdown(); }
 
     void boot() { engine.scenes().boot(game::firstSceneName()); }
 
@@ -57,10 +53,10 @@ protected:
 
     std::string scene() const { return engine.activeScene().name(); }
 
-    std::vector<std::string> errors() const {
+    std::vector<std::string> errorsSince(std::size_t mark) const {
         std::vector<std::string> out;
-        for (const auto& line : logged)
-            if (line.level == engine::LogLevel::Error) out.push_back(line.text);
+        for (std::size_t i = mark; i < logged.size(); ++i)
+            if (logged[i].level == engine::LogLevel::Error) out.push_back(logged[i].text);
         return out;
     }
 

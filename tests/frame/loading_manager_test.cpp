@@ -25,14 +25,10 @@ protected:
         frames(2);
     }
 
-    float bar() { return engine::EntityPaths::find(engine, "LoadingScreen/LoadingBar/LoadingLine")->requireComponent<engine::Image>().fillAmount(); }
-
-    std::vector<std::string> errorsSince(std::size_t mark) const {
-        std::vector<std::string> out;
-        for (std::size_t i = mark; i < logged.size(); ++i)
-            if (logged[i].level == engine::LogLevel::Error) out.push_back(logged[i].text);
-        return out;
+    engine::Image& line() {
+        return engine::EntityPaths::find(engine, "LoadingScreen/LoadingBar/LoadingLine")->requireComponent<engine::Image>();
     }
+    float bar() { return line().fillAmount(); }
 
     int requests(const char* banner) { return ads.state()["primary"][banner]["requests"].get<int>(); }
 };
@@ -45,8 +41,10 @@ TEST_F(LoadingManagerTest, TheSwitchComesAfterTheFixedRealTimeWhateverTheTimeSca
         double timeScale;
     };
     const Case cases[] = {
-        {nullptr, "GamePlay", 12, 1},           {"MainMenu", "MainMenu", 8, 1},
-        {"LevelSelection", "LevelSelection", 8, 0.01}, {"VehicleSelection", "VehicleSelection", 8, 0.001},
+        {nullptr, "GamePlay", 12, 1},
+        {"MainMenu", "MainMenu", 8, 1},
+        {"LevelSelection", "LevelSelection", 8, 0.01},
+        {"VehicleSelection", "VehicleSelection", 8, 0.001},
         {"GamePlay", "GamePlay", 12, 0.01},
     };
     for (const Case& c : cases) {
@@ -71,10 +69,9 @@ TEST_F(LoadingManagerTest, TheBarStartsAtZeroOnEveryEntryAndOnEveryNewRequest) {
     prefs.setString("SceneToLoad", "GamePlay");
     enterLoading();
     advance(11);
-    engine::Image& line = engine::EntityPaths::find(engine, "LoadingScreen/LoadingBar/LoadingLine")->requireComponent<engine::Image>();
-    EXPECT_GT(line.fillAmount(), 0.9f);
+    EXPECT_GT(bar(), 0.9f);
     engine.findObjectOfType<game::LoadingManager>()->LoadScene("MainMenu");
-    EXPECT_EQ(line.fillAmount(), 0);
+    EXPECT_EQ(bar(), 0);
     advance(8 - kDt);
     EXPECT_EQ(scene(), "Loading") << "the first request no longer counts";
     frames(1);

@@ -83,18 +83,20 @@ void Engine::postToMainThread(std::function<void()> action) {
 }
 
 void Engine::runFrameStart() {
-    for (auto& listener : frameListeners_) listener();
+    for (auto& listener : frameListeners_) runLogged("A frame-start tick", listener);
     std::vector<std::function<void()>> actions;
     {
         std::lock_guard lock(postedMutex_);
         actions.swap(posted_);
     }
-    for (auto& action : actions) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            log_.error(std::string("An action posted to the main thread failed: ") + e.what());
-        }
+    for (auto& action : actions) runLogged("An action posted to the main thread", action);
+}
+
+void Engine::runLogged(std::string_view what, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (...) {
+        log_.error(std::string(what) + " failed: " + describe(std::current_exception()));
     }
 }
 

@@ -129,6 +129,8 @@ public:
 
 private:
     void runFrameStart();
+    // Runs work that belongs to no script; an error in it is logged under `what`.
+    void runLogged(std::string_view what, const std::function<void()>& run);
     void runPhysics();
     void endOfFrame();
 

@@ -1,0 +1,79 @@
+"""The ads as the game's flow uses them: start-up staggering, network order, and the reward."""
+
+import driver_session
+from driver_session import SessionTest
+
+DT = 0.01
+
+
+class Ads(SessionTest):
+    def ads(self):
+        return self.ok("ads")
+
+    def requests(self, format):
+        return self.ads()["primary"][format]["requests"]
+
+    def advance(self, seconds):
+        self.ok("advance", seconds=seconds, dt=DT)
+
+    def wait_for_all_loads(self):
+        self.advance(10)
+        state = self.ads()
+        self.assertTrue(state["secondary"]["isAdLoaded"])
+        self.assertTrue(state["primary"]["interstitial"]["canShow"])
+        self.assertTrue(state["primary"]["rewarded"]["canShow"])
+
+    def test_start_up_requests_are_staggered(self):
+        for _ in range(200):
+            if self.requests("appOpen"):
+                break
+            self.ok("frames", n=1, dt=DT)
+        self.assertEqual(self.requests("appOpen"), 1)
+        self.assertEqual((self.requests("banner"), self.requests("interstitial")), (0, 0))
+        self.advance(0.15)
+        self.assertEqual((self.requests("banner"), self.requests("interstitial")), (0, 0))
+        self.advance(0.1)
+        self.assertEqual((self.requests("banner"), self.requests("interstitial"), self.requests("rewarded")), (1, 1, 0))
+        self.advance(6.35)
+        self.assertEqual(self.requests("rewarded"), 0)
+        self.advance(0.2)
+        self.assertEqual(self.requests("rewarded"), 1)
+        self.assertEqual(self.requests("appOpen"), 1, "the app-open ad is asked for once a run")
+
+    def test_interstitials_come_from_the_secondary_network_first(self):
+        self.wait_for_all_loads()
+        self.ok("call", script="AdsHandler", op="VelmoInterstitial")
+        showing = self.ads()["showing"]
+        self.assertEqual((showing["network"], showing["format"]), ("secondary", "interstitial"))
+        self.ok("ads.fill", network="secondary", format="interstitial", result="error")
+        self.ok("ads.finish", outcome="completed")
+        self.advance(2)  # the reload that follows a completed show fails
+        self.assertFalse(self.ads()["secondary"]["isAdLoaded"])
+        self.ok("call", script="AdsHandler", op="VelmoInterstitial")
+        showing = self.ads()["showing"]
+        self.assertEqual((showing["network"], showing["format"]), ("primary", "interstitial"))
+
+    def test_a_completed_rewarded_video_adds_five_hundred_coins_once(self):
+        self.wait_for_all_loads()
+        self.ok("call", script="AdsHandler", op="ShowRewardedVideo")
+        self.assertEqual(self.ads()["showing"]["format"], "rewarded")
+        self.ok("ads.finish", outcome="completed", reward=True)
+        self.advance(3)
+        self.assertEqual(self.ok("prefs.get", key="TotalCoins")["value"], 500)
+        self.assertEqual(self.requests("rewarded"), 2, "the next rewarded video is asked for after the grant")
+        self.assertIsNone(self.ads()["showing"])
+        reply = self.session.send("ads.finish", outcome="completed")
+        self.assertIs(reply["ok"], False)
+        self.assertEqual(self.ok("prefs.get", key="TotalCoins")["value"], 500)
+
+    def test_a_rewarded_video_closed_early_pays_nothing(self):
+        self.wait_for_all_loads()
+        self.ok("call", script="AdsHandler", op="ShowRewardedVideo")
+        self.ok("ads.finish", outcome="closed", reward=False)
+        self.advance(3)
+        self.assertFalse(self.ok("prefs.get", key="TotalCoins")["exists"])
+        self.assertEqual(self.requests("rewarded"), 1)
+
+
+if __name__ == "__main__":
+    driver_session.main()
