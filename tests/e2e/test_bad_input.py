@@ -48,7 +48,8 @@ BAD_LINES = [
     (b'{"cmd":"prefs.set","key":"coins","int":2147483648}', "'int'"),
     (b'{"cmd":"prefs.get"}', "missing field 'key'"),
     (b'{"cmd":"log","since":-1}', "'since'"),
-    (b'{"cmd":"ads"}', "not available yet"),
+    (b'{"cmd":"ads.fill","network":"tertiary","format":"banner","result":"ad"}', "unknown"),
+    (b'{"cmd":"ads.finish","outcome":"completed"}', "no full-screen ad is on show"),
     (b'{"cmd":"screenshot","file":"/tmp/x.png"}', "screenshots need the window"),
     (b"[" * 1000 + b"]" * 1000, "nested deeper"),
 ]

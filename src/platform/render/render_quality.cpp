@@ -12,7 +12,7 @@ RenderQuality RenderQuality::forLevel(int level, int levelCount) {
     if (levelCount <= 1) return high();
     float t = static_cast<float>(std::clamp(level, 0, levelCount - 1)) / static_cast<float>(levelCount - 1);
     RenderQuality from = low(), to = high();
-    return {lerp(from.resolutionScale, to.resolutionScale, t), lerp(from.particleShare, to.particleShare, t),
+    return {t > 0 ? to.resolutionScale : from.resolutionScale, lerp(from.particleShare, to.particleShare, t),
             lerp(from.drawDistance, to.drawDistance, t), lerp(from.terrainDetail, to.terrainDetail, t)};
 }
 

@@ -13,7 +13,9 @@ struct RenderQuality {
     static RenderQuality low() { return {0.5f, 0.25f, 150, 0.5f}; }
     static RenderQuality high() { return {}; }
     // `level` of `levelCount` levels (as QualityLevels numbers them, lowest first), spread evenly from low()
-    // to high(); a level outside the list is taken as the nearest one.
+    // to high(); a level outside the list is taken as the nearest one. Only the lowest level draws at a
+    // lower resolution: on the software renderer, copying the world up to the window costs about as much
+    // as drawing it, which pays off at half the size but not at three quarters.
     static RenderQuality forLevel(int level, int levelCount);
 };
 

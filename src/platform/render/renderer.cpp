@@ -40,6 +40,18 @@ struct Viewport {
     int x, y, width, height;  // pixels, from the bottom left as OpenGL counts them
 };
 
+bool coversScreen(const SceneSnapshot& scene) {
+    return std::any_of(scene.cameras.begin(), scene.cameras.end(), [](const Camera* camera) {
+        return !camera->renderTarget() && camera->viewport() == ViewportRect{};
+    });
+}
+
+void clearAll() {
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 Viewport viewportOf(const ViewportRect& rect, int width, int height) {
     auto at = [](float share, int size) { return static_cast<int>(std::lround(share * static_cast<float>(size))); };
     int x = at(rect.x, width), y = at(rect.y, height);
@@ -111,14 +123,13 @@ void Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& a
     font.trim();
     const int width = window.drawableWidth(), height = window.drawableHeight();
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     try {
         drawWorld(engine, width, height);
     } catch (const std::exception& fault) {
         report(engine, fault);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        clearAll();
     }
     drawOverlay(engine, ui, ads, width, height);
     meshes.sweep();
@@ -142,17 +153,19 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
         if (!reducedWorld || reducedWorld->width() != worldWidth || reducedWorld->height() != worldHeight)
             reducedWorld = std::make_unique<RenderTarget>(worldWidth, worldHeight);
         reducedWorld->bind();
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
     }
+    // Each camera clears its own viewport; what none covers is black.
+    if (!coversScreen(scene)) clearAll();
     for (const Camera* camera : scene.cameras)
         if (!camera->renderTarget()) drawCamera(*camera, scene, quality, viewportOf(camera->viewport(), worldWidth, worldHeight), nullptr);
     if (reduced) {
+        // Half the size doubles each pixel: nearest is as sharp as it gets, and the cheaper copy.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedWorld->framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, worldWidth, worldHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, worldWidth, worldHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 }
 
@@ -166,7 +179,8 @@ void Renderer::Impl::drawCamera(const Camera& camera, const SceneSnapshot& scene
     Color clear = camera.clearColor();
     glClearColor(clear.r, clear.g, clear.b, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky paints every pixel the world leaves, so only the depth needs clearing under it.
+    glClear(skybox ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
     float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);

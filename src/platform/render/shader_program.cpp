@@ -74,6 +74,7 @@ int ShaderProgram::location(const char* uniform) const {
 
 void ShaderProgram::set(const char* uniform, int value) const { glUniform1i(location(uniform), value); }
 void ShaderProgram::set(const char* uniform, float value) const { glUniform1f(location(uniform), value); }
+void ShaderProgram::set(const char* uniform, glm::ivec2 value) const { glUniform2iv(location(uniform), 1, glm::value_ptr(value)); }
 void ShaderProgram::set(const char* uniform, glm::vec2 value) const { glUniform2fv(location(uniform), 1, glm::value_ptr(value)); }
 void ShaderProgram::set(const char* uniform, glm::vec3 value) const { glUniform3fv(location(uniform), 1, glm::value_ptr(value)); }
 void ShaderProgram::set(const char* uniform, glm::vec4 value) const { glUniform4fv(location(uniform), 1, glm::value_ptr(value)); }

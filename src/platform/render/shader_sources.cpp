@@ -58,24 +58,27 @@ void main() {
 
 const char* const kSkyVertex = R"(uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
-out vec3 vDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform ivec2 uCells;
+out vec3 vColor;
+const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    int cell = gl_VertexID / 6;
+    ivec2 at = ivec2(cell % uCells.x, cell / uCells.x) + kCorners[gl_VertexID % 6];
+    vec2 corner = vec2(at) / vec2(uCells) * 2.0 - 1.0;
     vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
-    vDirection = far.xyz / far.w - uCamera;
+    float up = normalize(far.xyz / far.w - uCamera).y;
+    vColor = up >= 0.0 ? mix(uHorizon, uZenith, sqrt(up)) : mix(uHorizon, uGround, min(-up * 4.0, 1.0));
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(in vec3 vDirection;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+const char* const kSkyFragment = R"(in vec3 vColor;
 out vec4 outColor;
 void main() {
-    float up = normalize(vDirection).y;
-    vec3 color = up >= 0.0 ? mix(uHorizon, uZenith, sqrt(up)) : mix(uHorizon, uGround, min(-up * 4.0, 1.0));
-    outColor = vec4(color, 1.0);
+    outColor = vec4(vColor, 1.0);
 }
 )";
 

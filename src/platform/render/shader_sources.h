@@ -9,7 +9,8 @@ namespace engine::shaders {
 // Lit meshes and terrain: one directional light and ambient, emission, a texture, fog.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// The sky: a vertical gradient behind everything.
+// The sky: a vertical gradient behind everything, worked out at the corners of a grid over the screen so
+// that its pixels cost no more than a flat colour.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Rain streaks (lines) and snow or dust flakes (points).

@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 
+// Fine enough that the gradient's bend towards the horizon shows no corners.
+constexpr int kColumns = 16, kRows = 24;
+
 glm::vec3 colorOr(const Material& material, std::string_view property, glm::vec3 fallback) {
     return material.hasColor(property) ? glm::vec3(toGlm(material.getColor(property))) : fallback;
 }
@@ -38,8 +41,9 @@ void SkyPainter::paint(const Material& skybox, const CameraView& view) const {
     program_.set("uZenith", glm::clamp(zenith, 0.0f, 1.0f));
     program_.set("uHorizon", glm::clamp(horizon, 0.0f, 1.0f));
     program_.set("uGround", glm::clamp(ground, 0.0f, 1.0f));
+    program_.set("uCells", glm::ivec2(kColumns, kRows));
     glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * kColumns * kRows);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

@@ -21,7 +21,7 @@ public:
 
 private:
     ShaderProgram program_;
-    unsigned vertexArray_ = 0;  // empty: the triangle comes from the vertex index
+    unsigned vertexArray_ = 0;  // empty: the grid comes from the vertex index
 };
 
 }  // namespace engine

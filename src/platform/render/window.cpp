@@ -1,8 +1,12 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <sched.h>
+
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/render/no_display_error.h"
 
@@ -10,11 +14,24 @@ namespace engine {
 
 namespace {
 
+// Mesa's software renderer starts a thread for every CPU of the machine, even when the game may run on
+// only a few of them (taskset, a container's quota); the extra threads then only wait on each other.
+void fitSoftwareRendererToAllowedCpus() {
+    if (std::getenv("LP_NUM_THREADS")) return;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    int count = CPU_COUNT(&allowed);
+    if (count > 0 && static_cast<unsigned>(count) < std::thread::hardware_concurrency())
+        setenv("LP_NUM_THREADS", std::to_string(count).c_str(), 0);
+}
+
 // SDL counts its subsystem starts, so each window starts video and stops it again without touching the
 // audio or timer subsystems that other parts of the game own.
 class VideoSubsystem {
 public:
     VideoSubsystem() {
+        fitSoftwareRendererToAllowedCpus();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw NoDisplayError(std::string("SDL could not start video (") + SDL_GetError() + ")");
     }

@@ -237,6 +237,7 @@ void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats&
 
     glm::mat3 linear(terrain.world);
     float stretch = std::max(glm::length(linear[0]), glm::length(linear[2]));
+    visibleChunks_.clear();
     for (const TerrainChunks::Chunk& chunk : gpu.chunks()) {
         auto [min, max] = worldBox(terrain.world, chunk.boundsMin, chunk.boundsMax);
         float distance = distanceToBox(view_->position, min, max);
@@ -245,7 +246,11 @@ void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats&
             continue;
         }
         int level = TerrainChunks::levelFor(distance, gpu.chunkSize() * stretch, quality_.terrainDetail);
-        const TerrainChunks::IndexRange& range = chunk.levels[static_cast<std::size_t>(level)];
+        visibleChunks_.push_back({distance, chunk.levels[static_cast<std::size_t>(level)]});
+    }
+    // Near to far: nearer hills hide the ground behind them, and the depth test then skips its pixels.
+    std::sort(visibleChunks_.begin(), visibleChunks_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, range] : visibleChunks_) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
         ++stats.drawCalls;

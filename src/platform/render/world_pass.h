@@ -14,6 +14,7 @@
 #include "platform/render/render_stats.h"
 #include "platform/render/scene_snapshot.h"
 #include "platform/render/shader_program.h"
+#include "platform/render/terrain_chunks.h"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ private:
     std::vector<Item> opaque_, transparent_;
     std::vector<const SceneSnapshot::MeshItem*> terrains_;
     std::vector<Instance> upload_;
+    std::vector<std::pair<float, TerrainChunks::IndexRange>> visibleChunks_;  // by distance
 
     // Reported once each, so a problem seen every frame says so once in the log.
     std::set<const MeshRenderer*> warned_;

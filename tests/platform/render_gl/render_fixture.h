@@ -23,9 +23,10 @@
 #include "platform/ui/ui_system.h"
 
 class RenderFixture : public ::testing::Test {
-protected:
+public:
     static constexpr int kWidth = 640, kHeight = 360;
 
+protected:
     void SetUp() override {
         // Before SDL starts video: a real OpenGL context through EGL, with no display server at all.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -42,6 +43,7 @@ protected:
         engine.services().provide(ui);
     }
 
+    // Draws a frame and reads it back.
     engine::FramePixels frame() {
         renderer->draw(engine, ui, ads);
         return renderer->capture();

@@ -148,6 +148,7 @@ TEST_F(WorldDrawing, CamerasDrawInDepthOrderIntoTheirViewports) {
 
 TEST_F(WorldDrawing, CameraWithARenderTargetFeedsMeshesAndImagesOfThatName) {
     engine::Camera& mirror = camera({0, 0, -100});
+    mirror.transform().setEulerAngles({0, 180, 0});  // away from the box: it sees only its clear colour
     mirror.setClearMode(engine::CameraClear::SolidColor);
     mirror.setClearColor({0, 1, 0});
     mirror.setRenderTarget("Mirror");

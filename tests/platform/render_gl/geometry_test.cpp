@@ -1,0 +1,99 @@
+// The CPU side of the renderer's shapes: procedural meshes and the terrain's chunks and levels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_geometry.h"
+#include "platform/render/terrain_chunks.h"
+
+namespace {
+
+engine::Vec3 positionOf(const engine::MeshVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
+
+TEST(MeshGeometry, EveryTriangleOfAClosedShapeFacesOutwards) {
+    for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2)}) {
+        engine::MeshGeometry g = engine::MeshGeometry::build(*mesh);
+        ASSERT_EQ(g.indices.size() % 3, 0u);
+        for (std::size_t i = 0; i < g.indices.size(); i += 3) {
+            engine::Vec3 a = positionOf(g.vertices[g.indices[i]]), b = positionOf(g.vertices[g.indices[i + 1]]),
+                         c = positionOf(g.vertices[g.indices[i + 2]]);
+            engine::Vec3 face = engine::Vec3::cross(b - a, c - a);
+            engine::Vec3 middle = (a + b + c) / 3;  // every shape is convex around the origin
+            ASSERT_GT(engine::Vec3::dot(face, middle), 0) << mesh->kindName() << " triangle " << i / 3;
+        }
+    }
+}
+
+TEST(MeshGeometry, ShapesSpanTheirMeshSize) {
+    for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2), engine::Mesh::plane(4, 6)}) {
+        engine::MeshGeometry g = engine::MeshGeometry::build(*mesh);
+        engine::Vec3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
+        for (const auto& v : g.vertices) {
+            low = {std::min(low.x, v.position[0]), std::min(low.y, v.position[1]), std::min(low.z, v.position[2])};
+            high = {std::max(high.x, v.position[0]), std::max(high.y, v.position[1]), std::max(high.z, v.position[2])};
+        }
+        engine::Vec3 size = high - low;
+        EXPECT_NEAR(size.x, mesh->size().x, 1e-4) << mesh->kindName();
+        EXPECT_NEAR(size.y, mesh->size().y, 1e-4) << mesh->kindName();
+        EXPECT_NEAR(size.z, mesh->size().z, 1e-4) << mesh->kindName();
+    }
+}
+
+std::shared_ptr<const engine::Mesh> slope(int columns, int rows) {
+    std::vector<float> heights;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) heights.push_back(static_cast<float>(c) * 0.5f + static_cast<float>(r % 3));
+    return engine::Mesh::terrain(100, 80, columns, rows, heights);
+}
+
+// Upward triangles of one level, which excludes the skirts hanging below the edges.
+int upwardTriangles(const engine::TerrainChunks& chunks, const engine::TerrainChunks::IndexRange& range) {
+    int up = 0;
+    for (std::uint32_t i = range.first; i < range.first + range.count; i += 3) {
+        engine::Vec3 a = positionOf(chunks.vertices()[chunks.indices()[i]]), b = positionOf(chunks.vertices()[chunks.indices()[i + 1]]),
+                     c = positionOf(chunks.vertices()[chunks.indices()[i + 2]]);
+        if (engine::Vec3::cross(b - a, c - a).y > 1e-6f) ++up;
+    }
+    return up;
+}
+
+TEST(TerrainChunks, ChunksCoverEveryCellOfAGridThatDoesNotDivideEvenly) {
+    engine::TerrainChunks chunks(*slope(70, 40));  // 69 x 39 cells: 3 x 2 chunks, the last ones narrower
+    ASSERT_EQ(chunks.chunks().size(), 6u);
+    int cells = 0;
+    for (const auto& chunk : chunks.chunks()) cells += upwardTriangles(chunks, chunk.levels[0]);
+    EXPECT_EQ(cells, 2 * 69 * 39);
+}
+
+TEST(TerrainChunks, EachLevelKeepsAQuarterOfTheTrianglesAndTheWholeArea) {
+    engine::TerrainChunks chunks(*slope(65, 65));
+    const auto& chunk = chunks.chunks().front();
+    for (int level = 0; level < engine::TerrainChunks::kLevels; ++level) {
+        int side = engine::TerrainChunks::kChunkQuads >> level;
+        EXPECT_EQ(upwardTriangles(chunks, chunk.levels[static_cast<std::size_t>(level)]), 2 * side * side) << "level " << level;
+    }
+}
+
+TEST(TerrainChunks, BoundsHoldTheChunkAndItsSkirt) {
+    auto mesh = slope(70, 40);
+    engine::TerrainChunks chunks(*mesh);
+    for (const auto& chunk : chunks.chunks())
+        for (std::uint32_t i = chunk.levels[0].first; i < chunk.levels[0].first + chunk.levels[0].count; ++i) {
+            engine::Vec3 p = positionOf(chunks.vertices()[chunks.indices()[i]]);
+            ASSERT_TRUE(p.x >= chunk.boundsMin.x && p.x <= chunk.boundsMax.x && p.y >= chunk.boundsMin.y &&
+                        p.y <= chunk.boundsMax.y && p.z >= chunk.boundsMin.z && p.z <= chunk.boundsMax.z);
+        }
+    EXPECT_FLOAT_EQ(chunks.chunks().front().boundsMin.x, -50);
+    EXPECT_FLOAT_EQ(chunks.chunks().back().boundsMax.z, 40);
+}
+
+TEST(TerrainChunks, LevelCoarsensEachTimeTheDistanceDoubles) {
+    const std::map<float, int> levels = {{0, 0}, {63, 0}, {64, 1}, {127, 1}, {128, 2}, {256, 3}, {5000, 3}};
+    for (auto [distance, level] : levels) EXPECT_EQ(engine::TerrainChunks::levelFor(distance, 64, 1), level) << distance;
+    EXPECT_EQ(engine::TerrainChunks::levelFor(40, 64, 0.5f), 1) << "less detail reaches the first step sooner";
+    EXPECT_EQ(engine::TerrainChunks::levelFor(0, 64, 0), engine::TerrainChunks::kLevels - 1);
+}
+
+}  // namespace
