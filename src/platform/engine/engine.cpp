@@ -72,8 +72,7 @@ void Engine::step(double realDelta) {
     scheduler_.runDue(clock_.time());            // after onUpdate, so a call scheduled there with no delay runs this frame
     routines_.resumeDue(clock_.frameTime());
     ticker_.runLateUpdates();                    // cameras follow what moved this frame
-    if (render_) render_();
-    ticker_.runGui();                            // drawn over the frame
+    ticker_.runGui();                            // immediate-mode labels, drawn over the frame
     endOfFrame();
 }
 

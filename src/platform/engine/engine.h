@@ -1,6 +1,7 @@
 #pragma once
 // The engine runtime: the loaded scenes, the clock, scheduled calls, routines, input, the log and the
-// other modules' services, and the frame loop that drives every script (see step()).
+// other modules' services, and the frame loop that drives every script (see step()). Drawing is not part
+// of a step: the app draws the frame after it, so that the frame's GUI pass is on the picture too.
 #include <exception>
 #include <functional>
 #include <memory>
@@ -112,7 +113,6 @@ public:
     // Safe from any thread: the action runs on the main thread at the start of the next frame.
     void postToMainThread(std::function<void()> action);
 
-    void setRenderer(std::function<void()> render) { render_ = std::move(render); }
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -147,7 +147,6 @@ private:
     EntityLifecycle lifecycle_;
     SceneLoader loader_;
     PhysicsStepper* physics_ = nullptr;
-    std::function<void()> render_;
     std::vector<std::function<void(bool)>> pauseListeners_;
     std::vector<std::function<void()>> frameListeners_;
     std::mutex postedMutex_;

@@ -2,7 +2,8 @@
 // The house ads showing this frame, which the app fills from the simulated ad networks and the renderer
 // draws over everything: a banner strip across the top, a medium rectangle at the bottom right, and a card
 // that covers the screen (an interstitial, a rewarded ad with its countdown, or an app-open ad) with a
-// close button. The layout functions give the same rectangles the renderer draws, for hit-testing.
+// close button. The app fills it from the ad networks each frame; the layout functions give the same
+// rectangles the renderer draws, for hit-testing.
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ struct AdOverlay {
         Color color{0.12f, 0.42f, 0.78f, 1};
     };
 
-    enum class CardKind { Interstitial, Rewarded, AppOpen };
+    // A landing page is what a tapped banner opens.
+    enum class CardKind { Interstitial, Rewarded, AppOpen, LandingPage };
 
     struct Card {
         CardKind kind = CardKind::Interstitial;

@@ -20,6 +20,7 @@ const char* kindName(AdOverlay::CardKind kind) {
         case AdOverlay::CardKind::Interstitial: return "Advertisement";
         case AdOverlay::CardKind::Rewarded: return "Rewarded video";
         case AdOverlay::CardKind::AppOpen: return "App-open ad";
+        case AdOverlay::CardKind::LandingPage: return "Sponsored page";
     }
     return "Advertisement";
 }

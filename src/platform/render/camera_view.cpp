@@ -19,7 +19,7 @@ CameraView CameraView::of(const Camera& camera, float aspect, float drawDistance
     float farClip = std::max(camera.farClip(), nearClip * 1.01f);
     glm::mat4 projection = glm::perspective(glm::radians(camera.fieldOfView()), std::max(aspect, 1e-3f), nearClip, farClip);
     glm::mat4 viewProjection = projection * view;
-    return {view, projection, viewProjection, glm::vec3(placed[3]), std::min(drawDistance, farClip), Frustum(viewProjection)};
+    return {projection, viewProjection, glm::vec3(placed[3]), std::min(drawDistance, farClip), Frustum(viewProjection)};
 }
 
 }  // namespace engine

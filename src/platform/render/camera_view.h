@@ -10,7 +10,6 @@ namespace engine {
 class Camera;
 
 struct CameraView {
-    glm::mat4 view;
     glm::mat4 projection;
     glm::mat4 viewProjection;
     glm::vec3 position;

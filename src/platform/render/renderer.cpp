@@ -112,6 +112,8 @@ struct Renderer::Impl {
 
     void draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
     void drawWorld(Engine& engine, int width, int height);
+    // Directs the cameras that draw to the screen at the world's resolution; returns its size.
+    std::pair<int, int> bindWorldFrame(int width, int height, float scale);
     void drawCamera(const Camera& camera, const SceneSnapshot& scene, const RenderQuality& quality, Viewport viewport,
                     const Texture* drawingInto);
     void drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height);
@@ -140,33 +142,37 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
     advanceParticles(engine, scene, quality);
-    for (const Camera* camera : scene.cameras) {
-        if (!camera->renderTarget()) continue;
-        RenderTarget& target = targetFor(*camera->renderTarget());
-        target.bind();
-        drawCamera(*camera, scene, quality, viewportOf(camera->viewport(), target.width(), target.height()), &target.color());
-    }
-    int worldWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality.resolutionScale)));
-    int worldHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality.resolutionScale)));
-    bool reduced = worldWidth < width || worldHeight < height;
-    if (reduced) {
-        if (!reducedWorld || reducedWorld->width() != worldWidth || reducedWorld->height() != worldHeight)
-            reducedWorld = std::make_unique<RenderTarget>(worldWidth, worldHeight);
-        reducedWorld->bind();
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-    }
+    for (const Camera* camera : scene.cameras)
+        if (camera->renderTarget()) {
+            RenderTarget& target = targetFor(*camera->renderTarget());
+            target.bind();
+            drawCamera(*camera, scene, quality, viewportOf(camera->viewport(), target.width(), target.height()), &target.color());
+        }
+    auto [worldWidth, worldHeight] = bindWorldFrame(width, height, quality.resolutionScale);
     // Each camera clears its own viewport; what none covers is black.
     if (!coversScreen(scene)) clearAll();
     for (const Camera* camera : scene.cameras)
         if (!camera->renderTarget()) drawCamera(*camera, scene, quality, viewportOf(camera->viewport(), worldWidth, worldHeight), nullptr);
-    if (reduced) {
+    if (worldWidth < width || worldHeight < height) {
         // Half the size doubles each pixel: nearest is as sharp as it gets, and the cheaper copy.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedWorld->framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, worldWidth, worldHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+}
+
+std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float scale) {
+    int worldWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    int worldHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (worldWidth >= width && worldHeight >= height) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        return {width, height};
+    }
+    if (!reducedWorld || reducedWorld->width() != worldWidth || reducedWorld->height() != worldHeight)
+        reducedWorld = std::make_unique<RenderTarget>(worldWidth, worldHeight);
+    reducedWorld->bind();
+    return {worldWidth, worldHeight};
 }
 
 void Renderer::Impl::drawCamera(const Camera& camera, const SceneSnapshot& scene, const RenderQuality& quality, Viewport viewport,

@@ -4,7 +4,9 @@
 // everything. The quality level the player picked (QualityLevels, when the engine provides it) sets the
 // resolution of the world, the particle counts, the draw distance and the terrain detail.
 //
-// Each frame: window.pumpEvents(...), engine.step(...), renderer.draw(engine, ui, ads), window.swap().
+// Each frame: window.pumpEvents(...), ui.beginFrame(), engine.step(...), renderer.draw(engine, ui, ads),
+// window.swap(). Drawing after the step (not from the engine's render hook) shows the labels of that
+// frame's GUI pass, which runs after the hook.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,8 +26,9 @@ class Window;
 
 class Renderer {
 public:
-    // Draws into `window`, whose OpenGL context must be current. Throws std::runtime_error when the font
-    // cannot be read or a shader does not build on this driver.
+    // Draws into `window`, whose OpenGL context must be current; the window must stay where it is and
+    // outlive the renderer. Throws std::runtime_error when the font cannot be read or a shader does not
+    // build on this driver.
     explicit Renderer(Window& window, RendererOptions options = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;

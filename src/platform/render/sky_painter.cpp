@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 
-// Fine enough that the gradient's bend towards the horizon shows no corners.
-constexpr int kColumns = 16, kRows = 24;
+// Fine enough that the gradient's bend at the horizon shows no corners, coarse enough to stay cheap: the
+// software renderer pays dearly for every triangle that spans many of its tiles.
+constexpr int kColumns = 4, kRows = 8;
 
 glm::vec3 colorOr(const Material& material, std::string_view property, glm::vec3 fallback) {
     return material.hasColor(property) ? glm::vec3(toGlm(material.getColor(property))) : fallback;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/immediate_gui.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "render_fixture.h"
@@ -174,6 +175,24 @@ TEST_F(UiDrawing, ToggleShowsItsMarkOnlyWhenOn) {
     EXPECT_EQ(inkOf(frame(), mark, box).inside, 0);
 }
 
+TEST_F(UiDrawing, SliderWithoutFillOrHandleStillShowsItsValue) {
+    element({{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1200, 60}}).addComponent<engine::Slider>(0, 100, 25);
+    engine::FramePixels shot = frame();
+    const engine::Color fill{0.3f, 0.6f, 0.95f, 1};
+    int filled = 0, knobFirst = -1, knobLast = -1;
+    for (int x = 0; x < kWidth; ++x) {
+        engine::Color pixel = shot.at(x, kHeight / 2);
+        filled += isNear(pixel, fill) ? 1 : 0;
+        if (isNear(pixel, engine::Color::white())) {
+            if (knobFirst < 0) knobFirst = x;
+            knobLast = x;
+        }
+    }
+    // A quarter of the 400-pixel track from x = 120, up to the 20-pixel knob centred on it.
+    EXPECT_NEAR((knobFirst + knobLast + 1) / 2.0, 220, 1);
+    EXPECT_NEAR(filled, 90, 1);
+}
+
 TEST_F(UiDrawing, ImmediateGuiDrawsLabelsAndBoxesInScreenPixels) {
     ui.gui().box({10, 10, 100, 50}, kGreen);
     ui.gui().label({200, 100, 300, 60}, "Speed 42", 24, {1, 1, 0, 1});
@@ -185,8 +204,8 @@ TEST_F(UiDrawing, ImmediateGuiDrawsLabelsAndBoxesInScreenPixels) {
 }
 
 TEST_F(UiDrawing, AdsDrawOverTheInterface) {
-    ads.banner = engine::AdOverlay::Panel{"Velmo", "Mud tyres, half price", {0, 0, 1, 1}};
-    ads.mediumRect = engine::AdOverlay::Panel{"Velmo", "Winch kit", {1, 0, 0, 1}};
+    ads.banner = engine::AdOverlay::Panel{"secondary", "Mud tyres, half price", {0, 0, 1, 1}};
+    ads.mediumRect = engine::AdOverlay::Panel{"secondary", "Winch kit", {1, 0, 0, 1}};
     engine::FramePixels shot = frame();
     // Away from the text: the banner's right end and the rectangle's top left corner.
     EXPECT_TRUE(nearColor(shot.at(kWidth - 60, 5), {0, 0, 1}));
@@ -194,7 +213,7 @@ TEST_F(UiDrawing, AdsDrawOverTheInterface) {
     EXPECT_TRUE(nearColor(shot.at(static_cast<int>(box.xMax()) - 3, static_cast<int>(box.y) + 3), {1, 0, 0}));
     EXPECT_TRUE(nearColor(shot.at(kWidth / 2, kHeight / 2), kDark));
 
-    ads.card = engine::AdOverlay::Card{engine::AdOverlay::CardKind::Rewarded, "Velmo", "Go further", "Watch to earn 50 coins", 5, true,
+    ads.card = engine::AdOverlay::Card{engine::AdOverlay::CardKind::Rewarded, "secondary", "Go further", "Watch to earn 50 coins", 5, true,
                                        {0.2f, 0.1f, 0.3f, 1}};
     shot = frame();
     EXPECT_TRUE(nearColor(shot.at(5, kHeight - 5), {0.2f, 0.1f, 0.3f}));

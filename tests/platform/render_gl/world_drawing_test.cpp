@@ -68,6 +68,29 @@ TEST_F(WorldDrawing, EveryShapeShowsItsColourFacingTheSun) {
     }
 }
 
+TEST_F(WorldDrawing, PropsSharingAMeshAndTextureDrawInOneBatch) {
+    camera({0, 0, -30});
+    sun();
+    auto cube = engine::Mesh::box();
+    auto paint = material(kRust);
+    for (int i = 0; i < 50; ++i) box({static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 2, 0}, paint).setMesh(cube);
+    frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(renderer->stats().triangles, 50 * 12);
+
+    box({0, 0, -5}, paint);  // a mesh of its own
+    frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+}
+
+TEST_F(WorldDrawing, SeeThroughMaterialBlendsOverWhatIsBehindIt) {
+    camera();
+    sun();
+    box({0, 0, 5}, material({0, 1, 0}));
+    box({0, 0, 0}, material({1, 0, 0, 0.5f}));
+    EXPECT_TRUE(nearColor(centre(frame()), {0.5f, 0.5f, 0}, 0.01f));
+}
+
 struct FogCase {
     engine::FogMode mode;
     float density, start, end;
@@ -182,6 +205,21 @@ TEST_F(WorldDrawing, TerrainDrawsOnlyTheChunksInView) {
     view.transform().setEulerAngles({-60, 0, 0});  // up into the sky
     frame();
     EXPECT_EQ(renderer->stats().terrainChunksDrawn, 0);
+}
+
+TEST_F(WorldDrawing, LowestQualityDrawsTheWorldSmallerAndStillFillsTheWindow) {
+    engine::QualityLevels quality(engine.log());
+    engine.services().provide(quality);
+    quality.setLevel(0);
+    engine::Camera& view = camera();
+    view.setClearMode(engine::CameraClear::SolidColor);
+    view.setClearColor({0, 0, 1});
+    sun();
+    box({0, 0, 0}, material(kRust));
+    engine::FramePixels shot = frame();
+    EXPECT_TRUE(nearColor(centre(shot), kRust));
+    EXPECT_TRUE(nearColor(shot.at(kWidth - 1, 0), {0, 0, 1}));
+    EXPECT_TRUE(nearColor(shot.at(0, kHeight - 1), {0, 0, 1}));
 }
 
 TEST_F(WorldDrawing, LowerQualityKeepsFewerParticles) {
