@@ -3,7 +3,8 @@
 #include <charconv>
 
 #include "ads/ads_handler.h"
-#include "ads/field_codecs.h"
+#include "platform/device/local_date_time_codec.h"
+#include "platform/ui/ui_event_codec.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/device/device.h"
 #include "platform/engine/inspector.h"

@@ -1,12 +1,9 @@
 #pragma once
-// How two kinds of field of the ad clients read in the inspector, which their own modules do not offer
-// yet: a local date-time as ISO text ("2026-01-01T16:00:00"), and a scene event as the names of the
-// handlers bound to it.
+// How a local date-time field reads in the inspector: as ISO text ("2026-01-01T16:00:00").
 #include <stdexcept>
 
 #include "platform/device/local_date_time.h"
 #include "platform/engine/json_codec.h"
-#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -19,15 +16,6 @@ struct JsonCodec<LocalDateTime> {
         } catch (const std::invalid_argument& e) {
             throw JsonValueError(e.what());
         }
-    }
-};
-
-template <>
-struct JsonCodec<UiEvent<>> {
-    static json toJson(const UiEvent<>& event) {
-        json names = json::array();
-        for (const UiHandler& handler : event.handlers()) names.push_back(handler.name());
-        return names;
     }
 };
 
