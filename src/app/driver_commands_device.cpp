@@ -1,6 +1,7 @@
 // Commands about the machine and the services around the game: network, clock, screen, prefs.get,
 // prefs.set, prefs.all, log, urls, notifications, screenshot.
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "app/driver.h"
@@ -94,8 +95,17 @@ json notifications(GameApp& app) {
     return {{"pending", pending}};
 }
 
-Driver::Handler refusal(std::string why) {
-    return [why = std::move(why)](const DriverRequest& request) -> json { throw DriverError(request.cmd() + ": " + why); };
+json screenshot(GameApp& app, const DriverRequest& request) {
+    engine::Presenter* window = app.presenter();
+    if (!window) throw DriverError("screenshot: screenshots need the window (not with --headless)");
+    std::string file = request.string("file");
+    if (file.empty()) throw request.error("file", "must be the path of the PNG to write, got an empty string");
+    try {
+        window->screenshot(file);
+        return {{"file", std::filesystem::absolute(file).string()}};
+    } catch (const std::exception& e) {
+        throw DriverError("screenshot: " + std::string(e.what()));
+    }
 }
 
 }  // namespace
@@ -110,7 +120,7 @@ void addDeviceCommands(Driver& driver) {
     driver.add("prefs.all", {}, [&app](const DriverRequest&) { return prefsAll(app); });
     driver.add("log", {"since"}, [&app](const DriverRequest& r) { return log(app, r); });
     driver.add("urls", {}, [&app](const DriverRequest&) { return json{{"opened", app.device().urlOpener.opened()}}; });
-    driver.add("screenshot", {"file"}, refusal("screenshots need the window (not with --headless)"));
+    driver.add("screenshot", {"file"}, [&app](const DriverRequest& r) { return screenshot(app, r); });
     driver.add("notifications", {}, [&app](const DriverRequest&) { return notifications(app); });
 }
 

@@ -5,6 +5,7 @@
 #include "app/driver.h"
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
+#include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
 #include "platform/notifications/sqlite_notification_scheduler.h"
@@ -15,7 +16,7 @@ namespace app {
 
 namespace {
 
-// Until the window exists a normal run has nothing to show, so it plays this long and ends.
+// A headless run has nobody to play it, so it shows the game boots by playing this long, and ends.
 constexpr double kWindowlessRunSeconds = 3;
 // The driver's device clock starts here, the same in every session, and moves only when told.
 constexpr const char* kDriverLocalTime = "2026-01-01T12:00:00";
@@ -28,6 +29,13 @@ std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engi
     // Every driver session starts as a fresh install.
     if (options.drive) return std::make_unique<engine::MemoryPrefsStore>();
     return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::defaultPath(), log);
+}
+
+std::unique_ptr<engine::AudioBackend> openAudio(const LaunchOptions& options, engine::Log& log) {
+    // The driver's voices must end by the frames' time, not the sound card's, for its replies to repeat.
+    if (options.headless || options.drive) return std::make_unique<engine::SilentAudioBackend>();
+    if (auto mixer = engine::MixerAudioBackend::open(log)) return mixer;
+    return std::make_unique<engine::SilentAudioBackend>();
 }
 
 // Reminders go in the preferences file, so that those pending at exit are there at the next launch.
@@ -62,10 +70,11 @@ GameApp::GameApp(LaunchOptions options)
       settings_(game::BuildSettings::load(options_.settingsFile.value_or(kShippedSettings))),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
               options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
-      audio_(std::make_unique<engine::SilentAudioBackend>()),
       ui_(engine_),
       ads_(engine_, device_.reachability, adOptions(options_, settings_)) {
     connectLog();
+    presenter_ = openWindow();
+    audio_ = std::make_unique<engine::AudioSystem>(openAudio(options_, engine_.log()));
     prefs_ = openPrefs(options_, engine_.log());
     notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());
     device_.random.setSeed(options_.seed);
@@ -83,6 +92,15 @@ void GameApp::connectLog() {
     if (options_.drive) log.addSink(logBuffer_.sink());
 }
 
+std::unique_ptr<engine::Presenter> GameApp::openWindow() {
+    if (options_.headless) return nullptr;
+    engine::WindowOptions window;
+    window.title = settings_.app.productName;
+    window.fullscreen = options_.fullscreen;
+    auto control = options_.drive ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
+    return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, ads_, device_.screenSleep});
+}
+
 void GameApp::provideServices() {
     engine::Services& services = engine_.services();
     services.provide<engine::PrefsStore>(*prefs_);
@@ -94,7 +112,7 @@ void GameApp::provideServices() {
     services.provide<engine::QualityLevels>(device_.qualityLevels);
     services.provide<engine::RandomSource>(device_.random);
     services.provide<engine::LocalClock>(device_.clock);
-    services.provide<engine::AudioSystem>(audio_);
+    services.provide<engine::AudioSystem>(*audio_);
     services.provide<engine::UiSystem>(ui_);
     services.provide<engine::AdNetworks>(ads_);
     services.provide<engine::NotificationScheduler>(*notifications_);
@@ -112,14 +130,18 @@ int GameApp::run(std::istream& in, std::ostream& out) {
     }
     engine_.scenes().onSceneActivated([&out](engine::Scene& scene) { out << "scene: " << scene.name() << std::endl; });
     boot();
-    return FrameLoop(*this).run(kWindowlessRunSeconds);
+    // With the window open the player decides when it ends.
+    return FrameLoop(*this).run(presenter_ ? std::nullopt : std::optional(kWindowlessRunSeconds));
 }
 
 void GameApp::step(double realDelta) {
+    if (presenter_) presenter_->pumpEvents();
     ui_.beginFrame();
     engine_.step(realDelta);
-    audio_.advance(realDelta);
+    audio_->advance(realDelta);
     clickTappedKeys();
+    // After the step rather than inside it, so that the picture has this frame's GUI pass on it too.
+    if (presenter_) presenter_->present();
 }
 
 void GameApp::tapKey(const std::string& key) {

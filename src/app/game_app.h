@@ -1,7 +1,7 @@
 #pragma once
 // The composition root: builds the engine and every service the game reaches through it (preferences,
-// device, audio, UI), wires the log to its sinks, registers the scenes and runs the game in the mode the
-// command line chose: the frame loop, or the automation driver.
+// device, audio, UI), opens the window unless the run is headless, wires the log to its sinks, registers the
+// scenes and runs the game in the mode the command line chose: the frame loop, or the automation driver.
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -16,14 +16,16 @@
 #include "platform/device/notification_scheduler.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/present/presenter.h"
 #include "platform/ui/ui_system.h"
 
 namespace app {
 
 class GameApp {
 public:
-    // Throws std::runtime_error naming the file when the preferences database cannot be used, and
-    // game::SettingsError naming the file, line and key when the build settings cannot.
+    // Throws std::runtime_error naming the file when the preferences database cannot be used,
+    // game::SettingsError naming the file, line and key when the build settings cannot, and
+    // engine::NoDisplayError when a windowed run finds no display (before it opens anything else).
     explicit GameApp(LaunchOptions options);
     ~GameApp();
     GameApp(const GameApp&) = delete;
@@ -34,7 +36,8 @@ public:
     // Boots and plays until the game quits or input ends; the process exit status.
     int run(std::istream& in, std::ostream& out);
 
-    // One frame of `realDelta` seconds, with the per-frame work of the services around the engine.
+    // One frame of `realDelta` seconds, with the per-frame work of the services around the engine; in a
+    // windowed run the window's events come first and the frame is drawn after.
     void step(double realDelta);
     // The key goes down in the next frame and up in the one after; a button bound to it is clicked.
     void tapKey(const std::string& key);
@@ -44,14 +47,17 @@ public:
     engine::PrefsStore& prefs() { return *prefs_; }
     engine::Device& device() { return device_; }
     engine::AdNetworks& ads() { return ads_; }
-    engine::AudioSystem& audio() { return audio_; }
+    engine::AudioSystem& audio() { return *audio_; }
     engine::UiSystem& ui() { return ui_; }
     engine::NotificationScheduler& notifications() { return *notifications_; }
+    // The window and what draws into it; null in a headless run.
+    engine::Presenter* presenter() { return presenter_.get(); }
     // Every log line of the run, for the driver; empty outside it.
     LogBuffer& logBuffer() { return logBuffer_; }
 
 private:
     void connectLog();
+    std::unique_ptr<engine::Presenter> openWindow();
     void provideServices();
     void clickTappedKeys();
 
@@ -62,9 +68,11 @@ private:
     LogBuffer logBuffer_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     engine::Device device_;
-    engine::AudioSystem audio_;
     engine::UiSystem ui_;
     engine::AdNetworks ads_;
+    // Opened first of all the devices: with no display, the run ends before anything else is touched.
+    std::unique_ptr<engine::Presenter> presenter_;
+    std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::NotificationScheduler> notifications_;  // in the preferences file, when there is one
     std::vector<std::string> tappedKeys_;  // waiting for the frame in which they go down
 };

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "frame/build_settings.h"
+#include "platform/render/no_display_error.h"
 
 namespace {
 // A build settings file that cannot be used stops the game before anything starts.
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     try {
         app::GameApp game(*outcome.options);
         return game.run(std::cin, std::cout);
+    } catch (const engine::NoDisplayError& e) {
+        std::fprintf(stderr, "mudtrack: no display (%s); run with --headless to play without a window\n", e.reason().c_str());
+        return 1;
     } catch (const game::SettingsError& e) {
         std::fprintf(stderr, "mudtrack: %s\n", e.what());
         return kBadSettings;

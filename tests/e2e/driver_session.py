@@ -13,12 +13,17 @@ def binary_from_argv():
     return sys.argv.pop(1)
 
 
+def command(binary, flags, headless):
+    return [binary, *(["--headless"] if headless else []), "--drive", *flags]
+
+
 class DriverSession:
-    def __init__(self, binary, *flags):
+    def __init__(self, binary, *flags, headless=True, env=None):
         self.process = subprocess.Popen(
-            [binary, "--headless", "--drive", *flags],
+            command(binary, flags, headless),
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
+            env=env,
         )
 
     def send_raw(self, line):
@@ -49,12 +54,13 @@ class DriverSession:
             stream.close()
 
 
-def run_file(binary, lines, *flags):
+def run_file(binary, lines, *flags, headless=True, env=None):
     """Runs a whole command file at once; returns (exit status, standard output bytes)."""
     done = subprocess.run(
-        [binary, "--headless", "--drive", *flags],
+        command(binary, flags, headless),
         input=b"".join(line + b"\n" for line in lines),
         stdout=subprocess.PIPE,
+        env=env,
         timeout=60,
     )
     return done.returncode, done.stdout

@@ -2,6 +2,7 @@
 // The one place where full-screen ads play, shared by both simulated networks: at most one ad is on show,
 // it stays there until the player (or the automation driver) ends it, and every ad that went on show is
 // remembered, oldest first.
+#include <cstddef>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,6 +29,8 @@ public:
 
     bool busy() const { return showing_.has_value(); }
     const std::optional<Presentation>& showing() const { return showing_; }
+    // How many ads have gone on show so far: it tells one ad on show from the next, even an identical one.
+    std::size_t shownCount() const { return shown_.size(); }
 
     // Puts an ad on show; the network tests busy() first. `click` answers the player's tap on the ad.
     void begin(Presentation presentation, Ending ending, std::function<void()> click);

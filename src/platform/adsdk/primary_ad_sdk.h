@@ -73,6 +73,8 @@ public:
     // {"initialized", and per format: "held", "canShow" (full-screen) or "visible" (banners), "requests"}.
     nlohmann::json state() const;
     AdScreen& screen() { return screen_; }
+    // The last view of that banner format the game loaded, while it lives: what the screen draws and taps.
+    std::shared_ptr<BannerView> bannerView(PrimaryAdFormat format) const { return records_[index(format)].view.lock(); }
 
     // Called by AdNetworks.
     void appPauseChanged(bool paused);

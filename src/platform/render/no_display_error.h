@@ -7,7 +7,13 @@ namespace engine {
 
 class NoDisplayError : public std::runtime_error {
 public:
-    explicit NoDisplayError(const std::string& reason) : std::runtime_error("no display: " + reason) {}
+    explicit NoDisplayError(const std::string& reason) : std::runtime_error("no display: " + reason), reason_(reason) {}
+
+    // Why, as SDL or the driver put it, for a message that words the rest itself.
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 }  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The simulated ad networks' ads as the player sees and touches them. Each frame it reads what the networks
+// have on screen into the AdOverlay the renderer draws (the top banner, the medium rectangle, the card of a
+// full-screen ad), and it answers the player's presses on them as the ads' own views would: the close
+// button ends the ad, the card is a tap on the ad, a banner opens its landing page.
+#include <cstddef>
+#include <optional>
+
+#include "platform/render/ad_overlay.h"
+
+namespace engine {
+
+class AdNetworks;
+class Clock;
+
+class HouseAds {
+public:
+    // A rewarded ad closed before this many real seconds on show pays nothing.
+    static constexpr double kRewardSeconds = 5;
+
+    HouseAds(AdNetworks& networks, const Clock& clock);
+
+    // What shows now; call it once a frame, after the step and before drawing.
+    const AdOverlay& update();
+    // What update() read last: what the player sees, and so what a press lands on.
+    const AdOverlay& overlay() const { return overlay_; }
+
+    // The player presses at `point` on a screen of `screen` points; true when an ad was there and took the
+    // press, so that nothing under it hears of it.
+    bool press(Vec2 point, Vec2 screen);
+
+private:
+    // The full-screen ad the card stands for.
+    struct OnShow {
+        std::size_t number = 0;  // which show it is, counted by the ad screen
+        double since = 0;        // real seconds on the engine's clock when it came up
+    };
+
+    std::optional<AdOverlay::Card> card();
+    std::optional<int> rewardCountdown() const;
+    void close();
+    void tapBanner(bool mediumRect);
+
+    AdNetworks& networks_;
+    const Clock& clock_;
+    AdOverlay overlay_;
+    std::optional<OnShow> onShow_;
+};
+
+}  // namespace engine

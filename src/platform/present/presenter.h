@@ -1,0 +1,70 @@
+#pragma once
+// The game on screen in a windowed run: the window, the renderer that draws every frame into it, and the
+// house ads over the game. With the player at the controls it also turns what the window hears into the
+// game's input: closing the window quits, a resize lays the UI out again, losing the focus sends the app to
+// the background, and presses on an ad go to the ad instead of the UI under it. Under the automation driver
+// the window only shows the frames: the driver's commands are the only hands, so its replies are the same
+// with the window as without it.
+#include <filesystem>
+#include <memory>
+
+#include "platform/present/house_ads.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/render/window_events.h"
+#include "platform/render/window_options.h"
+
+namespace engine {
+
+class AdNetworks;
+class Engine;
+class ScreenSleep;
+class SdlInputTranslator;
+class UiSystem;
+
+class Presenter : private WindowEvents {
+public:
+    enum class Control { Player, Driver };
+
+    struct Parts {
+        Engine& engine;
+        UiSystem& ui;
+        AdNetworks& ads;
+        ScreenSleep& screenSleep;  // applied to the desktop's screensaver while the window is open
+    };
+
+    // Opens the window; throws NoDisplayError with the reason when there is no display to open it on, and
+    // std::runtime_error when the renderer cannot start on this driver.
+    Presenter(const WindowOptions& window, Control control, Parts parts);
+    ~Presenter() override;
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // Handles what the window heard since the last call; call it before the frame's step.
+    void pumpEvents();
+    // Draws the frame the step just made, house ads on top, and shows it.
+    void present();
+    // The frame present() showed last, as a PNG; throws std::runtime_error naming the file when it cannot
+    // be written, or when nothing has been drawn yet.
+    void screenshot(const std::filesystem::path& file) const;
+
+    const AdOverlay& ads() const { return houseAds_.overlay(); }
+
+private:
+    void onQuitRequested() override;
+    void onFocusChanged(bool focused) override;
+    void onEvent(const SDL_Event& event) override;
+    // Whether an ad takes this pointer event, so that the UI under it must not hear of it.
+    bool adTakes(const SDL_Event& event);
+
+    Engine& engine_;
+    UiSystem& ui_;
+    ScreenSleep& screenSleep_;
+    Window window_;
+    Renderer renderer_;
+    HouseAds houseAds_;
+    std::unique_ptr<SdlInputTranslator> translator_;  // the player's input; none under the driver
+    bool adHasPointer_ = false;  // from a press an ad took until the pointer comes up
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+// The presenter between the window and the game: what the player's events do, what they do not do under
+// the driver, and the desktop's screensaver. On the software renderer, with no display server.
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "platform/adsdk/ad_networks.h"
+#include "platform/device/reachability.h"
+#include "platform/device/screen_sleep.h"
+#include "platform/engine/engine.h"
+#include "platform/present/presenter.h"
+#include "platform/render/no_display_error.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/menu_script.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/ui_system.h"
+
+using engine::Presenter;
+
+namespace {
+
+class PresenterTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 640, kHeight = 360;
+
+    PresenterTest() {
+        engine.services().provide(ui);
+        engine::Entity& canvas = engine.createEntity("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        // A button over the whole screen, so that any press that reaches the UI clicks it.
+        engine::Entity& button = engine.createEntity("Everywhere", &canvas.transform());
+        button.addComponent<engine::RectLayout>(engine::RectPlacement{{0, 0}, {1, 1}, {0, 0}, {0, 0}});
+        button.addComponent<engine::Image>();
+        button.addComponent<engine::Button>().onClick.add(menu, "RestartBtnClicked", engine::json::array());
+    }
+
+    void open(Presenter::Control control) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            presenter.emplace(engine::WindowOptions{"presenter test", kWidth, kHeight, false}, control,
+                              Presenter::Parts{engine, ui, ads, screenSleep});
+        } catch (const engine::NoDisplayError& error) {
+            GTEST_SKIP() << "no window on this machine: " << error.what();
+        }
+        presenter->pumpEvents();  // whatever the window said of itself on opening
+    }
+
+    static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    static void pushClick(engine::Vec2 at) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.button = {type, 0, 0, 0, SDL_BUTTON_LEFT, type == SDL_MOUSEBUTTONDOWN ? Uint8(SDL_PRESSED) : Uint8(SDL_RELEASED),
+                            1, 0, static_cast<Sint32>(at.x), static_cast<Sint32>(at.y)};
+            push(event);
+        }
+    }
+
+    static void pushWindowEvent(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        push(event);
+    }
+
+    // A frame as the app runs it.
+    void frame() {
+        presenter->pumpEvents();
+        ui.beginFrame();
+        engine.step(1.0 / 60);
+        presenter->present();
+    }
+
+    void showInterstitial() {
+        ads.primary().loadInterstitial("unit", {}, [](std::shared_ptr<engine::FullScreenAd> ad, std::optional<engine::AdError>) {
+            ASSERT_TRUE(ad);
+            ad->show();
+        });
+        for (int i = 0; i < 61; ++i) frame();
+        ASSERT_TRUE(presenter->ads().card);
+    }
+
+    int clicks() const { return static_cast<int>(menu.calls.size()); }
+
+    engine::Engine engine;
+    engine::Reachability reachability;
+    engine::UiSystem ui{engine};
+    engine::AdNetworks ads{engine, reachability, {}};
+    engine::ScreenSleep screenSleep;
+    MenuScript& menu = engine.createEntity("Menu").addComponent<MenuScript>();
+    std::optional<Presenter> presenter;
+    const engine::Vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
+};
+
+TEST_F(PresenterTest, ACardKeepsThePlayersPressesFromTheUiUnderItAndItsCloseButtonEndsTheAd) {
+    open(Presenter::Control::Player);
+    EXPECT_EQ(ui.screenSize(), (engine::Vec2{kWidth, kHeight})) << "the UI is laid out for the window";
+    pushClick(middle);
+    frame();
+    EXPECT_EQ(clicks(), 1);
+
+    showInterstitial();
+    pushClick(middle);
+    pushClick(engine::AdOverlay::closeButtonRect(ui.screenSize()).center());
+    frame();
+    EXPECT_EQ(clicks(), 1) << "neither press reached the button under the card";
+    EXPECT_EQ(ads.state()["shown"].back()["outcome"], "completed");
+    EXPECT_FALSE(presenter->ads().card);
+
+    pushClick(middle);
+    frame();
+    EXPECT_EQ(clicks(), 2) << "with the ad gone the UI hears the pointer again";
+}
+
+TEST_F(PresenterTest, ClosingTheWindowQuitsAndLosingTheFocusSendsTheAppToTheBackground) {
+    open(Presenter::Control::Player);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    presenter->pumpEvents();
+    EXPECT_TRUE(engine.appPaused());
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    push(SDL_Event{SDL_QUIT});
+    presenter->pumpEvents();
+    EXPECT_FALSE(engine.appPaused());
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(PresenterTest, UnderTheDriverTheWindowOnlyShowsTheFrames) {
+    open(Presenter::Control::Driver);
+    const engine::Vec2 layout = ui.screenSize();
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushClick(middle);
+    push(SDL_Event{SDL_QUIT});
+    frame();
+    EXPECT_EQ(clicks(), 0);
+    EXPECT_FALSE(engine.appPaused());
+    EXPECT_FALSE(engine.quitRequested());
+    EXPECT_EQ(ui.screenSize(), layout) << "the driver's screen size is its own";
+}
+
+TEST_F(PresenterTest, TheScreensaverFollowsTheGamesWishWhileTheWindowIsOpen) {
+    screenSleep.setNeverSleep(true);
+    open(Presenter::Control::Player);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "a wish made before the window opened holds";
+    screenSleep.setNeverSleep(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    screenSleep.setNeverSleep(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    presenter.reset();
+    screenSleep.setNeverSleep(false);  // must not reach for a window that is gone
+}
+
+}  // namespace
