@@ -29,8 +29,8 @@ void buildLoadingScene(engine::Scene& scene) {
     screen.addComponent<engine::Canvas>();
     addElement(screen, "Background", RectPlacement::stretched()).addComponent<engine::Image>(Color{0.1f, 0.08f, 0.06f, 1});
 
-    // 1200 x 36 reference pixels, 200 above the bottom edge.
-    Entity& frame = addElement(screen, "LoadingBar", {{0.5f, 0}, {0.5f, 0}, {0, 200}, {1200, 36}});
+    // 1200 x 36 reference pixels, just below the middle: clear of the large banner at the bottom right.
+    Entity& frame = addElement(screen, "LoadingBar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1200, 36}});
     frame.addComponent<engine::Image>(Color{0.25f, 0.22f, 0.2f, 1});
     Entity& line = addElement(frame, "LoadingLine", RectPlacement::stretched(4));
     auto& fill = line.addComponent<engine::Image>(Color{0.95f, 0.55f, 0.1f, 1});
@@ -38,7 +38,7 @@ void buildLoadingScene(engine::Scene& scene) {
     fill.fillOrigin = engine::FillOrigin::Left;
     fill.setFillAmount(0);
 
-    Entity& label = addElement(screen, "LoadingText", {{0.5f, 0}, {0.5f, 0}, {0, 280}, {800, 80}});
+    Entity& label = addElement(screen, "LoadingText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 50}, {800, 80}});
     auto& text = label.addComponent<engine::Text>("Loading...", 56);
 
     auto& manager = scene.createEntity("LoadingManager").addComponent<LoadingManager>();

@@ -82,6 +82,20 @@ def unfilter(raw, width, height, bpp):
     return rows
 
 
+def filled_share_of_the_bar(rows):
+    """The share of the loading bar's inner width drawn in its orange fill, along the bar's middle row.
+
+    At 1280x720 the 1920x1080 reference canvas is scaled by 2/3: the bar's inside spans 1192 reference
+    pixels from x 364, and its middle row is 580 reference pixels from the top."""
+    scale = 720 / 1080
+    row = rows[round(580 * scale)]
+    bpp = len(row) // 1280
+    left, inner = 364 * scale, 1192 * scale
+    orange = sum(1 for x in range(round(left), round(left + inner))
+                 if row[x * bpp] > 200 and 100 < row[x * bpp + 1] < 180 and row[x * bpp + 2] < 60)
+    return orange / inner
+
+
 class WindowedDriver(driver_session.SessionTest):
     @classmethod
     def setUpClass(cls):
@@ -107,10 +121,10 @@ class WindowedDriver(driver_session.SessionTest):
         self.ok("advance", seconds=2)
         width, height, early = self.screenshot("early.png")
         self.assertEqual((width, height), (1280, 720))
-        self.assertGreater(len(set(early)), 1, "the loading scene is drawn, not a blank frame")
+        self.assertAlmostEqual(filled_share_of_the_bar(early), 2 / 8, delta=0.02)
         self.ok("advance", seconds=4)
         _, _, later = self.screenshot("later.png")
-        self.assertNotEqual(early, later, "the bar has moved on since the first picture")
+        self.assertAlmostEqual(filled_share_of_the_bar(later), 6 / 8, delta=0.02)
 
     def test_what_cannot_be_written_is_refused_with_the_reason_and_the_game_goes_on(self):
         first = os.path.join(self.dir.name, "first.png")
