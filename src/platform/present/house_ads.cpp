@@ -74,21 +74,30 @@ std::optional<int> HouseAds::rewardCountdown() const {
     return std::max(0, static_cast<int>(std::ceil(left - kSlack)));
 }
 
+bool HouseAds::cardStillUp() const {
+    return onShow_ && networks_.screen().busy() && networks_.screen().shownCount() == onShow_->number;
+}
+
 bool HouseAds::press(Vec2 point, Vec2 screen) {
     // The card the player saw may be gone already, or replaced by the next ad: such a press ends nothing.
-    const bool cardStillUp = onShow_ && networks_.screen().busy() && networks_.screen().shownCount() == onShow_->number;
     switch (overlay_.partAt(point, screen)) {
         case AdOverlay::Part::CloseButton:
-            if (cardStillUp) close();
+            if (cardStillUp()) close();
             return true;
         case AdOverlay::Part::Card:
-            if (cardStillUp) networks_.click();
+            if (cardStillUp()) networks_.click();
             return true;
         case AdOverlay::Part::Banner: tapBanner(false); return true;
         case AdOverlay::Part::MediumRect: tapBanner(true); return true;
         case AdOverlay::Part::None: break;
     }
     return false;
+}
+
+bool HouseAds::back() {
+    if (!overlay_.card) return false;
+    if (cardStillUp()) close();
+    return true;
 }
 
 void HouseAds::close() {

@@ -28,6 +28,9 @@ public:
     // The player presses at `point` on a screen of `screen` points; true when an ad was there and took the
     // press, so that nothing under it hears of it.
     bool press(Vec2 point, Vec2 screen);
+    // The player presses the back key: a full-screen ad takes it and ends as its close button would, so no
+    // button of the game under the card hears it. True when a card was up.
+    bool back();
 
 private:
     // The full-screen ad the card stands for.
@@ -37,6 +40,8 @@ private:
     };
 
     std::optional<AdOverlay::Card> card();
+    // Whether the card the player saw is still the ad on show (it may have ended, or the next one come).
+    bool cardStillUp() const;
     std::optional<int> rewardCountdown() const;
     void close();
     void tapBanner(bool mediumRect);

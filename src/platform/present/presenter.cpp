@@ -23,6 +23,16 @@ struct PointerEvent {
 
 // The left mouse button or a finger, in screen points; nothing for any other event. The mouse events SDL
 // makes up from a finger are left out: the finger itself is the pointer.
+// A key or gamepad button going down; releases pass, so that nothing stays held once an ad has gone.
+bool isPress(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN || event.type == SDL_CONTROLLERBUTTONDOWN;
+}
+
+bool isBackKey(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN) return event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat;
+    return event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK;
+}
+
 std::optional<PointerEvent> pointerEvent(const SDL_Event& event, Vec2 screen) {
     using Phase = PointerEvent::Phase;
     switch (event.type) {
@@ -108,6 +118,11 @@ void Presenter::onEvent(const SDL_Event& event) {
 }
 
 bool Presenter::adTakes(const SDL_Event& event) {
+    if (houseAds_.overlay().card && isPress(event)) {
+        // The card covers the game: no key reaches a button under it, and the back key closes the ad.
+        if (isBackKey(event)) houseAds_.back();
+        return true;
+    }
     const Vec2 screen = pointsOf(window_);
     std::optional<PointerEvent> pointer = pointerEvent(event, screen);
     if (!pointer) return false;

@@ -101,6 +101,17 @@ TEST_F(HouseAdsTest, ARewardedAdPaysOnlyWhenClosedAfterItsCountdown) {
     EXPECT_EQ(rewards, 10);
 }
 
+TEST_F(HouseAdsTest, TheBackKeyClosesACardAndOnlyACard) {
+    EXPECT_FALSE(ads.back()) << "with no card up the key is the game's";
+    onShow("rewarded");
+    ads.update();
+    EXPECT_TRUE(ads.back());
+    EXPECT_EQ(lastOutcome(), "\"closed\"") << "before the countdown ends, as the close button would";
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(ads.update().card);
+    EXPECT_FALSE(ads.back());
+}
+
 TEST_F(HouseAdsTest, APressOnACardWhoseAdHasEndedEndsNothingElse) {
     onShow("interstitial");
     auto second = onShow("interstitial");

@@ -36,7 +36,7 @@ protected:
         engine::Entity& button = engine.createEntity("Everywhere", &canvas.transform());
         button.addComponent<engine::RectLayout>(engine::RectPlacement{{0, 0}, {1, 1}, {0, 0}, {0, 0}});
         button.addComponent<engine::Image>();
-        button.addComponent<engine::Button>().onClick.add(menu, "RestartBtnClicked", engine::json::array());
+        button.addComponent<engine::Button>("Escape").onClick.add(menu, "RestartBtnClicked", engine::json::array());
     }
 
     void open(Presenter::Control control) {
@@ -59,6 +59,16 @@ protected:
                             1, 0, static_cast<Sint32>(at.x), static_cast<Sint32>(at.y)};
             push(event);
         }
+    }
+
+    static void pushKey(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        push(event);
+        event.type = SDL_KEYUP;
+        push(event);
     }
 
     static void pushWindowEvent(Uint8 what) {
@@ -115,6 +125,20 @@ TEST_F(PresenterTest, ACardKeepsThePlayersPressesFromTheUiUnderItAndItsCloseButt
     pushClick(middle);
     frame();
     EXPECT_EQ(clicks(), 2) << "with the ad gone the UI hears the pointer again";
+}
+
+TEST_F(PresenterTest, UnderACardTheBackKeyClosesTheAdInsteadOfPressingTheButtonBoundToIt) {
+    open(Presenter::Control::Player);
+    pushKey(SDLK_ESCAPE);
+    frame();
+    EXPECT_EQ(clicks(), 1) << "the key clicks the button bound to it";
+
+    showInterstitial();
+    pushKey(SDLK_ESCAPE);
+    frame();
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(ads.state()["shown"].back()["outcome"], "completed");
+    EXPECT_FALSE(presenter->ads().card);
 }
 
 TEST_F(PresenterTest, ClosingTheWindowQuitsAndLosingTheFocusSendsTheAppToTheBackground) {
