@@ -167,6 +167,7 @@ void EntityLifecycle::teardown(Entity& entity) {
     });
     for (auto& c : entity.components()) c->expire();
     entity.expire();
+    destroyedSinceAsked_ = true;
 }
 
 void EntityLifecycle::flushDestroys() {

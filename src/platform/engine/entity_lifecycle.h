@@ -1,6 +1,7 @@
 #pragma once
 // The rules for when scripts hear onCreate, onEnable, onDisable and onDestroy: as entities are created,
 // activated, moved, built into scenes and templates, and destroyed (at the end of the frame or at once).
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     // Hooks run now and every reference to the entity reads empty from here on.
     void destroyNow(Entity& entity);
     void flushDestroys();
+    // Whether anything was destroyed since the last call, so that the memory sweep can skip quiet frames.
+    bool takeDestroyed() { return std::exchange(destroyedSinceAsked_, false); }
 
 private:
     void bringUp(SceneScript& script);
@@ -43,6 +46,7 @@ private:
     int building_ = 0;
     std::vector<Entity*> built_;
     std::vector<Entity*> toDestroy_;
+    bool destroyedSinceAsked_ = false;
 };
 
 }  // namespace engine

@@ -78,6 +78,7 @@ void SceneLoader::activate(const std::string& name) {
 }
 
 void SceneLoader::sweep() {
+    if (!engine_.lifecycle().takeDestroyed()) return;
     engine_.ticker().purge();
     active_->sweep();
     persistent_->sweep();
