@@ -129,32 +129,18 @@ Entity& Engine::createEntity(std::string name, Transform* parent) {
 }
 
 Entity& Engine::instantiate(const EntityTemplate& stored, Transform* parent) {
-    lifecycle_.beginBuild();
+    EntityLifecycle::BuildScope building(lifecycle_);
     Entity& root = createEntity(stored.name, parent);
-    try {
-        if (stored.build) stored.build(root);
-    } catch (...) {
-        lifecycle_.endBuild();
-        throw;
-    }
-    lifecycle_.endBuild();
+    if (stored.build) stored.build(root);
     return root;
 }
 
 Entity& Engine::instantiate(const EntityTemplate& stored, Vec3 position, Quat rotation, Transform* parent) {
-    lifecycle_.beginBuild();
-    Entity* root = nullptr;
-    try {
-        root = &createEntity(stored.name, parent);
-        if (stored.build) stored.build(*root);
-        root->transform().setPosition(position);
-        root->transform().setRotation(rotation);
-    } catch (...) {
-        lifecycle_.endBuild();
-        throw;
-    }
-    lifecycle_.endBuild();
-    return *root;
+    EntityLifecycle::BuildScope building(lifecycle_);  // the copy's hooks wait for its pose too
+    Entity& root = instantiate(stored, parent);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    return root;
 }
 
 std::vector<Entity*> Engine::allEntities(bool includeInactive) const {

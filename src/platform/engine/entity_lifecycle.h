@@ -17,8 +17,17 @@ public:
     explicit EntityLifecycle(Engine& engine) : engine_(engine) {}
 
     // While a build is open, new entities and components wait; closing it brings them up in creation order.
-    void beginBuild() { ++building_; }
-    void endBuild();
+    // Builds nest; the outermost one closing brings up everything built inside it.
+    class BuildScope {
+    public:
+        explicit BuildScope(EntityLifecycle& lifecycle) : lifecycle_(lifecycle) { ++lifecycle_.building_; }
+        ~BuildScope() { lifecycle_.endBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        EntityLifecycle& lifecycle_;
+    };
 
     void entityCreated(Entity& entity);
     void componentAdded(Entity& entity, Component& component);
@@ -36,6 +45,7 @@ public:
     bool takeDestroyed() { return std::exchange(destroyedSinceAsked_, false); }
 
 private:
+    void endBuild();
     void bringUp(SceneScript& script);
     void bringDown(SceneScript& script);
     void refresh(Entity& entity, bool parentActive);

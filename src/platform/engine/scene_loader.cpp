@@ -67,13 +67,14 @@ void SceneLoader::activate(const std::string& name) {
     sweep();
     active_ = std::make_unique<Scene>(engine_, name, false);
     ++sceneLoads_;
-    lifecycle.beginBuild();
-    try {
-        builders_.at(name)(*active_);
-    } catch (const std::exception& e) {
-        engine_.log().error("Scene '" + name + "' was not built completely: " + e.what());
+    {
+        EntityLifecycle::BuildScope building(lifecycle);
+        try {
+            builders_.at(name)(*active_);
+        } catch (const std::exception& e) {
+            engine_.log().error("Scene '" + name + "' was not built completely: " + e.what());
+        }
     }
-    lifecycle.endBuild();
     for (auto& listener : listeners_) listener(*active_);
 }
 

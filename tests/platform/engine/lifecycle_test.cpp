@@ -189,3 +189,31 @@ TEST_F(Lifecycle, TheRunEndingDestroysEveryScript) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PoseReporter : engine::SceneScript {
+    Journal* journal = nullptr;
+    void onCreate() override { journal->add("create at z " + std::to_string(static_cast<int>(transform().position().z))); }
+};
+
+TEST_F(Lifecycle, AnInstantiatedCopyHearsItsHooksOnceWholeAndPlaced) {
+    engine::EntityTemplate crate{"Crate", [&](Entity& root) {
+                                     root.addComponent<PoseReporter>().journal = &journal;
+                                     engine.createEntity("Lid", &root.transform()).addComponent<Recorder>(journal, "Lid");
+                                     journal.add("built");
+                                 }};
+    Entity& copy = engine.instantiate(crate, engine::Vec3{0, 0, 7}, engine::Quat::identity());
+    EXPECT_THAT(journal.lines, ElementsAre("built", "create at z 7", "Lid.create", "Lid.enable"));
+    EXPECT_EQ(copy.transform().find("Lid")->entity().name(), "Lid");
+
+    journal.clear();
+    engine::EntityTemplate broken{"Broken", [&](Entity& root) {
+                                      root.addComponent<Recorder>(journal, "Half");
+                                      throw engine::EngineError("bad template");
+                                  }};
+    EXPECT_THROW(engine.instantiate(broken), engine::EngineError);
+    EXPECT_THAT(journal.lines, ElementsAre("Half.create", "Half.enable")) << "what was built before the error is brought up";
+}
+
+}  // namespace
