@@ -105,13 +105,11 @@ void GameApp::provideServices() {
     engine::Services& services = engine_.services();
     services.provide<engine::PrefsStore>(*prefs_);
     services.provide<engine::Device>(device_);
-    services.provide<engine::DeviceIdentity>(device_.identity);
-    services.provide<engine::UrlOpener>(device_.urlOpener);
-    services.provide<engine::Reachability>(device_.reachability);
-    services.provide<engine::ScreenSleep>(device_.screenSleep);
+    // Parts of the device that modules look up on their own, so that they (and their tests) need no whole
+    // Device: the renderer its quality level, the reminders the app's name, the music its random pick.
     services.provide<engine::QualityLevels>(device_.qualityLevels);
+    services.provide<engine::DeviceIdentity>(device_.identity);
     services.provide<engine::RandomSource>(device_.random);
-    services.provide<engine::LocalClock>(device_.clock);
     services.provide<engine::AudioSystem>(*audio_);
     services.provide<engine::UiSystem>(ui_);
     services.provide<engine::AdNetworks>(ads_);
