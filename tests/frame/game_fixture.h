@@ -29,7 +29,6 @@ protected:
         services.provide(device);
         services.provide(device.identity);
         services.provide(device.random);
-        services.provide(device.clock);
         services.provide(*audio);
         services.provide(ui);
         services.provide(ads);
