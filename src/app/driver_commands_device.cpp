@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "app/driver.h"
 #include "app/driver_commands.h"
@@ -64,6 +66,11 @@ json prefsSet(GameApp& app, const DriverRequest& request) {
         app.prefs().setInt(key, static_cast<int>(value));
     } else {
         app.prefs().setString(key, request.string("string"));
+    }
+    // The game plays on with the value (the log has the error line); automation must hear it was not saved.
+    if (std::optional<std::string> error = app.prefs().saveError()) {
+        throw DriverError("could not save \"" + key + "\" to the preferences file (" + *error +
+                          "); it holds for this session and is written again with the next change");
     }
     return {};
 }

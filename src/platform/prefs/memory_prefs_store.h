@@ -16,6 +16,8 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     std::optional<PrefsValue> find(std::string_view key) const override;
     std::vector<std::pair<std::string, PrefsValue>> all() const override;
+    // Memory is all it promises, and a write to memory does not fail.
+    std::optional<std::string> saveError() const override { return std::nullopt; }
 
     // Stores a value as read from elsewhere (the database), whatever its type.
     void set(std::string_view key, PrefsValue value);

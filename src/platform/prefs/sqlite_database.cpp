@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 
-// Long enough to outwait another connection's write transaction, which lasts a millisecond or so.
-constexpr int kBusyTimeoutMs = 2000;
+// Long enough to outwait another connection's write transaction, which lasts a millisecond or so; short
+// enough that a write under a lock that is not let go fails within a stall the player barely notices.
+constexpr int kBusyTimeoutMs = 500;
 
 }  // namespace
 

@@ -1,15 +1,18 @@
 #include "platform/prefs/sqlite_prefs_store.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/prefs/damaged_file.h"
 #include "platform/prefs/sqlite_error.h"
@@ -40,31 +43,75 @@ std::string queryText(SqliteDatabase& db, std::string_view sql) {
     return query.step() ? query.columnText(0) : std::string();
 }
 
-// Checked before SQLite sees the file: on opening, SQLite deletes a -journal or -wal it cannot use, and
-// next to a file that is not a database at all those may be all that is left of the player's progress.
-bool lacksDatabaseHeader(const std::filesystem::path& file) {
-    constexpr std::string_view kHeader{"SQLite format 3\0", 16};
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0) return false;
-    std::ifstream in(file, std::ios::binary);
-    std::string start(kHeader.size(), '\0');
-    in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    return in.gcount() != static_cast<std::streamsize>(kHeader.size()) || start != kHeader;
+// A file the game will not use, named with the reason, in one line.
+std::runtime_error refusal(const std::filesystem::path& file, std::string_view reason) {
+    return std::runtime_error(fmt::format("cannot use preferences file {}: {}", file.string(), reason));
 }
 
-// Why the file cannot hold our preferences, or nothing when it can (an empty new file can).
+std::string_view kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
+}
+
+// Whatever is not a regular file was put there on purpose, and is nothing the game wrote.
+void refuseUnlessRegularFile(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        throw refusal(file, std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw refusal(file, fmt::format("it is {}, not a regular file", kindOf(status.st_mode)));
+    }
+}
+
+// A file the game may not read and write is the player's to fix, not damage to move away.
+void refuseUnlessReadWrite(const std::filesystem::path& file) {
+    if (::access(file.c_str(), R_OK | W_OK) != 0 && errno != ENOENT) throw refusal(file, std::strerror(errno));
+}
+
+// Checked before SQLite sees the file: on opening, SQLite deletes a -journal or -wal it cannot use, and
+// next to a file that is not a database at all those may be all that is left of the player's progress.
+// An empty file is fine: SQLite makes it a new database.
+std::optional<std::string> findHeaderDamage(const std::filesystem::path& file) {
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    constexpr std::size_t kWriteVersion = 18;  // 1 for a rollback journal, 2 for WAL; more cannot be written
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw refusal(file, std::strerror(errno));
+    }
+    std::array<char, 20> header{};
+    const ssize_t got = ::read(fd, header.data(), header.size());
+    const int readError = errno;
+    ::close(fd);
+    if (got < 0) throw refusal(file, std::strerror(readError));
+    if (got == 0) return std::nullopt;
+    if (static_cast<std::size_t>(got) < header.size() || std::string_view(header.data(), kMagic.size()) != kMagic)
+        return std::string("file is not a database");
+    const int writeVersion = static_cast<unsigned char>(header[kWriteVersion]);
+    if (writeVersion != 1 && writeVersion != 2) {
+        return fmt::format("unsupported file format (write version {})", writeVersion);
+    }
+    return std::nullopt;
+}
+
+// Why the file cannot hold our preferences, or nothing when it can (an empty new file can). Throws for a
+// sound database of another program: it is not damaged, and not ours to move.
 std::optional<std::string> findDamage(SqliteDatabase& db) {
-    std::string verdict = queryText(db, "PRAGMA quick_check");
-    if (verdict != "ok") return "integrity check failed: " + verdict;
+    std::string layout = queryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
     std::int64_t version = queryInt(db, "PRAGMA user_version");
-    if (version == 0) {
-        if (queryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) return std::nullopt;
-        return std::string("it holds tables this game did not write");
+    if (layout != kCreatePrefsTable) {
+        if (version == 0 && queryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) return std::nullopt;
+        throw refusal(db.file(), "it is another program's database (it holds no preferences table of this game)");
     }
     if (version != kSchemaVersion) return fmt::format("unknown schema version {}", version);
-    std::string layout = queryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-    if (layout.empty()) return std::string("it has no prefs table");
-    if (layout != kCreatePrefsTable) return std::string("its prefs table has an unexpected layout");
+    std::string verdict = queryText(db, "PRAGMA quick_check");
+    if (verdict != "ok") return "integrity check failed: " + verdict;
     return std::nullopt;
 }
 
@@ -93,16 +140,15 @@ MemoryPrefsStore loadValues(SqliteDatabase& db) {
     return values;
 }
 
-// Errors that say the file itself is unusable, as opposed to the machine being busy or short of something.
+// Errors that say SQLite cannot make sense of what is in the file, as opposed to the file being busy or
+// out of reach, or the machine short of something. A plain SQLITE_ERROR is what reading the schema of a
+// file with a damaged header answers ("unsupported file format").
 bool meansDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
         case SQLITE_FORMAT:
-        case SQLITE_PERM:
-        case SQLITE_AUTH: return true;
+        case SQLITE_ERROR: return true;
         default: return false;
     }
 }
@@ -121,6 +167,24 @@ void prepareFolder(const std::filesystem::path& file) {
     }
 }
 
+std::optional<FileLock> tryLock(const std::filesystem::path& file, const std::filesystem::path& lockFile) {
+    try {
+        return FileLock::tryAcquire(lockFile);
+    } catch (const std::system_error& e) {
+        throw refusal(file, fmt::format("cannot lock it through {} ({})", lockFile.string(), e.code().message()));
+    }
+}
+
+// Taken before the file is looked at, so that a second copy of the game neither judges nor moves a file
+// the first is writing.
+FileLock claim(const std::filesystem::path& file) {
+    prepareFolder(file);
+    refuseUnlessRegularFile(file);
+    std::optional<FileLock> lock = tryLock(file, file.string() + "-lock");
+    if (!lock) throw std::runtime_error("the game is already running with preferences file " + file.string());
+    return std::move(*lock);
+}
+
 std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
     const char* value = std::getenv(variable);
     // Relative values are invalid by the XDG rules and would depend on the current directory.
@@ -131,7 +195,7 @@ std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, Log& log)
-    : file_(std::move(file)), log_(log), db_(open()), upsert_(db_.prepare(kUpsert)) {}
+    : file_(std::move(file)), log_(log), lock_(claim(file_)), db_(open()), upsert_(db_.prepare(kUpsert)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
     if (unsaved_.empty()) return;
@@ -175,8 +239,17 @@ std::optional<PrefsValue> SqlitePrefsStore::find(std::string_view key) const { r
 std::vector<std::pair<std::string, PrefsValue>> SqlitePrefsStore::all() const { return cache_.all(); }
 
 SqliteDatabase SqlitePrefsStore::open() {
-    prepareFolder(file_);
-    if (lacksDatabaseHeader(file_)) return replaceDamaged("file is not a database");
+    try {
+        return openOrReplace();
+    } catch (...) {
+        lock_.abandon();
+        throw;
+    }
+}
+
+SqliteDatabase SqlitePrefsStore::openOrReplace() {
+    refuseUnlessReadWrite(file_);
+    if (auto damage = findHeaderDamage(file_)) return replaceDamaged(*damage);
     std::string damage;
     try {
         SqliteDatabase db(file_);
@@ -188,9 +261,7 @@ SqliteDatabase SqlitePrefsStore::open() {
         }
         damage = *problem;
     } catch (const SqliteError& e) {
-        if (!meansDamage(e.code())) {
-            throw std::runtime_error(fmt::format("cannot open preferences file {}: {}", file_.string(), e.what()));
-        }
+        if (!meansDamage(e.code())) throw refusal(file_, e.what());
         damage = e.reason();
     }
     // The connection is closed by now, so the file can be renamed with nothing left half-written.
@@ -220,7 +291,9 @@ void SqlitePrefsStore::save(std::string_view key) {
     unsaved_.emplace(key);
     try {
         writeUnsaved();
+        saveError_.reset();
     } catch (const std::exception& e) {
+        saveError_ = e.what();
         log_.error(fmt::format("could not save preference \"{}\" to {} ({}); keeping it for this session and "
                                "trying again with the next change",
                                key, file_.string(), e.what()));

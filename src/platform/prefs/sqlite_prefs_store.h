@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/engine/log.h"
+#include "platform/prefs/file_lock.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/prefs/sqlite_database.h"
@@ -13,9 +14,12 @@ namespace engine {
 
 class SqlitePrefsStore final : public PrefsStore {
 public:
-    // Opens `file`, creating it and its folders when missing. A damaged or foreign file is moved aside with
-    // one warning and the store starts empty. Throws std::runtime_error naming the path when the file
-    // cannot be used at all (folder not writable, file read-only or busy).
+    // Opens `file`, creating it and its folders when missing, and holds it (through "<file>-lock") until
+    // destroyed. A file that is plainly a damaged store (not a database at all, a damaged header, corrupt
+    // content, an unknown schema version) is moved aside with one warning and the store starts empty.
+    // Throws std::runtime_error naming the path, and leaves the file as it was, for anything else: another
+    // copy of the game holding it, a folder or special file, another program's database, a file or folder
+    // that may not be read and written, a busy or unreadable file.
     SqlitePrefsStore(std::filesystem::path file, Log& log);
     ~SqlitePrefsStore() override;
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -34,6 +38,7 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     std::optional<PrefsValue> find(std::string_view key) const override;
     std::vector<std::pair<std::string, PrefsValue>> all() const override;
+    std::optional<std::string> saveError() const override { return saveError_; }
 
     // True while some change has not reached the disk (full disk, file removed while running). Such a
     // change was logged as an error, still reads back for this session, and is retried with every write.
@@ -45,6 +50,7 @@ public:
 
 private:
     SqliteDatabase open();
+    SqliteDatabase openOrReplace();
     SqliteDatabase replaceDamaged(const std::string& reason);
     void save(std::string_view key);
     void writeUnsaved();
@@ -52,8 +58,10 @@ private:
 
     std::filesystem::path file_;
     Log& log_;
+    FileLock lock_;
     MemoryPrefsStore cache_;
     std::set<std::string, std::less<>> unsaved_;
+    std::optional<std::string> saveError_;
     SqliteDatabase db_;
     SqliteStatement upsert_;
 };

@@ -2,6 +2,7 @@
 // that a damaged file is set aside rather than lost, and that a failed write is reported and retried.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -223,19 +225,24 @@ void writeRealStore(const fs::path& file) {
     for (int i = 0; i < 300; ++i) store.setString("key" + std::to_string(i), std::string(200, 'v'));
 }
 
+// A store the game wrote, with one byte of its header changed.
+void writeRealStoreWithHeaderByte(const fs::path& file, std::size_t offset, char value) {
+    writeRealStore(file);
+    std::string bytes = readBytes(file);
+    bytes[offset] = value;
+    writeBytes(file, bytes);
+}
+
 const DamageCase kDamageCases[] = {
     {"garbage", [](const fs::path& f) { writeBytes(f, std::string(5000, '#') + "not a database"); },
      "file is not a database"},
     {"truncated", [](const fs::path& f) { writeRealStore(f); fs::resize_file(f, 8192); }, "malformed"},
-    {"foreign tables",
-     [](const fs::path& f) { SqliteDatabase(f).exec("CREATE TABLE scores(name TEXT, value INTEGER)"); },
-     "did not write"},
     {"unknown version", [](const fs::path& f) { writeRealStore(f); SqliteDatabase(f).exec("PRAGMA user_version=7"); },
      "unknown schema version 7"},
-    {"other prefs layout",
-     [](const fs::path& f) { SqliteDatabase(f).exec("CREATE TABLE prefs(key TEXT, value TEXT); PRAGMA user_version=1"); },
-     "unexpected layout"},
-    {"folder in its place", [](const fs::path& f) { fs::create_directory(f); }, "unable to open"},
+    {"schema format byte", [](const fs::path& f) { writeRealStoreWithHeaderByte(f, 47, 5); },
+     "unsupported file format"},
+    {"write version byte", [](const fs::path& f) { writeRealStoreWithHeaderByte(f, 18, 3); },
+     "unsupported file format"},
 };
 
 TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty) {
@@ -245,8 +252,7 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideWithOneWarningAndTheStoreSt
         file = caseDir / "prefs.sqlite3";
         log.lines.clear();
         damage.make(file);
-        const bool wasFile = fs::is_regular_file(file);
-        const std::string original = wasFile ? readBytes(file) : "";
+        const std::string original = readBytes(file);
 
         {
             auto store = open();
@@ -256,9 +262,7 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideWithOneWarningAndTheStoreSt
 
         std::vector<fs::path> moved = movedAside(caseDir.path());
         ASSERT_EQ(moved.size(), 1u);
-        if (wasFile) {
-            EXPECT_EQ(readBytes(moved[0]), original);
-        }
+        EXPECT_EQ(readBytes(moved[0]), original);
         ASSERT_EQ(log.warnings().size(), 1u);
         EXPECT_EQ(log.lines.size(), 1u);
         const std::string warning = log.warnings()[0];
@@ -270,6 +274,89 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideWithOneWarningAndTheStoreSt
         EXPECT_EQ(open()->getInt("fresh"), 7);
         EXPECT_TRUE(log.lines.empty());
     }
+}
+
+// What a folder holds, name by name: the kind of each entry, and a regular file's size and a hash of its bytes.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::file_status status = entry.symlink_status();
+        std::string& seen = entries[entry.path().filename().string()];
+        if (fs::is_symlink(status)) {
+            seen = "link to " + fs::read_symlink(entry.path()).string();
+        } else if (fs::is_regular_file(status)) {
+            const std::string bytes = readBytes(entry.path());
+            seen = "file of " + std::to_string(bytes.size()) + " bytes, hash " +
+                   std::to_string(std::hash<std::string>{}(bytes));
+        } else {
+            seen = "kind " + std::to_string(static_cast<int>(status.type()));
+        }
+    }
+    return entries;
+}
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"folder", [](const fs::path& f) { fs::create_directory(f); }, "it is a folder"},
+    {"FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "it is a FIFO"},
+    {"character device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); }, "it is a character device"},
+    {"another program's database",
+     [](const fs::path& f) { SqliteDatabase(f).exec("CREATE TABLE scores(name TEXT, value INTEGER)"); },
+     "another program's database"},
+    {"another program's prefs table",
+     [](const fs::path& f) {
+         SqliteDatabase(f).exec("CREATE TABLE prefs(key TEXT, value TEXT); PRAGMA user_version=1");
+     },
+     "another program's database"},
+};
+
+// Not this game's to move: the store refuses it in one line and leaves everything as it was.
+TEST_F(SqlitePrefsStoreTest, WhatIsNotThisGamesFileIsRefusedAndLeftAlone) {
+    for (const RefusalCase& refusal : kRefusalCases) {
+        SCOPED_TRACE(refusal.name);
+        TempDir caseDir;
+        file = caseDir / "prefs.sqlite3";
+        refusal.make(file);
+        const auto before = snapshot(caseDir.path());
+
+        try {
+            open();
+            ADD_FAILURE() << "expected a refusal";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), HasSubstr("cannot use preferences file " + file.string() + ": "));
+            EXPECT_THAT(e.what(), HasSubstr(refusal.reason));
+            EXPECT_THAT(e.what(), testing::Not(HasSubstr("\n")));
+        }
+        EXPECT_EQ(snapshot(caseDir.path()), before);
+        EXPECT_TRUE(log.lines.empty());
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, AFileTheGameMayNotReadOrWriteIsRefusedAndLeftAlone) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may read and write anything";
+    writeBytes(file, "progress of some kind");
+    const auto before = snapshot(dir.path());
+    for (fs::perms mode : {fs::perms::none, fs::perms::owner_read}) {
+        fs::permissions(file, mode);
+        EXPECT_THROW(
+            {
+                try {
+                    open();
+                } catch (const std::runtime_error& e) {
+                    EXPECT_THAT(e.what(), HasSubstr("cannot use preferences file " + file.string()));
+                    throw;
+                }
+            },
+            std::runtime_error);
+        fs::permissions(file, fs::perms::owner_all);
+        EXPECT_EQ(snapshot(dir.path()), before);
+    }
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(SqlitePrefsStoreTest, CompanionFilesMoveWithTheDamagedFile) {
@@ -345,6 +432,69 @@ TEST_F(SqlitePrefsStoreTest, AWriteAfterTheFileWasDeletedIsReportedNotLost) {
     EXPECT_THAT(log.errors()[0], HasSubstr("deleted"));
     EXPECT_TRUE(store->hasUnsavedChanges());
     EXPECT_EQ(store->getInt("after"), 2);
+}
+
+TEST_F(SqlitePrefsStoreTest, AWriteUnderAnotherProgramsWriteLockFailsAndLandsWithTheNextWrite) {
+    auto store = open();
+    store->setInt("before", 1);
+    SqliteDatabase other(file);
+    other.exec("BEGIN IMMEDIATE");
+
+    store->setInt("TotalCoins", 500);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_THAT(log.errors()[0], HasSubstr("\"TotalCoins\""));
+    EXPECT_THAT(log.errors()[0], HasSubstr("locked"));
+    ASSERT_TRUE(store->saveError());
+    EXPECT_THAT(*store->saveError(), HasSubstr("locked"));
+    EXPECT_EQ(store->getInt("TotalCoins"), 500);
+
+    other.exec("ROLLBACK");
+    store->setInt("after", 2);
+    EXPECT_FALSE(store->saveError());
+    EXPECT_EQ(log.errors().size(), 1u);
+    store.reset();
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("TotalCoins"), 500);
+    EXPECT_EQ(reopened->getInt("after"), 2);
+}
+
+// Each copy would write its own stale coins over the other's, so only one may hold the file at a time.
+TEST_F(SqlitePrefsStoreTest, ASecondStoreOnTheSameFileIsRefusedWhileTheFirstIsOpen) {
+    auto first = open();
+    first->setInt("TotalCoins", 500);
+    try {
+        open();
+        FAIL() << "expected a refusal";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "the game is already running with preferences file " + file.string());
+    }
+    first->setInt("TotalCoins", 1000);
+    EXPECT_FALSE(first->saveError());
+    first.reset();
+    EXPECT_EQ(open()->getInt("TotalCoins"), 1000);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// The game starts other programs (the browser, for one); they must not keep the file taken after it ends.
+TEST_F(SqlitePrefsStoreTest, ProgramsTheGameStartsDoNotHoldItsFile) {
+    auto store = open();
+    // Closed by the exec, so reading it to its end waits until the child runs the other program.
+    int started[2];
+    ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(started[1]);
+    char ignored;
+    ASSERT_EQ(read(started[0], &ignored, 1), 0);
+    close(started[0]);
+    store.reset();
+    EXPECT_NO_THROW(open());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 }  // namespace
