@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/content_folder.h"
+
 namespace app {
 
 namespace {
@@ -26,6 +28,11 @@ std::string checkLatency(const std::string& text) {
 
 std::string checkPath(const std::string& text) { return text.empty() ? "needs a path, got an empty one" : ""; }
 
+std::string checkContent(const std::string& text) {
+    if (text.empty()) return checkPath(text);
+    return ContentFolder::problem(text);
+}
+
 std::string checkSeed(const std::string& text) {
     std::uint32_t seed = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -36,10 +43,11 @@ std::string checkSeed(const std::string& text) {
 
 struct Flags {
     LaunchOptions options;
-    std::string prefsFile, dataDir, adFill = "all";
+    std::string prefsFile, dataDir, contentDir, adFill = "all";
     std::uint32_t seed = 1;
     CLI::Option* prefs = nullptr;
     CLI::Option* data = nullptr;
+    CLI::Option* content = nullptr;
 };
 
 void define(CLI::App& cli, Flags& f) {
@@ -55,6 +63,9 @@ void define(CLI::App& cli, Flags& f) {
                  ->type_name("DIR")
                  ->check(CLI::Validator(checkPath, ""))
                  ->excludes(f.prefs);
+    f.content = cli.add_option("--content", f.contentDir, "Content folder to play with instead of the one beside the program")
+                    ->type_name("DIR")
+                    ->check(CLI::Validator(checkContent, ""));
     cli.add_option("--seed", f.seed, "Seed of the random generator (default 1)")
         ->type_name("N")
         ->check(CLI::Validator(checkSeed, ""));
@@ -70,6 +81,7 @@ LaunchOptions finish(Flags& f) {
     LaunchOptions options = f.options;
     if (f.prefs->count() > 0) options.prefsFile = f.prefsFile;
     if (f.data->count() > 0) options.dataDir = f.dataDir;
+    if (f.content->count() > 0) options.contentDir = f.contentDir;
     options.seed = f.seed;
     options.adFill = f.adFill == "none" ? LaunchOptions::AdFill::None : LaunchOptions::AdFill::All;
     return options;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/content_folder.h"
 #include "app/driver.h"
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
@@ -20,7 +21,11 @@ namespace {
 constexpr double kWindowlessRunSeconds = 3;
 // The driver's device clock starts here, the same in every session, and moves only when told.
 constexpr const char* kDriverLocalTime = "2026-01-01T12:00:00";
-constexpr const char* kShippedSettings = MUDTRACK_CONTENT_DIR "/settings.toml";
+
+LaunchOptions withContentDir(LaunchOptions options) {
+    if (!options.contentDir) options.contentDir = ContentFolder::besideProgram(ContentFolder::runningProgram());
+    return options;
+}
 
 std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engine::Log& log) {
     if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
@@ -66,8 +71,8 @@ engine::Log::Sink problemsToStderr() {
 }  // namespace
 
 GameApp::GameApp(LaunchOptions options)
-    : options_(std::move(options)),
-      settings_(game::BuildSettings::load(options_.settingsFile.value_or(kShippedSettings))),
+    : options_(withContentDir(std::move(options))),
+      settings_(game::BuildSettings::load(*options_.contentDir / ContentFolder::kSettingsFile)),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
               options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
       ui_(engine_),

@@ -23,7 +23,8 @@ namespace app {
 
 class GameApp {
 public:
-    // Throws std::runtime_error naming the file when the preferences database cannot be used,
+    // Throws std::runtime_error naming the places looked in when no content folder is given or found beside
+    // the program, and naming the file when the preferences database cannot be used,
     // game::SettingsError naming the file, line and key when the build settings cannot, and
     // engine::NoDisplayError when a windowed run finds no display (before it opens anything else).
     explicit GameApp(LaunchOptions options);
@@ -42,6 +43,7 @@ public:
     // The key goes down in the next frame and up in the one after; a button bound to it is clicked.
     void tapKey(const std::string& key);
 
+    // As launched, with the content folder always set.
     const LaunchOptions& options() const { return options_; }
     engine::Engine& engine() { return engine_; }
     engine::PrefsStore& prefs() { return *prefs_; }

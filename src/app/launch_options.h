@@ -15,7 +15,7 @@ struct LaunchOptions {
     bool keepLog = false;     // the log keeps recording after the game switches it off
     std::optional<std::filesystem::path> prefsFile;
     std::optional<std::filesystem::path> dataDir;  // where prefs.sqlite3 goes instead of the XDG data dir
-    std::optional<std::filesystem::path> settingsFile;  // build settings other than the shipped content/settings.toml
+    std::optional<std::filesystem::path> contentDir;  // the content folder; without it, the one beside the program
     std::uint32_t seed = 1;
     AdFill adFill = AdFill::All;
     double adLatency = 1;  // seconds from an ad load request to its answer

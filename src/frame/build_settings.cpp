@@ -2,27 +2,118 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <regex>
-#include <sstream>
+#include <iterator>
+#include <string_view>
 
 namespace game {
 
 namespace {
 
+// Each form is checked by hand, in one pass: a regular expression engine that recurses per character runs
+// out of stack on a value a few tens of thousands of characters long.
+using Form = bool (*)(std::string_view);
+
+bool allOf(std::string_view text, bool (*accepts)(char)) { return std::all_of(text.begin(), text.end(), accepts); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+bool isAlnum(char c) { return isDigit(c) || isLower(c) || (c >= 'A' && c <= 'Z'); }
+bool isHostChar(char c) { return isAlnum(c) || c == '.' || c == '-'; }
+bool isPathChar(char c) { return isAlnum(c) || std::string_view("._~/%-").find(c) != std::string_view::npos; }
+bool isUpperHex(char c) { return isDigit(c) || (c >= 'A' && c <= 'F'); }
+bool isWordChar(char c) { return isAlnum(c) || c == '_' || c == ' ' || c == '-'; }
+bool isIdChar(char c) { return isLower(c) || isDigit(c) || c == '_'; }
+bool isPrintable(char c) { return static_cast<unsigned char>(c) >= 0x20; }
+
+bool hasLength(std::string_view text, std::size_t min, std::size_t max) { return text.size() >= min && text.size() <= max; }
+
+// Splits off what comes before the first `separator`; false when there is none.
+bool takeUntil(std::string_view& text, char separator, std::string_view& head) {
+    auto at = text.find(separator);
+    if (at == std::string_view::npos) return false;
+    head = text.substr(0, at);
+    text.remove_prefix(at + 1);
+    return true;
+}
+
+// https://host[:port][/path]
+bool isHttpsAddress(std::string_view text) {
+    constexpr std::string_view scheme = "https://";
+    if (!text.starts_with(scheme)) return false;
+    text.remove_prefix(scheme.size());
+    std::string_view path = text.substr(std::min(text.find('/'), text.size()));
+    text.remove_suffix(path.size());
+    std::string_view host = text.substr(0, text.find(':'));
+    std::string_view port = text.substr(host.size());
+    if (host.empty() || !allOf(host, isHostChar)) return false;
+    if (!port.empty() && (port.size() < 2 || !allOf(port.substr(1), isDigit))) return false;
+    return allOf(path, isPathChar);
+}
+
+bool isName(std::string_view text) { return hasLength(text, 1, 80) && allOf(text, isPrintable); }
+
+// Two or more dot-separated parts, each a lower-case letter followed by lower-case letters, digits or '_'.
+bool isApplicationId(std::string_view text) {
+    std::size_t parts = 0;
+    for (std::size_t start = 0; start <= text.size(); ++parts) {
+        std::size_t end = std::min(text.find('.', start), text.size());
+        std::string_view part = text.substr(start, end - start);
+        if (part.empty() || !isLower(part.front()) || !allOf(part, isIdChar)) return false;
+        start = end + 1;
+    }
+    return parts >= 2;
+}
+
+// network-kind-pub-<16 digits>/<10 digits>
+bool isAdUnitId(std::string_view text) {
+    std::string_view network, kind, pub, account;
+    if (!takeUntil(text, '-', network) || !takeUntil(text, '-', kind) || !takeUntil(text, '-', pub) ||
+        !takeUntil(text, '/', account))
+        return false;
+    return !network.empty() && allOf(network, isLower) && !kind.empty() && allOf(kind, isLower) && pub == "pub" &&
+           account.size() == 16 && allOf(account, isDigit) && text.size() == 10 && allOf(text, isDigit);
+}
+
+bool isHex32(std::string_view text) { return text.size() == 32 && allOf(text, isUpperHex); }
+bool isWord(std::string_view text) { return hasLength(text, 1, 64) && allOf(text, isWordChar); }
+bool isDigits(std::string_view text) { return hasLength(text, 1, 12) && allOf(text, isDigit); }
+
+// A bad value as an error line shows it: its first hundred bytes, cut between characters, with control
+// characters escaped so that the line stays one line.
+std::string quote(const std::string& value) {
+    constexpr std::size_t kShown = 100;
+    std::size_t shown = std::min(value.size(), kShown);
+    auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    if (shown < value.size())
+        while (shown > 0 && continues(value[shown])) --shown;
+    std::string out = "\"";
+    for (char c : std::string_view(value).substr(0, shown)) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (!isPrintable(c)) out += "\\x" + std::string{"0123456789abcdef"[(c >> 4) & 0xF], "0123456789abcdef"[c & 0xF]};
+        else out += c;
+    }
+    out += "\"";
+    if (shown < value.size()) out += "... (" + std::to_string(value.size()) + " bytes)";
+    return out;
+}
+
 class Reader {
 public:
     Reader(const toml::table& root, std::string source) : root_(root), source_(std::move(source)) {}
 
-    std::string text(const char* table, const char* key, const std::regex& form, const char* formName) {
+    std::string text(const char* table, const char* key, Form form, const char* formName) {
         const toml::node* node = find(table, key);
         auto value = node->value<std::string>();
         if (!value) fail(*node, table, key, "expected a string");
-        if (!std::regex_match(*value, form)) fail(*node, table, key, std::string("expected ") + formName + ", got \"" + *value + "\"");
+        if (!form(*value)) fail(*node, table, key, std::string("expected ") + formName + ", got " + quote(*value));
         return *value;
     }
 
-    std::vector<std::string> texts(const char* table, const char* key, std::size_t count, const std::regex& form,
+    std::vector<std::string> texts(const char* table, const char* key, std::size_t count, Form form,
                                    const char* formName) {
         const toml::node* node = find(table, key);
         const toml::array* items = node->as_array();
@@ -31,7 +122,7 @@ public:
         std::vector<std::string> out;
         for (const toml::node& item : *items) {
             auto value = item.value<std::string>();
-            if (!value || !std::regex_match(*value, form)) fail(item, table, key, std::string("expected ") + formName);
+            if (!value || !form(*value)) fail(item, table, key, std::string("expected ") + formName);
             out.push_back(*value);
         }
         return out;
@@ -54,14 +145,6 @@ private:
     std::string source_;
 };
 
-const std::regex kHttpsAddress(R"(https://[A-Za-z0-9.-]+(:[0-9]+)?(/[A-Za-z0-9._~/%-]*)?)");
-const std::regex kName(R"([^\x00-\x1f]{1,80})");
-const std::regex kApplicationId(R"([a-z][a-z0-9_]*(\.[a-z][a-z0-9_]*)+)");
-const std::regex kAdUnitId(R"([a-z]+-[a-z]+-pub-[0-9]{16}/[0-9]{10})");
-const std::regex kHex32(R"([0-9A-F]{32})");
-const std::regex kWord(R"([A-Za-z0-9_ -]{1,64})");
-const std::regex kDigits(R"([0-9]{1,12})");
-
 }  // namespace
 
 std::string BuildSettings::storePage(const std::string& applicationId) const {
@@ -77,31 +160,39 @@ BuildSettings BuildSettings::parse(const std::string& text, const std::string& s
     }
     Reader r(root, sourceName);
     BuildSettings s;
-    s.store = {r.text("store", "web_address", kHttpsAddress, "an https:// address"),
-               r.text("store", "developer_account", kName, "a name"),
-               r.text("store", "privacy_policy", kHttpsAddress, "an https:// address")};
-    s.app = {r.text("app", "application_id", kApplicationId, "an application id like com.maker.game"),
-             r.text("app", "product_name", kName, "a name"),
-             r.texts("app", "other_games", 2, kApplicationId, "application ids")};
-    auto unit = [&](const char* key) { return r.text("primary_ads", key, kAdUnitId, "an ad unit id like xx-app-pub-0000000000000000/0000000000"); };
+    s.store = {r.text("store", "web_address", isHttpsAddress, "an https:// address"),
+               r.text("store", "developer_account", isName, "a name"),
+               r.text("store", "privacy_policy", isHttpsAddress, "an https:// address")};
+    s.app = {r.text("app", "application_id", isApplicationId, "an application id like com.maker.game"),
+             r.text("app", "product_name", isName, "a name"),
+             r.texts("app", "other_games", 2, isApplicationId, "application ids")};
+    auto unit = [&](const char* key) { return r.text("primary_ads", key, isAdUnitId, "an ad unit id like xx-app-pub-0000000000000000/0000000000"); };
     s.primaryAds = {unit("banner"), unit("large_banner"), unit("interstitial"), unit("rewarded"),
                     unit("rewarded_interstitial"), unit("app_open"), unit("test_banner"), unit("test_interstitial"),
                     unit("test_rewarded"), unit("test_rewarded_interstitial"), unit("test_app_open"),
-                    r.text("primary_ads", "test_device_id", kHex32, "32 upper-case hexadecimal digits"),
-                    r.text("primary_ads", "request_keyword", kWord, "a keyword")};
-    s.secondaryAds = {r.text("secondary_ads", "game_id", kDigits, "a numeric game id"),
-                      r.text("secondary_ads", "interstitial_android", kWord, "a placement id"),
-                      r.text("secondary_ads", "interstitial_ios", kWord, "a placement id"),
-                      r.text("secondary_ads", "rewarded", kWord, "a placement id")};
+                    r.text("primary_ads", "test_device_id", isHex32, "32 upper-case hexadecimal digits"),
+                    r.text("primary_ads", "request_keyword", isWord, "a keyword")};
+    s.secondaryAds = {r.text("secondary_ads", "game_id", isDigits, "a numeric game id"),
+                      r.text("secondary_ads", "interstitial_android", isWord, "a placement id"),
+                      r.text("secondary_ads", "interstitial_ios", isWord, "a placement id"),
+                      r.text("secondary_ads", "rewarded", isWord, "a placement id")};
     return s;
 }
 
 BuildSettings BuildSettings::load(const std::filesystem::path& file) {
+    auto unreadable = [&](const std::string& why) { return SettingsError(file.string() + ": cannot be read: " + why); };
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error) throw unreadable(error.message());
+    // Opened, a folder reads as an empty file and a pipe may never end: neither is a settings file.
+    if (std::filesystem::is_directory(status)) throw unreadable("it is a folder, not a settings file");
+    if (!std::filesystem::is_regular_file(status)) throw unreadable("not a regular file");
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw SettingsError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    if (!in) throw unreadable(errno != 0 ? std::strerror(errno) : "it cannot be opened");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw unreadable("reading it failed");
+    return parse(text, file.string());
 }
 
 }  // namespace game

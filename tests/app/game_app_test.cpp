@@ -21,8 +21,8 @@ TEST(GameAppTest, ABadBuildSettingsFileStopsStartUpNamingTheFileLineAndKey) {
     TempDir dir;
     app::LaunchOptions options;
     options.drive = options.headless = true;
-    options.settingsFile = dir / "settings.toml";
-    std::ofstream(*options.settingsFile) << broken;
+    options.contentDir = dir.path();
+    std::ofstream(dir / "settings.toml") << broken;
     try {
         app::GameApp game(options);
         ADD_FAILURE() << "started with a broken settings file";

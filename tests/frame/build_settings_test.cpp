@@ -1,18 +1,25 @@
-// The shipped settings file is valid, and a broken one is refused with its line and key.
+// The shipped settings file is valid, every value is checked against its form whatever its length, and a
+// broken or unreadable file is refused naming where and what.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "frame/build_settings.h"
+#include "support/temp_dir.h"
 
 using game::BuildSettings;
 using game::SettingsError;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
+const std::string kShippedFile = std::string(MUDTRACK_CONTENT_DIR) + "/settings.toml";
+
 std::string shipped() {
-    std::ifstream in(std::string(MUDTRACK_CONTENT_DIR) + "/settings.toml");
+    std::ifstream in(kShippedFile);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -24,12 +31,133 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
+// The shipped file with one key's value replaced by `tomlValue`, written as it would appear in the file.
+std::string withValue(const std::string& key, const std::string& tomlValue) {
+    std::string text = shipped();
+    auto start = text.find("\n" + key + " = ");
+    EXPECT_NE(start, std::string::npos) << key;
+    start += key.size() + 4;
+    return text.replace(start, text.find('\n', start) - start, tomlValue);
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
 TEST(BuildSettingsTest, TheShippedFileLoads) {
-    BuildSettings s = BuildSettings::load(std::string(MUDTRACK_CONTENT_DIR) + "/settings.toml");
+    BuildSettings s = BuildSettings::load(kShippedFile);
     EXPECT_EQ(s.app.productName, "Mudtrack");
     EXPECT_EQ(s.app.otherGames.size(), 2u);
     EXPECT_EQ(s.storePage(s.app.applicationId), "https://play.mudtrack.example/store/apps/details?id=com.mudtrack.offroad");
     EXPECT_EQ(s.secondaryAds.rewarded, "rewardedVideo");
+}
+
+TEST(BuildSettingsTest, EachValueMustHaveItsFormFromStartToEnd) {
+    struct Case {
+        const char* key;
+        std::string value;  // as written in the file
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"web_address", quoted("https://a"), true},
+        {"web_address", quoted("https://play.x-y.example:8080/a/b_c~%20-.html"), true},
+        {"web_address", quoted("https://a:8080"), true},
+        {"web_address", quoted("https://a/"), true},
+        {"web_address", quoted("https://"), false},
+        {"web_address", quoted("http://a"), false},
+        {"web_address", quoted("https://a:"), false},
+        {"web_address", quoted("https://a:80x"), false},
+        {"web_address", quoted("https://a b"), false},
+        {"web_address", quoted("https://a/?q=1"), false},
+        {"privacy_policy", quoted(" https://a"), false},
+        {"application_id", quoted("com.a"), true},
+        {"application_id", quoted("a.b_1.c9"), true},
+        {"application_id", quoted("com"), false},
+        {"application_id", quoted("com."), false},
+        {"application_id", quoted(".com.a"), false},
+        {"application_id", quoted("com..a"), false},
+        {"application_id", quoted("Com.a"), false},
+        {"application_id", quoted("com.1a"), false},
+        {"application_id", quoted("com.a-b"), false},
+        {"other_games", R"(["com.a", "com.b"])", true},
+        {"other_games", R"(["com.a", "com"])", false},
+        {"product_name", quoted(std::string(80, 'n')), true},
+        {"product_name", quoted("Mudtrack \u00c4"), true},
+        {"product_name", quoted(std::string(81, 'n')), false},
+        {"product_name", quoted(""), false},
+        {"developer_account", R"("a\tb")", false},
+        {"banner", quoted("mt-app-pub-0123456789012345/0123456789"), true},
+        {"banner", quoted("mt-app-pub-012345678901234/0123456789"), false},
+        {"banner", quoted("mt-app-pub-0123456789012345/012345678"), false},
+        {"banner", quoted("mt-app-pub-0123456789012345/01234567890"), false},
+        {"banner", quoted("mtapp-pub-0123456789012345/0123456789"), false},
+        {"banner", quoted("-app-pub-0123456789012345/0123456789"), false},
+        {"banner", quoted("mt-App-pub-0123456789012345/0123456789"), false},
+        {"test_device_id", quoted("0123456789ABCDEF0123456789ABCDEF"), true},
+        {"test_device_id", quoted("0123456789ABCDEF0123456789ABCDE"), false},
+        {"test_device_id", quoted("0123456789abcdef0123456789abcdef"), false},
+        {"request_keyword", quoted("a b_c-1"), true},
+        {"request_keyword", quoted(std::string(64, 'k')), true},
+        {"request_keyword", quoted(std::string(65, 'k')), false},
+        {"request_keyword", quoted("a!"), false},
+        {"rewarded", quoted(""), false},
+        {"game_id", quoted("1"), true},
+        {"game_id", quoted("123456789012"), true},
+        {"game_id", quoted("1234567890123"), false},
+        {"game_id", quoted("12a"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        std::string text = withValue(c.key, c.value);
+        if (c.accepted) {
+            EXPECT_NO_THROW(BuildSettings::parse(text, "settings.toml"));
+        } else {
+            EXPECT_THROW(BuildSettings::parse(text, "settings.toml"), SettingsError);
+        }
+    }
+}
+
+TEST(BuildSettingsTest, AVeryLongValueIsRefusedQuotingOnlyItsStart) {
+    const std::string tail(30000, 'a');
+    const struct {
+        const char* key;
+        std::string value;
+        const char* form;
+    } cases[] = {
+        {"web_address", "https://" + tail + " ", "an https:// address"},
+        {"privacy_policy", "https://x/" + tail + "?", "an https:// address"},
+        {"application_id", "com." + tail + "-", "an application id"},
+        {"product_name", tail, "a name"},
+        {"request_keyword", tail, "a keyword"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        try {
+            BuildSettings::parse(withValue(c.key, quoted(c.value)), "settings.toml");
+            ADD_FAILURE() << "accepted a value of " << c.value.size() << " characters";
+        } catch (const SettingsError& e) {
+            const std::string message = e.what();
+            EXPECT_THAT(message, HasSubstr(std::string("] ") + c.key + ": expected " + c.form));
+            EXPECT_THAT(message, HasSubstr("got \"" + c.value.substr(0, 100) + "\"... (" +
+                                           std::to_string(c.value.size()) + " bytes)"));
+            EXPECT_LT(message.size(), 300u);
+        }
+    }
+}
+
+TEST(BuildSettingsTest, AQuotedBadValueStaysOnOneLineAndWholeCharacters) {
+    try {
+        BuildSettings::parse(withValue("developer_account", R"("Mud\ntrack")"), "settings.toml");
+        ADD_FAILURE() << "accepted a name with a line break";
+    } catch (const SettingsError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(R"(got "Mud\ntrack")"));
+    }
+    // 99 letters then a two-byte character: the quote stops before it rather than inside it.
+    const std::string value = std::string(99, 'n') + "\u00c4" + std::string(10, 'n');
+    try {
+        BuildSettings::parse(withValue("product_name", quoted(value)), "settings.toml");
+        ADD_FAILURE() << "accepted a name of " << value.size() << " bytes";
+    } catch (const SettingsError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("got \"" + std::string(99, 'n') + "\"..."));
+    }
 }
 
 TEST(BuildSettingsTest, ABrokenFileIsRefusedNamingWhereAndWhat) {
@@ -40,7 +168,7 @@ TEST(BuildSettingsTest, ABrokenFileIsRefusedNamingWhereAndWhat) {
     const std::string good = shipped();
     const Case cases[] = {
         {replaced(good, "web_address = \"https://play.mudtrack.example\"", "web_address = \"http://x\""),
-         "settings.toml:5: [store] web_address: expected an https:// address"},
+         "settings.toml:5: [store] web_address: expected an https:// address, got \"http://x\""},
         {replaced(good, "banner = \"mt-app-pub-4716021930485712/1100000001\"", "banner = 12"),
          "[primary_ads] banner: expected a string"},
         {replaced(good, "test_device_id = \"5D3F0E7A9C2B41D8A6E0F3B7C91D2E48\"", "test_device_id = \"abc\""),
@@ -56,10 +184,35 @@ TEST(BuildSettingsTest, ABrokenFileIsRefusedNamingWhereAndWhat) {
             BuildSettings::parse(c.text, "content/settings.toml");
             ADD_FAILURE() << "accepted a file that should fail with: " << c.message;
         } catch (const SettingsError& e) {
-            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message));
+            EXPECT_THAT(e.what(), HasSubstr(c.message));
         }
     }
-    EXPECT_THROW(BuildSettings::load("/nonexistent/settings.toml"), SettingsError);
+}
+
+TEST(BuildSettingsTest, AFileThatCannotBeReadSaysSoNamingIt) {
+    TempDir dir;
+    const std::filesystem::path fifo = dir / "fifo.toml";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path file;
+        const char* why;
+    } cases[] = {
+        {dir.path(), "a folder"},
+        {fifo, "not a regular file"},
+        {"/dev/null", "not a regular file"},
+        {dir / "absent.toml", "No such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            BuildSettings::load(c.file);
+            ADD_FAILURE() << "loaded settings from it";
+        } catch (const SettingsError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.file.string() + ": cannot be read: "));
+            EXPECT_THAT(e.what(), HasSubstr(c.why));
+            EXPECT_THAT(e.what(), Not(HasSubstr("missing table")));
+        }
+    }
 }
 
 }  // namespace
