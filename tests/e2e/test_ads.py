@@ -66,13 +66,15 @@ class Ads(SessionTest):
         self.assertIs(reply["ok"], False)
         self.assertEqual(self.ok("prefs.get", key="TotalCoins")["value"], 500)
 
-    def test_a_rewarded_video_closed_early_pays_nothing(self):
+    def test_a_rewarded_video_closed_early_pays_nothing_and_the_next_one_comes(self):
         self.wait_for_all_loads()
         self.ok("call", script="AdsHandler", op="ShowRewardedVideo")
         self.ok("ads.finish", outcome="closed", reward=False)
         self.advance(3)
         self.assertFalse(self.ok("prefs.get", key="TotalCoins")["exists"])
-        self.assertEqual(self.requests("rewarded"), 1)
+        self.assertEqual(self.requests("rewarded"), 2, "a new rewarded video is asked for after the early close")
+        self.ok("call", script="AdsHandler", op="ShowRewardedVideo")
+        self.assertEqual(self.ads()["showing"]["format"], "rewarded", "the watch-video button works again")
 
 
 if __name__ == "__main__":
