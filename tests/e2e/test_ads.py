@@ -53,6 +53,17 @@ class Ads(SessionTest):
         showing = self.ads()["showing"]
         self.assertEqual((showing["network"], showing["format"]), ("primary", "interstitial"))
 
+    def test_after_a_skipped_secondary_interstitial_the_next_comes_from_the_primary(self):
+        self.wait_for_all_loads()
+        self.ok("call", script="AdsHandler", op="VelmoInterstitial")
+        self.ok("ads.finish", outcome="skipped")
+        self.advance(2)
+        self.assertTrue(self.ads()["secondary"]["isAdLoaded"], "a skipped show reloads nothing")
+        self.ok("call", script="AdsHandler", op="VelmoInterstitial")
+        showing = self.ads()["showing"]
+        self.assertIsNotNone(showing, "the secondary had nothing to show, and the primary was not asked")
+        self.assertEqual((showing["network"], showing["format"]), ("primary", "interstitial"))
+
     def test_a_completed_rewarded_video_adds_five_hundred_coins_once(self):
         self.wait_for_all_loads()
         self.ok("call", script="AdsHandler", op="ShowRewardedVideo")
