@@ -88,5 +88,46 @@ class Ads(SessionTest):
         self.assertEqual(self.ads()["showing"]["format"], "rewarded", "the watch-video button works again")
 
 
+class InputUnderAnAd(SessionTest):
+    """The driver's hands meet the ads on screen as the player's do: a full-screen ad takes them first."""
+
+    def setUp(self):
+        super().setUp()
+        self.ok("until", scene="MainMenu", max_seconds=2)
+        self.ok("advance", seconds=10, dt=DT)  # every start-up load answered
+        self.ok("load", scene="GoogleUmpScene")
+        self.loads = self.ok("state")["sceneLoads"]
+        self.ok("call", script="AdsHandler", op="VelmoInterstitial")
+        self.ok("frames", n=1)  # the card is drawn: now the player can see it
+
+    def assertStillHere(self):
+        self.ok("frames", n=3)
+        state = self.ok("state")
+        self.assertEqual((state["scene"], state["sceneLoads"]), ("GoogleUmpScene", self.loads))
+
+    def test_the_back_key_closes_the_ad_and_not_the_scene_under_it(self):
+        self.ok("key", key="Escape")
+        ads = self.ok("ads")
+        self.assertIsNone(ads["showing"])
+        self.assertEqual(ads["shown"][-1]["outcome"], "completed")
+        self.assertStillHere()
+
+        self.ok("key", key="Escape")
+        self.assertIs(self.ok("until", scene="MainMenu", max_seconds=9)["met"], True, "with the ad gone the key is the game's")
+
+    def test_no_click_or_press_reaches_the_ui_under_the_card(self):
+        self.assertIs(self.ok("click", path="Canvas/BackButton")["clicked"], False)
+        self.assertIs(self.ok("click", handler="ConsentScreen.BackToMainMenu")["clicked"], False)
+        reply = self.ok("pointer", path="Canvas/BackButton", event="down")
+        self.assertEqual((reply["ad"], reply["pressed"]), ("card", None))
+        self.assertIs(self.ok("pointer", path="Canvas/BackButton", event="up")["clicked"], False)
+        self.assertIsNotNone(self.ok("ads")["showing"], "a tap on the card is no close")
+        self.assertStillHere()
+
+        self.ok("ads.finish", outcome="completed")
+        self.ok("frames", n=1)
+        self.assertIs(self.ok("click", path="Canvas/BackButton")["clicked"], True)
+
+
 if __name__ == "__main__":
     driver_session.main()
