@@ -16,6 +16,7 @@
 #include "platform/device/notification_scheduler.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/present/house_ads.h"
 #include "platform/present/presenter.h"
 #include "platform/ui/ui_system.h"
 
@@ -40,7 +41,8 @@ public:
     // One frame of `realDelta` seconds, with the per-frame work of the services around the engine; in a
     // windowed run the window's events come first and the frame is drawn after.
     void step(double realDelta);
-    // The key goes down in the next frame and up in the one after; a button bound to it is clicked.
+    // The key goes down in the next frame and up in the one after; a button bound to it is clicked. A
+    // full-screen ad on show takes it instead, as it takes the player's (the back key closes the ad).
     void tapKey(const std::string& key);
 
     // As launched, with the content folder always set.
@@ -49,6 +51,8 @@ public:
     engine::PrefsStore& prefs() { return *prefs_; }
     engine::Device& device() { return device_; }
     engine::AdNetworks& ads() { return ads_; }
+    // The ads as the player sees them, which hear every key and press before the game does.
+    engine::HouseAds& houseAds() { return houseAds_; }
     engine::AudioSystem& audio() { return *audio_; }
     engine::UiSystem& ui() { return ui_; }
     engine::NotificationScheduler& notifications() { return *notifications_; }
@@ -72,6 +76,7 @@ private:
     engine::Device device_;
     engine::UiSystem ui_;
     engine::AdNetworks ads_;
+    engine::HouseAds houseAds_;
     // Opened first of all the devices: with no display, the run ends before anything else is touched.
     std::unique_ptr<engine::Presenter> presenter_;
     std::unique_ptr<engine::AudioSystem> audio_;
