@@ -75,7 +75,7 @@ TEST(VehicleCatalog, EveryMistakeNamesTheFileTheLineAndTheKey) {
         {"extras = [\"spoiler\"]\n", "extras = [\"roll_bar\"]\n", "[CAR2.shape] extras: a roll_bar stands over the bed", ""},
         {"extras = [\"roll_cage\"]\n", "extras = [\"roll_cage\", \"roof_rack\"]\n", "[CAR4.shape] extras: a roll_cage has no roof", ""},
         {"wheelbase = 2.45\n", "wheelbase = 3.9\n", "[CAR1.shape] wheelbase: the wheels must stay under the body", ""},
-        {"cabin_offset = -0.55\n", "cabin_offset = -1.2\n", "[CAR3.shape] cabin_offset: the cabin must stay on the body", ""},
+        {"cabin_offset = -0.55\nwindshield_run = 0.5\n", "cabin_offset = -1.2\nwindshield_run = 0.5\n", "[CAR3.shape] cabin_offset: the cabin must stay on the body", ""},
         {"windshield_run = 0.75\n", "windshield_run = 1.2\n", "[CAR2.shape] windshield_run: windshield_run + rear_run must leave", ""},
         {"cabin_offset = 0.6\n", "cabin_offset = 1.7\n", "[TRUCK.shape] cabin_offset: the cabin must stay on the body", ""},
         {"cabin_offset = 0.6\n", "cabin_offset = -0.9\n", "[TRUCK.shape] extras: a bed needs 0.8 m of body behind the cabin, got 0.7",
