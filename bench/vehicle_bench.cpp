@@ -26,7 +26,9 @@ namespace {
 constexpr int kWidth = 1200, kHeight = 300;
 constexpr float kSpacing = 5.3f;
 
-engine::VehicleCatalog catalog() { return engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml"); }
+engine::VehicleCatalog catalog() {
+    return engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
+}
 
 void buildModels(benchmark::State& state) {
     engine::Engine engine;
@@ -104,7 +106,8 @@ void showroom(benchmark::State& state) {
     state.counters["median_ms"] = millis[millis.size() / 2];
     state.counters["tris"] = static_cast<double>(room.renderer->stats().triangles);
     state.counters["draws"] = room.renderer->stats().drawCalls;
-    if (const char* folder = std::getenv("MUDTRACK_BENCH_SHOTS")) room.renderer->screenshot(std::string(folder) + "/vehicles.png");
+    if (const char* folder = std::getenv("MUDTRACK_BENCH_SHOTS"))
+        room.renderer->screenshot(std::string(folder) + "/vehicles.png");
 }
 BENCHMARK(showroom)->Unit(benchmark::kMillisecond)->Iterations(30);
 

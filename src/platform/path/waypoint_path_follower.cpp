@@ -88,7 +88,9 @@ void WaypointPathFollower::halt(const std::string& why) {
 bool WaypointPathFollower::next(int count) {
     if (count == 1) return false;  // there already, with nowhere else to go
     switch (mode) {
-        case WaypointPathMode::Loop: target_ = (target_ + 1) % count; return true;
+        case WaypointPathMode::Loop:
+            target_ = (target_ + 1) % count;
+            return true;
         case WaypointPathMode::PingPong:
             if (target_ + direction_ < 0 || target_ + direction_ >= count) direction_ = -direction_;
             target_ += direction_;
@@ -110,7 +112,8 @@ void WaypointPathFollower::face(Vec3 heading, float seconds) {
     if (heading.length() < kArrived) return;
     const Quat wanted = Quat::lookRotation(heading);
     const Quat now = transform().rotation();
-    const float cosHalf = std::min(1.0f, std::fabs(now.x * wanted.x + now.y * wanted.y + now.z * wanted.z + now.w * wanted.w));
+    const float cosHalf =
+        std::min(1.0f, std::fabs(now.x * wanted.x + now.y * wanted.y + now.z * wanted.z + now.w * wanted.w));
     const float angle = 2 * std::acos(cosHalf) * 180 / std::numbers::pi_v<float>;
     const float step = turnSpeed * seconds;
     transform().setRotation(turnSpeed == 0 || angle <= step ? wanted : Quat::slerp(now, wanted, step / angle));

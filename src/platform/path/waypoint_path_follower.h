@@ -20,9 +20,9 @@ enum class WaypointPathMode { Loop, PingPong, Once };
 
 class WaypointPathFollower : public SceneScript {
 public:
-    std::vector<Vec3> waypoints;                // world positions
+    std::vector<Vec3> waypoints;                  // world positions
     std::vector<Ref<Transform>> waypointTargets;  // used instead of waypoints when not empty
-    float speed = 2;                            // m/s
+    float speed = 2;                              // m/s
     WaypointPathMode mode = WaypointPathMode::Loop;
     bool lookAlongPath = true;
     bool keepUpright = true;  // turn about the vertical only, as an animal on a slope does

@@ -28,7 +28,8 @@ std::string listed(std::initializer_list<std::string_view> names) {
 // key is reported as unknown rather than hiding behind a "missing" error for the key it was meant to be.
 class Section {
 public:
-    Section(const toml::table& table, std::string path, const std::string& source, std::initializer_list<std::string_view> keys)
+    Section(const toml::table& table, std::string path, const std::string& source,
+            std::initializer_list<std::string_view> keys)
         : table_(table), path_(std::move(path)), source_(source) {
         for (auto&& [key, node] : table)
             if (std::find(keys.begin(), keys.end(), key.str()) == keys.end())
@@ -42,7 +43,8 @@ public:
         if (!node.is_number()) fail(node, key, "expected a number, got " + typeName(node));
         const double value = *node.value<double>();
         if (!(value >= min && value <= max))
-            fail(node, key, "must be within " + shown(min) + ".." + shown(max) + std::string(unit) + ", got " + shown(value));
+            fail(node, key,
+                 "must be within " + shown(min) + ".." + shown(max) + std::string(unit) + ", got " + shown(value));
         return static_cast<float>(value);
     }
 
@@ -51,7 +53,9 @@ public:
         if (!node.is_integer()) fail(node, key, "expected a whole number, got " + typeName(node));
         const std::int64_t value = *node.value<std::int64_t>();
         if (value < min || value > max)
-            fail(node, key, "must be within " + std::to_string(min) + ".." + std::to_string(max) + ", got " + std::to_string(value));
+            fail(node, key,
+                 "must be within " + std::to_string(min) + ".." + std::to_string(max) + ", got " +
+                     std::to_string(value));
         return static_cast<int>(value);
     }
 
@@ -59,9 +63,11 @@ public:
         const toml::node& node = find(key);
         if (!node.is_string()) fail(node, key, "expected a string, got " + typeName(node));
         std::string value = *node.value<std::string>();
-        const bool control = std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        const bool control =
+            std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
         if (value.empty() || value.size() > longest || control)
-            fail(node, key, "expected 1 to " + std::to_string(longest) + " printable characters, got \"" + value + "\"");
+            fail(node, key,
+                 "expected 1 to " + std::to_string(longest) + " printable characters, got \"" + value + "\"");
         return value;
     }
 
@@ -69,9 +75,12 @@ public:
         const toml::node& node = find(key);
         auto value = node.value<std::string>();
         const bool form = value && value->size() == 7 && (*value)[0] == '#' &&
-                          std::all_of(value->begin() + 1, value->end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                          std::all_of(value->begin() + 1, value->end(),
+                                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
         if (!form) fail(node, key, "expected a colour like \"#C0392B\"");
-        auto channel = [&](int at) { return static_cast<float>(std::stoi(value->substr(static_cast<std::size_t>(at), 2), nullptr, 16)) / 255; };
+        auto channel = [&](int at) {
+            return static_cast<float>(std::stoi(value->substr(static_cast<std::size_t>(at), 2), nullptr, 16)) / 255;
+        };
         return {channel(1), channel(3), channel(5), 1};
     }
 
@@ -85,8 +94,11 @@ public:
         for (const toml::node& item : *items) {
             auto word = item.value<std::string>();
             if (!word || std::find(allowed.begin(), allowed.end(), *word) == allowed.end())
-                fail(item, key, "expected words among " + listed(allowed) + ", got " + (word ? "\"" + *word + "\"" : typeName(item)));
-            if (std::find(out.begin(), out.end(), *word) != out.end()) fail(item, key, "\"" + *word + "\" is listed twice");
+                fail(item, key,
+                     "expected words among " + listed(allowed) + ", got " +
+                         (word ? "\"" + *word + "\"" : typeName(item)));
+            if (std::find(out.begin(), out.end(), *word) != out.end())
+                fail(item, key, "\"" + *word + "\" is listed twice");
             out.push_back(*word);
         }
         return out;
@@ -162,26 +174,34 @@ VehicleShape readShape(Section s) {
     v.bullBar = has(extras, "bull_bar");
 
     // The rules that keep the parts of the model on the body and out of each other.
-    s.require(v.noseDrop <= 0.6f * v.bodyHeight, "nose_drop", "must be at most 0.6 of body_height (" + shown(v.bodyHeight) + "), got " + shown(v.noseDrop));
-    s.require(v.tailDrop <= 0.6f * v.bodyHeight, "tail_drop", "must be at most 0.6 of body_height (" + shown(v.bodyHeight) + "), got " + shown(v.tailDrop));
+    s.require(v.noseDrop <= 0.6f * v.bodyHeight, "nose_drop",
+              "must be at most 0.6 of body_height (" + shown(v.bodyHeight) + "), got " + shown(v.noseDrop));
+    s.require(v.tailDrop <= 0.6f * v.bodyHeight, "tail_drop",
+              "must be at most 0.6 of body_height (" + shown(v.bodyHeight) + "), got " + shown(v.tailDrop));
     s.require(std::fabs(v.cabinOffset) + v.cabinLength / 2 <= v.bodyLength / 2, "cabin_offset",
               "the cabin must stay on the body: |cabin_offset| + cabin_length / 2 must be at most body_length / 2 (" +
                   shown(v.bodyLength / 2) + ")");
-    s.require(v.windshieldRun + v.rearRun <= v.cabinLength - 0.2f, "windshield_run",
-              "windshield_run + rear_run must leave at least 0.2 m of roof on cabin_length (" + shown(v.cabinLength) + ")");
-    s.require(v.cabinWidth <= v.bodyWidth, "cabin_width", "must be at most body_width (" + shown(v.bodyWidth) + "), got " + shown(v.cabinWidth));
+    s.require(
+        v.windshieldRun + v.rearRun <= v.cabinLength - 0.2f, "windshield_run",
+        "windshield_run + rear_run must leave at least 0.2 m of roof on cabin_length (" + shown(v.cabinLength) + ")");
+    s.require(v.cabinWidth <= v.bodyWidth, "cabin_width",
+              "must be at most body_width (" + shown(v.bodyWidth) + "), got " + shown(v.cabinWidth));
     s.require(v.wheelbase + 2 * v.wheelRadius <= v.bodyLength + 0.6f, "wheelbase",
               "the wheels must stay under the body: wheelbase + 2 x wheel_radius must be at most body_length + 0.6 (" +
                   shown(v.bodyLength + 0.6f) + ")");
-    s.require(v.wheelbase >= 2 * v.wheelRadius + 0.3f, "wheelbase", "must leave 0.3 m between the front and rear wheels");
+    s.require(v.wheelbase >= 2 * v.wheelRadius + 0.3f, "wheelbase",
+              "must leave 0.3 m between the front and rear wheels");
     s.require(v.track >= v.wheelWidth + 0.5f, "track", "must leave 0.5 m between the left and right wheels");
-    s.require(v.track <= v.bodyWidth + 2 * v.wheelWidth, "track", "the wheels must stay by the body: track must be at most body_width + 2 x wheel_width (" +
-                                                                     shown(v.bodyWidth + 2 * v.wheelWidth) + ")");
+    s.require(v.track <= v.bodyWidth + 2 * v.wheelWidth, "track",
+              "the wheels must stay by the body: track must be at most body_width + 2 x wheel_width (" +
+                  shown(v.bodyWidth + 2 * v.wheelWidth) + ")");
     s.require(!v.rollBar || v.bed, "extras", "a roll_bar stands over the bed: add \"bed\" or drop \"roll_bar\"");
-    s.require(!(v.rollCage && (v.roofRack || v.bed)), "extras", "a roll_cage has no roof for a roof_rack and no room for a bed");
+    s.require(!(v.rollCage && (v.roofRack || v.bed)), "extras",
+              "a roll_cage has no roof for a roof_rack and no room for a bed");
     if (v.bed) {
         const float behindCabin = v.cabinOffset - v.cabinLength / 2 + v.bodyLength / 2;
-        s.require(behindCabin >= 0.8f, "extras", "a bed needs 0.8 m of body behind the cabin, got " + shown(behindCabin));
+        s.require(behindCabin >= 0.8f, "extras",
+                  "a bed needs 0.8 m of body behind the cabin, got " + shown(behindCabin));
     }
     return v;
 }
@@ -207,13 +227,13 @@ VehicleDesign readDesign(Section s) {
     d.name = s.text("name", 40);
     d.price = s.whole("price", 0, 1000000);
     d.color = s.color("color");
-    d.shape = readShape(s.section("shape", {"body_length", "body_width", "body_height", "nose_drop", "tail_drop",
-                                            "cabin_length", "cabin_width", "cabin_height", "cabin_offset",
-                                            "windshield_run", "rear_run", "wheel_radius", "wheel_width", "wheelbase",
-                                            "track", "ride_height", "extras"}));
-    d.handling = readHandling(s.section("handling", {"mass", "engine_power", "engine_torque", "idle_rpm", "redline_rpm",
-                                                     "max_speed", "suspension_stiffness", "suspension_damping",
-                                                     "suspension_travel", "grip"}));
+    d.shape = readShape(
+        s.section("shape", {"body_length", "body_width", "body_height", "nose_drop", "tail_drop", "cabin_length",
+                            "cabin_width", "cabin_height", "cabin_offset", "windshield_run", "rear_run", "wheel_radius",
+                            "wheel_width", "wheelbase", "track", "ride_height", "extras"}));
+    d.handling = readHandling(
+        s.section("handling", {"mass", "engine_power", "engine_torque", "idle_rpm", "redline_rpm", "max_speed",
+                               "suspension_stiffness", "suspension_damping", "suspension_travel", "grip"}));
     return d;
 }
 
@@ -224,22 +244,26 @@ VehicleCatalog VehicleCatalog::parse(std::string_view text, const std::string& s
     try {
         root = toml::parse(text, sourceName);
     } catch (const toml::parse_error& e) {
-        throw VehicleCatalogError(sourceName + ":" + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
+        throw VehicleCatalogError(sourceName + ":" + std::to_string(e.source().begin.line) + ": " +
+                                  std::string(e.description()));
     }
     for (auto&& [key, node] : root) {
         if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end())
-            throw VehicleCatalogError(sourceName + ":" + std::to_string(node.source().begin.line) + ": " + std::string(key.str()) +
+            throw VehicleCatalogError(sourceName + ":" + std::to_string(node.source().begin.line) + ": " +
+                                      std::string(key.str()) +
                                       ": unknown vehicle; the vehicles are TRUCK, CAR1, CAR2, CAR3 and CAR4");
         if (!node.is_table())
-            throw VehicleCatalogError(sourceName + ":" + std::to_string(node.source().begin.line) + ": " + std::string(key.str()) +
-                                      ": expected a table [" + std::string(key.str()) + "]");
+            throw VehicleCatalogError(sourceName + ":" + std::to_string(node.source().begin.line) + ": " +
+                                      std::string(key.str()) + ": expected a table [" + std::string(key.str()) + "]");
     }
     VehicleCatalog catalog;
     for (std::string_view key : kKeys) {
         const toml::table* table = root[key].as_table();
         if (!table)
-            throw VehicleCatalogError(sourceName + ":1: " + std::string(key) + ": missing; every vehicle TRUCK, CAR1, CAR2, CAR3 and CAR4 needs a table");
-        catalog.designs_.push_back(readDesign({*table, std::string(key), sourceName, {"name", "price", "color", "shape", "handling"}}));
+            throw VehicleCatalogError(sourceName + ":1: " + std::string(key) +
+                                      ": missing; every vehicle TRUCK, CAR1, CAR2, CAR3 and CAR4 needs a table");
+        catalog.designs_.push_back(
+            readDesign({*table, std::string(key), sourceName, {"name", "price", "color", "shape", "handling"}}));
     }
     return catalog;
 }
@@ -254,7 +278,8 @@ VehicleCatalog VehicleCatalog::load(const std::filesystem::path& file) {
 
 const VehicleDesign& VehicleCatalog::design(int index) const {
     if (index < 0 || index >= static_cast<int>(designs_.size()))
-        throw std::out_of_range("there is no vehicle " + std::to_string(index) + "; the vehicles are 0 (TRUCK) to 4 (CAR4)");
+        throw std::out_of_range("there is no vehicle " + std::to_string(index) +
+                                "; the vehicles are 0 (TRUCK) to 4 (CAR4)");
     return designs_[static_cast<std::size_t>(index)];
 }
 

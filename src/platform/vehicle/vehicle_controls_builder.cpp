@@ -30,7 +30,8 @@ RectPlacement corner(float side, Vec2 inset, Vec2 size) {
     return {{side, 0}, {side, 0}, {side == 0 ? inset.x : -inset.x, inset.y}, size, {side, 0}};
 }
 
-Selectable& padButton(Engine& engine, std::string name, Entity& parent, const RectPlacement& placement, const char* glyph) {
+Selectable& padButton(Engine& engine, std::string name, Entity& parent, const RectPlacement& placement,
+                      const char* glyph) {
     Entity& e = element(engine, std::move(name), parent, placement);
     e.addComponent<Image>(kPad);
     auto& button = e.addComponent<Button>();
@@ -42,7 +43,8 @@ Selectable& padButton(Engine& engine, std::string name, Entity& parent, const Re
 // A dot of the wheel's drawing, `radius` from its centre at `degrees` clockwise from the top.
 RectLayout& wheelDot(Engine& engine, Entity& wheel, float radius, float degrees, float size, Color color) {
     const float a = degrees * std::numbers::pi_v<float> / 180;
-    Entity& dot = element(engine, "Dot", wheel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {radius * std::sin(a), radius * std::cos(a)}, {size, size}});
+    Entity& dot = element(engine, "Dot", wheel,
+                          {{0.5f, 0.5f}, {0.5f, 0.5f}, {radius * std::sin(a), radius * std::cos(a)}, {size, size}});
     dot.addComponent<Image>(color).raycastTarget = false;
     return dot.requireComponent<RectLayout>();
 }
@@ -53,7 +55,8 @@ SteeringWheelControl& steeringWheel(Engine& engine, Entity& set) {
     auto& control = wheel.addComponent<SteeringWheelControl>();
     // Dots close enough to overlap read as one rim.
     for (int i = 1; i < kRimDots; ++i)
-        control.turning.push_back(wheelDot(engine, wheel, kRimRadius, static_cast<float>(i) * 360 / kRimDots, 34, {0.1f, 0.1f, 0.1f, 1}));
+        control.turning.push_back(
+            wheelDot(engine, wheel, kRimRadius, static_cast<float>(i) * 360 / kRimDots, 34, {0.1f, 0.1f, 0.1f, 1}));
     for (float spoke : {90.0f, 180.0f, 270.0f})
         for (float radius : {55.0f, 90.0f, 125.0f})
             control.turning.push_back(wheelDot(engine, wheel, radius, spoke, 28, {0.22f, 0.22f, 0.22f, 1}));

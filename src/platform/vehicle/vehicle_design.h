@@ -29,20 +29,20 @@ struct VehicleShape {
     bool spareWheel = false;  // on the tailgate
     bool spoiler = false;     // a wing over the tail
     bool roofRack = false;
-    bool bullBar = false;     // a tube guard ahead of the front bumper
+    bool bullBar = false;  // a tube guard ahead of the front bumper
 };
 
 // Starting figures for the car controller to be tuned against on the proving ground.
 struct VehicleHandling {
-    float mass = 0;               // kg
-    float enginePower = 0;        // kW at the redline
-    float engineTorque = 0;       // N m at its peak
+    float mass = 0;          // kg
+    float enginePower = 0;   // kW at the redline
+    float engineTorque = 0;  // N m at its peak
     float idleRpm = 0, redlineRpm = 0;
-    float maxSpeed = 0;           // km/h
+    float maxSpeed = 0;             // km/h
     float suspensionStiffness = 0;  // N/m per wheel
     float suspensionDamping = 0;    // N s/m per wheel
     float suspensionTravel = 0;     // m of wheel travel, up and down together
-    float grip = 0;               // tyre friction against asphalt; other grounds scale it
+    float grip = 0;                 // tyre friction against asphalt; other grounds scale it
 };
 
 struct VehicleDesign {

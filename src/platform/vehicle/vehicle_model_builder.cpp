@@ -22,8 +22,8 @@ std::shared_ptr<Material> paintOf(std::string name, Color color, Color emission 
 // body that the parts are placed against (model space: ground at y = 0, the wheelbase's middle at z = 0).
 class Parts {
 public:
-    Parts(Entity& model, const VehicleDesign& design)
-        : model_(model),
+    Parts(Entity& holder, const VehicleDesign& design)
+        : model(holder),
           s(design.shape),
           paint(paintOf(design.name + " paint", design.color)),
           glass(paintOf("Vehicle glass", {0.10f, 0.14f, 0.19f})),
@@ -51,7 +51,7 @@ public:
 
     Entity& add(std::string name, std::shared_ptr<const Mesh> mesh, const std::shared_ptr<Material>& material,
                 Vec3 at = {}, Quat rotation = {}, Transform* parent = nullptr) {
-        Entity& part = model_.engine().createEntity(std::move(name), parent ? parent : &model_.transform());
+        Entity& part = model.engine().createEntity(std::move(name), parent ? parent : &model.transform());
         part.transform().setLocalPosition(at);
         part.transform().setLocalRotation(rotation);
         auto& renderer = part.addComponent<MeshRenderer>();
@@ -77,7 +77,7 @@ public:
         make(offset, "R");
     }
 
-    Entity& model_;
+    Entity& model;
     const VehicleShape& s;
     std::shared_ptr<Material> paint, glass, trim, tyre, rim, chrome, headlight, taillight;
     float bottom, front, rear, cut;
@@ -86,10 +86,14 @@ public:
 
 void buildBody(Parts& p) {
     const float h = p.s.bodyHeight;
-    p.add("Body", Mesh::prism({{p.rear, p.bottom + p.cut}, {p.rear + p.cut, p.bottom}, {p.front - p.cut, p.bottom},
-                               {p.front, p.bottom + p.cut}, {p.front, p.bottom + h - p.s.noseDrop},
-                               {p.rear, p.bottom + h - p.s.tailDrop}},
-                              p.s.bodyWidth),
+    p.add("Body",
+          Mesh::prism({{p.rear, p.bottom + p.cut},
+                       {p.rear + p.cut, p.bottom},
+                       {p.front - p.cut, p.bottom},
+                       {p.front, p.bottom + p.cut},
+                       {p.front, p.bottom + h - p.s.noseDrop},
+                       {p.rear, p.bottom + h - p.s.tailDrop}},
+                      p.s.bodyWidth),
           p.paint);
 }
 
@@ -97,15 +101,20 @@ void buildBody(Parts& p) {
 void buildClosedCabin(Parts& p) {
     const VehicleShape& s = p.s;
     const float glassFront = p.cabinFront - s.windshieldRun, glassRear = p.cabinRear + s.rearRun;
-    p.add("Cabin", Mesh::prism({{p.cabinRear, p.cabinBase}, {p.cabinFront, p.cabinBase}, {glassFront, p.roofTop}, {glassRear, p.roofTop}},
-                               s.cabinWidth),
-          p.glass);
+    p.add(
+        "Cabin",
+        Mesh::prism(
+            {{p.cabinRear, p.cabinBase}, {p.cabinFront, p.cabinBase}, {glassFront, p.roofTop}, {glassRear, p.roofTop}},
+            s.cabinWidth),
+        p.glass);
     p.box("Roof", {s.cabinWidth + 0.04f, 0.08f, glassFront - glassRear + 0.08f}, p.paint,
           {0, p.roofTop, (glassFront + glassRear) / 2});
     const float pillar = 0.09f, side = s.cabinWidth / 2;
     auto pillars = [&](const char* name, float baseZ, float topZ) {
-        auto outline = std::vector<ProfilePoint>{{baseZ - pillar / 2, p.cabinBase}, {baseZ + pillar / 2, p.cabinBase},
-                                                 {topZ + pillar / 2, p.roofTop}, {topZ - pillar / 2, p.roofTop}};
+        auto outline = std::vector<ProfilePoint>{{baseZ - pillar / 2, p.cabinBase},
+                                                 {baseZ + pillar / 2, p.cabinBase},
+                                                 {topZ + pillar / 2, p.roofTop},
+                                                 {topZ - pillar / 2, p.roofTop}};
         auto mesh = Mesh::prism(outline, 0.05f);
         p.mirrored(side, [&](float x, const char* tag) { p.add(std::string(name) + tag, mesh, p.paint, {x, 0, 0}); });
     };
@@ -113,7 +122,8 @@ void buildClosedCabin(Parts& p) {
     pillars("PillarC", p.cabinRear + pillar / 2, glassRear + pillar / 2);
     if (glassFront - glassRear > 1.4f) pillars("PillarB", (glassFront + glassRear) / 2, (glassFront + glassRear) / 2);
     p.mirrored(side + 0.08f, [&](float x, const char* tag) {
-        p.box(std::string("Mirror") + tag, {0.14f, 0.1f, 0.06f}, p.paint, {x, p.cabinBase + 0.12f, p.cabinFront - s.windshieldRun * 0.2f - 0.05f});
+        p.box(std::string("Mirror") + tag, {0.14f, 0.1f, 0.06f}, p.paint,
+              {x, p.cabinBase + 0.12f, p.cabinFront - s.windshieldRun * 0.2f - 0.05f});
     });
 }
 
@@ -124,7 +134,8 @@ void buildOpenCockpit(Parts& p) {
     const float side = s.cabinWidth / 2 - 0.04f, t = 0.07f;
     p.mirrored(s.cabinWidth / 4, [&](float x, const char* tag) {
         p.box(std::string("Seat") + tag, {0.42f, 0.14f, 0.45f}, p.trim, {x, p.cabinBase + 0.07f, s.cabinOffset - 0.1f});
-        p.box(std::string("SeatBack") + tag, {0.42f, 0.55f, 0.1f}, p.trim, {x, p.cabinBase + 0.3f, s.cabinOffset - 0.35f});
+        p.box(std::string("SeatBack") + tag, {0.42f, 0.55f, 0.1f}, p.trim,
+              {x, p.cabinBase + 0.3f, s.cabinOffset - 0.35f});
     });
     p.box("Dash", {s.cabinWidth - 0.1f, 0.16f, 0.2f}, p.trim, {0, p.cabinBase + 0.08f, p.cabinFront - 0.2f});
     p.mirrored(side, [&](float x, const char* tag) {
@@ -142,7 +153,8 @@ void buildBed(Parts& p) {
     const VehicleShape& s = p.s;
     const float wall = 0.42f, thick = 0.07f, floor = p.topAt(p.rear);
     const float length = p.cabinRear - p.rear;
-    p.box("BedFloor", {s.bodyWidth - 2 * thick, 0.02f, length - thick}, p.trim, {0, floor + 0.01f, p.rear + length / 2 + thick / 2});
+    p.box("BedFloor", {s.bodyWidth - 2 * thick, 0.02f, length - thick}, p.trim,
+          {0, floor + 0.01f, p.rear + length / 2 + thick / 2});
     p.mirrored(s.bodyWidth / 2 - thick / 2, [&](float x, const char* tag) {
         p.box(std::string("BedSide") + tag, {thick, wall, length}, p.paint, {x, floor + wall / 2, p.rear + length / 2});
     });
@@ -168,7 +180,8 @@ void buildBumpersAndLights(Parts& p) {
     const float lampY = std::max(frontTop - 0.1f, bumperY + 0.16f), grilleTop = lampY + 0.04f;
     const float grilleBottom = bumperY + 0.09f;
     if (grilleTop - grilleBottom > 0.06f)
-        p.box("Grille", {s.bodyWidth * 0.4f, grilleTop - grilleBottom, 0.03f}, p.trim, {0, (grilleTop + grilleBottom) / 2, p.front + 0.01f});
+        p.box("Grille", {s.bodyWidth * 0.4f, grilleTop - grilleBottom, 0.03f}, p.trim,
+              {0, (grilleTop + grilleBottom) / 2, p.front + 0.01f});
     p.mirrored(s.bodyWidth / 2 - 0.22f, [&](float x, const char* tag) {
         p.box(std::string("Headlight") + tag, {0.3f, 0.12f, 0.04f}, p.headlight, {x, lampY, p.front + 0.01f});
     });
@@ -211,7 +224,8 @@ void buildRoofRack(Parts& p) {
         p.box(std::string("RackRail") + tag, {0.05f, 0.05f, to - from}, p.trim, {x, y, (from + to) / 2});
     });
     for (int i = 0; i < 3; ++i)
-        p.box("RackBar" + std::to_string(i), {2 * side + 0.1f, 0.04f, 0.05f}, p.trim, {0, y, from + (to - from) * static_cast<float>(i) / 2});
+        p.box("RackBar" + std::to_string(i), {2 * side + 0.1f, 0.04f, 0.05f}, p.trim,
+              {0, y, from + (to - from) * static_cast<float>(i) / 2});
 }
 
 std::array<Ref<VehicleWheelPose>, 4> buildWheels(Parts& p) {
@@ -223,8 +237,9 @@ std::array<Ref<VehicleWheelPose>, 4> buildWheels(Parts& p) {
     std::array<Ref<VehicleWheelPose>, 4> wheels;
     for (std::size_t i = 0; i < 4; ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * s.track / 2, z = (i < 2 ? 1.0f : -1.0f) * s.wheelbase / 2;
-        Entity& wheel = p.model_.engine().createEntity(std::string(VehicleWheelPose::kWheelNames[i]), &p.model_.transform());
-        Entity& spin = p.model_.engine().createEntity(std::string(VehicleWheelPose::kSpinName), &wheel.transform());
+        Entity& wheel =
+            p.model.engine().createEntity(std::string(VehicleWheelPose::kWheelNames[i]), &p.model.transform());
+        Entity& spin = p.model.engine().createEntity(std::string(VehicleWheelPose::kSpinName), &wheel.transform());
         p.add("Tyre", tyreMesh, p.tyre, {}, axle, &spin.transform());
         p.add("Rim", rimMesh, p.rim, {}, axle, &spin.transform());
         p.add("Spoke", spokeMesh, p.trim, {}, {}, &spin.transform());
@@ -240,7 +255,8 @@ std::array<Ref<VehicleWheelPose>, 4> buildWheels(Parts& p) {
 
 VehicleModel VehicleModelBuilder::build(Entity& root, const VehicleDesign& design) {
     if (root.transform().find("Model"))
-        throw EngineError("'" + root.name() + "' already holds a vehicle model; build each vehicle under an entity of its own");
+        throw EngineError("'" + root.name() +
+                          "' already holds a vehicle model; build each vehicle under an entity of its own");
     Entity& model = root.engine().createEntity("Model", &root.transform());
     Parts parts(model, design);
     const VehicleShape& s = design.shape;

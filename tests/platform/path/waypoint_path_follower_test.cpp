@@ -36,8 +36,9 @@ protected:
 
     static ::testing::AssertionResult near(Vec3 actual, Vec3 expected) {
         if (Vec3::distance(actual, expected) < 1e-3f) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "at [" << actual.x << ", " << actual.y << ", " << actual.z << "], expected ["
-                                             << expected.x << ", " << expected.y << ", " << expected.z << "]";
+        return ::testing::AssertionFailure()
+               << "at [" << actual.x << ", " << actual.y << ", " << actual.z << "], expected [" << expected.x << ", "
+               << expected.y << ", " << expected.z << "]";
     }
 
     Vec3 position() const { return sheep.transform().position(); }
@@ -57,9 +58,9 @@ TEST_F(WaypointPathFollowerTest, EachModeIsWhereItsDistanceAlongThePathSays) {
         bool finished;
     };
     const std::vector<Case> cases{
-        {WaypointPathMode::Loop, kSquare, 3.0, {10, 0, 2}, false},   // 12 m: round the first corner
+        {WaypointPathMode::Loop, kSquare, 3.0, {10, 0, 2}, false},     // 12 m: round the first corner
         {WaypointPathMode::Loop, kSquare, 10.8, {3.2f, 0, 0}, false},  // 43.2 m: once round and on
-        {WaypointPathMode::PingPong, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, 6.0, {16, 0, 0}, false},  // out 20, back 4
+        {WaypointPathMode::PingPong, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, 6.0, {16, 0, 0}, false},     // out 20, back 4
         {WaypointPathMode::PingPong, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, 10.8, {3.2f, 0, 0}, false},  // out, back, out
         {WaypointPathMode::Once, kSquare, 10.8, {0, 0, 10}, true},
     };
@@ -70,7 +71,8 @@ TEST_F(WaypointPathFollowerTest, EachModeIsWhereItsDistanceAlongThePathSays) {
         walker.speed = 4;
         walker.mode = c.mode;
         run(c.seconds, 0.3);
-        EXPECT_TRUE(near(walker.transform().position(), c.expected)) << static_cast<int>(c.mode) << " after " << c.seconds << " s";
+        EXPECT_TRUE(near(walker.transform().position(), c.expected))
+            << static_cast<int>(c.mode) << " after " << c.seconds << " s";
         EXPECT_EQ(walker.finished(), c.finished);
         EXPECT_EQ(walker.moving(), !c.finished);
         engine.destroyNow(walker.entity());
@@ -146,7 +148,8 @@ TEST_F(WaypointPathFollowerTest, EntityWaypointsAreFollowedWhereverTheyAre) {
     run(2);
     EXPECT_TRUE(near(position(), {4, 0, 4})) << "stopped at once";
     EXPECT_FALSE(follower.moving());
-    EXPECT_THAT(errors, ElementsAre("WaypointPathFollower on 'Sheep' stopped: waypoint target 0 is empty or destroyed"));
+    EXPECT_THAT(errors,
+                ElementsAre("WaypointPathFollower on 'Sheep' stopped: waypoint target 0 is empty or destroyed"));
 }
 
 TEST_F(WaypointPathFollowerTest, PathsAndSettingsItCannotFollowStopItOrLeaveItStill) {
@@ -170,8 +173,11 @@ TEST_F(WaypointPathFollowerTest, PathsAndSettingsItCannotFollowStopItOrLeaveItSt
     follower.turnSpeed = -1;
     follower.resume();
     run(1);
-    EXPECT_THAT(errors, ElementsAre("WaypointPathFollower on 'Sheep' stopped: the speed must be a finite number of 0 or more m/s, got nan",
-                                    HasSubstr("the turn speed must be a finite number of 0 or more degrees a second, got -1")));
+    EXPECT_THAT(
+        errors,
+        ElementsAre(
+            "WaypointPathFollower on 'Sheep' stopped: the speed must be a finite number of 0 or more m/s, got nan",
+            HasSubstr("the turn speed must be a finite number of 0 or more degrees a second, got -1")));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ protected:
     }
     int thuds() const {
         const auto heard = silent->heard();
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(), [](const auto& v) { return v.clip == "thud"; }));
+        return static_cast<int>(
+            std::count_if(heard.begin(), heard.end(), [](const auto& v) { return v.clip == "thud"; }));
     }
     // The engine loop heard loudest, and the engine speed its rate makes of it.
     std::pair<std::string, float> loudestEngine() const {
@@ -52,7 +53,8 @@ protected:
     }
     float engineLoudness() const {
         float sum = 0;
-        for (const auto& loop : VehicleSounds::shared().engineLoops) sum += std::pow(loops().at(loop.clip->name()).loudness, 2.0f);
+        for (const auto& loop : VehicleSounds::shared().engineLoops)
+            sum += std::pow(loops().at(loop.clip->name()).loudness, 2.0f);
         return std::sqrt(sum);
     }
 
@@ -69,8 +71,8 @@ TEST_F(VehicleAudioTest, TheEngineFollowsItsSpeedInPitchAndTheThrottleInLoudness
         float rpm;
         const char* loop;
     };
-    for (const Case& c : {Case{800, "engine_low"}, Case{1500, "engine_low"}, Case{2400, "engine_mid"}, Case{4200, "engine_high"},
-                          Case{6000, "engine_high"}}) {
+    for (const Case& c : {Case{800, "engine_low"}, Case{1500, "engine_low"}, Case{2400, "engine_mid"},
+                          Case{4200, "engine_high"}, Case{6000, "engine_high"}}) {
         audio.update(c.rpm, 0.5f, 0, 0);
         const auto [loop, heardRpm] = loudestEngine();
         EXPECT_EQ(loop, c.loop) << c.rpm << " rpm";

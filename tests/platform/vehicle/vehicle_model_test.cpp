@@ -28,7 +28,8 @@ Bounds boundsOf(Entity& root) {
     for (MeshRenderer* part : root.getComponentsInChildren<MeshRenderer>()) {
         const Vec3 half = part->mesh()->size() / 2, middle = part->mesh()->center();
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local = middle + Vec3{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z};
+            const Vec3 local = middle + Vec3{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                             corner & 4 ? half.z : -half.z};
             const Vec3 p = root.transform().inverseTransformPoint(part->transform().transformPoint(local));
             b.low = {std::min(b.low.x, p.x), std::min(b.low.y, p.y), std::min(b.low.z, p.z)};
             b.high = {std::max(b.high.x, p.x), std::max(b.high.y, p.y), std::max(b.high.z, p.z)};
@@ -64,7 +65,11 @@ TEST(VehicleModel, EachDesignStandsOnItsWheelsWithinItsMeasuresAndCarriesItsOwnE
         EXPECT_EQ(hasPart(root, "Roof"), !s.rollCage) << design.key;
         EXPECT_EQ(hasPart(root, "SpareWheel"), s.spareWheel) << design.key;
         EXPECT_EQ(hasPart(root, "Spoiler"), s.spoiler) << design.key;
-        EXPECT_EQ(hasPart(root, "RackRail" "L"), s.roofRack) << design.key;
+        EXPECT_EQ(hasPart(root,
+                          "RackRail"
+                          "L"),
+                  s.roofRack)
+            << design.key;
         EXPECT_EQ(hasPart(root, "BullBarTop"), s.bullBar) << design.key;
 
         ASSERT_TRUE(model.paint);
@@ -81,7 +86,8 @@ TEST(VehicleModel, EachDesignStandsOnItsWheelsWithinItsMeasuresAndCarriesItsOwnE
             EXPECT_EQ(model.wheels[i].get(), wheel->entity().getComponent<VehicleWheelPose>());
             ASSERT_TRUE(wheel->find("Spin"));
             const Vec3 rest = model.wheels[i]->restPosition();
-            EXPECT_EQ(rest, (Vec3{(i % 2 ? 1.0f : -1.0f) * s.track / 2, s.wheelRadius, (i < 2 ? 1.0f : -1.0f) * s.wheelbase / 2}));
+            EXPECT_EQ(rest, (Vec3{(i % 2 ? 1.0f : -1.0f) * s.track / 2, s.wheelRadius,
+                                  (i < 2 ? 1.0f : -1.0f) * s.wheelbase / 2}));
         }
         engine.destroyNow(root);
     }
@@ -122,11 +128,15 @@ TEST(VehicleModel, BadPosesAndASecondModelAreRefusedByName) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message([&] { wheel.setPose(NAN, 0, 0); }), "VehicleWheelPose on 'WheelFL': the spin must be a finite angle, got nan");
-    EXPECT_EQ(message([&] { wheel.roll(INFINITY); }), "VehicleWheelPose on 'WheelFL': the distance rolled must be finite, got inf");
-    EXPECT_EQ(message([&] { wheel.setRest({}, 0); }), "VehicleWheelPose on 'WheelFL': the radius must be above 0, got 0");
+    EXPECT_EQ(message([&] { wheel.setPose(NAN, 0, 0); }),
+              "VehicleWheelPose on 'WheelFL': the spin must be a finite angle, got nan");
+    EXPECT_EQ(message([&] { wheel.roll(INFINITY); }),
+              "VehicleWheelPose on 'WheelFL': the distance rolled must be finite, got inf");
+    EXPECT_EQ(message([&] { wheel.setRest({}, 0); }),
+              "VehicleWheelPose on 'WheelFL': the radius must be above 0, got 0");
     EXPECT_EQ(wheel.spin(), 0);
-    EXPECT_THAT(message([&] { VehicleModelBuilder::build(root, shipped().design(1)); }), HasSubstr("'Car' already holds a vehicle model"));
+    EXPECT_THAT(message([&] { VehicleModelBuilder::build(root, shipped().design(1)); }),
+                HasSubstr("'Car' already holds a vehicle model"));
 
     auto& loose = engine.createEntity("Loose").addComponent<VehicleWheelPose>();
     EXPECT_THAT(message([&] { loose.setPose(1, 0, 0); }), HasSubstr("has no child 'Spin' to turn"));
