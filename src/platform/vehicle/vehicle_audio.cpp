@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/value_check.h"
@@ -18,6 +19,7 @@ constexpr float kEngineVolume = 0.85f, kSkidVolume = 0.8f;
 constexpr float kRunningRpm = 100;
 
 float smoothstep(float from, float to, float x) {
+    if (!(to > from)) return x >= to ? 1.0f : 0.0f;
     const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
 }
@@ -61,7 +63,8 @@ void VehicleAudio::update(float rpm, float throttle, float slip, float impact) {
     checkValue(*this, std::isfinite(throttle), "the throttle must be a finite number", throttle);
     checkValue(*this, std::isfinite(slip), "the slip must be a finite number", slip);
     checkValue(*this, std::isfinite(impact) && impact >= 0, "the impact must be 0 or more m/s", impact);
-    if (!isActiveAndEnabled()) return;
+    // Without audio (the car controller's own tests, say) a vehicle is simply silent.
+    if (!isActiveAndEnabled() || !engine().services().has<AudioSystem>()) return;
     playEngine(rpm, std::clamp(std::fabs(throttle), 0.0f, 1.0f));
     playSkid(std::clamp(slip, 0.0f, 1.0f));
     playImpact(impact);

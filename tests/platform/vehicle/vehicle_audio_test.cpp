@@ -145,6 +145,16 @@ TEST_F(VehicleAudioTest, ItFallsSilentWithItsVehicleAndRefusesNumbersItCannotPla
     EXPECT_THAT(message(1000, 0, 0, -1), HasSubstr("the impact must be 0 or more m/s, got -1"));
 }
 
+TEST(VehicleAudioWithoutSound, IsSilentWithoutAWord) {
+    Engine engine;
+    std::vector<std::string> lines;
+    engine.log().addSink([&](const LogLine& line) { lines.push_back(line.text); });
+    Entity& car = engine.createEntity("Car");
+    VehicleAudio::addTo(car, {}).update(3000, 1, 1, 20);
+    engine.step(0.1);
+    EXPECT_TRUE(lines.empty());
+}
+
 // The clips themselves: audible and unclipped, and loops as loud at their ends as within, so that they
 // join without a dip or a click.
 TEST(VehicleSounds, ClipsAreAudibleAndLoopsKeepTheirLoudnessToTheirEnds) {
