@@ -55,9 +55,46 @@ std::shared_ptr<const Mesh> Mesh::terrain(float width, float depth, int columns,
             throw EngineError("terrain mesh: height " + std::to_string(i) + " is not a finite number");
     auto [low, high] = std::minmax_element(heights.begin(), heights.end());
     auto* mesh = new Mesh(Kind::Terrain, {width, *high - *low, depth});
+    mesh->center_ = {0, (*low + *high) / 2, 0};
     mesh->columns_ = columns;
     mesh->rows_ = rows;
     mesh->heights_ = std::move(heights);
+    return std::shared_ptr<const Mesh>(mesh);
+}
+
+std::shared_ptr<const Mesh> Mesh::prism(std::vector<ProfilePoint> outline, float width) {
+    require(positive(width), "prism", "the width must be above 0", width);
+    require(outline.size() >= 3, "prism", "the outline needs at least 3 corners", static_cast<float>(outline.size()));
+    for (const ProfilePoint& p : outline) {
+        require(std::isfinite(p.z), "prism", "every corner must be finite", p.z);
+        require(std::isfinite(p.y), "prism", "every corner must be finite", p.y);
+    }
+    const std::size_t n = outline.size();
+    auto turn = [&](std::size_t i) {
+        const ProfilePoint &a = outline[i], &b = outline[(i + 1) % n], &c = outline[(i + 2) % n];
+        return (b.z - a.z) * (c.y - b.y) - (b.y - a.y) * (c.z - b.z);
+    };
+    float area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const ProfilePoint &a = outline[i], &b = outline[(i + 1) % n];
+        area += a.z * b.y - b.z * a.y;
+    }
+    require(std::fabs(area) > 1e-8f, "prism", "the outline must enclose an area", area / 2);
+    // Every corner turning the same way as the whole outline is what lets the caps be drawn as fans.
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(turn(i) * area > 0))
+            throw EngineError("prism mesh: the outline must be convex with no repeated or straight corners, but corner " +
+                              std::to_string((i + 1) % n) + " is not");
+    if (area < 0) std::reverse(outline.begin(), outline.end());
+
+    ProfilePoint low = outline.front(), high = outline.front();
+    for (const ProfilePoint& p : outline) {
+        low = {std::min(low.z, p.z), std::min(low.y, p.y)};
+        high = {std::max(high.z, p.z), std::max(high.y, p.y)};
+    }
+    auto* mesh = new Mesh(Kind::Prism, {width, high.y - low.y, high.z - low.z});
+    mesh->center_ = {0, (low.y + high.y) / 2, (low.z + high.z) / 2};
+    mesh->outline_ = std::move(outline);
     return std::shared_ptr<const Mesh>(mesh);
 }
 
@@ -68,6 +105,7 @@ std::string_view Mesh::kindName() const {
         case Kind::Cylinder: return "cylinder";
         case Kind::Sphere: return "sphere";
         case Kind::Terrain: return "terrain";
+        case Kind::Prism: return "prism";
     }
     return "unknown";
 }
