@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/height_grid.h"
 #include "platform/engine/vec3.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     static std::shared_ptr<const Mesh> sphere(float radius = 0.5f);
     // `heights` in world units, row by row from -z to +z, each row from -x to +x: columns x rows values.
     static std::shared_ptr<const Mesh> terrain(float width, float depth, int columns, int rows, std::vector<float> heights);
+    // The same grid a heightfield collider holds, so that what is drawn is what is driven on.
+    static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid);
 
     Kind kind() const { return kind_; }
     std::string_view kindName() const;
@@ -28,9 +31,10 @@ public:
     Vec3 size() const { return size_; }
 
     // The terrain grid; empty for other kinds.
-    int columns() const { return columns_; }
-    int rows() const { return rows_; }
-    const std::vector<float>& heights() const { return heights_; }
+    const std::shared_ptr<const HeightGrid>& heightGrid() const { return grid_; }
+    int columns() const { return grid_ ? grid_->columns() : 0; }
+    int rows() const { return grid_ ? grid_->rows() : 0; }
+    const std::vector<float>& heights() const;
     float heightAt(int column, int row) const;
 
 private:
@@ -38,8 +42,7 @@ private:
 
     Kind kind_;
     Vec3 size_;
-    int columns_ = 0, rows_ = 0;
-    std::vector<float> heights_;
+    std::shared_ptr<const HeightGrid> grid_;
 };
 
 }  // namespace engine

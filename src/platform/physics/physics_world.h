@@ -1,0 +1,79 @@
+#pragma once
+// The physics of the engine's loaded scenes, on Bullet: one dynamics world for every loaded scene,
+// advanced by the engine's fixed step. Made with an engine, it attaches itself as the engine's physics
+// and as the Physics service scripts query; it detaches when destroyed.
+//
+// Each step: the world is brought in step with the scenes (see WorldSync), stepped in kSubsteps equal
+// internal steps, the bodies' poses and velocities are written back to their entities, and then the
+// step's trigger and collision events go to the scripts of both sides of each pair (see ContactTracker),
+// through Engine::deliverTrigger and Engine::deliverCollision. A side is the collider's entity and, for a
+// part of a body, the body's entity too. A pair that ends because one side was disabled or deactivated
+// is left as usual; one whose side was destroyed ends in silence, as nothing is left to name.
+//
+// Bullet's own types appear only here and in the platform libraries that build on this one (the vehicle
+// package); game code reaches physics through Physics and the components.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/engine/physics_stepper.h"
+#include "platform/engine/vec3.h"
+#include "platform/physics/collision_layers.h"
+#include "platform/physics/ground_surface.h"
+#include "platform/physics/physics.h"
+
+class btCollisionObject;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+
+namespace engine {
+
+class BulletWorld;
+class ContactTracker;
+class Engine;
+class Entity;
+class WorldSync;
+
+class PhysicsWorld final : public PhysicsStepper, public Physics {
+public:
+    static constexpr int kSubsteps = 2;
+    static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void step(double seconds) override;
+    // What step() does first; for a library that needs the Bullet body of an entity added this frame.
+    void syncScenes();
+
+    std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter = {}) const override;
+    std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                         QueryFilter filter = {}) const override;
+    CollisionLayers& layers() override { return layers_; }
+    Vec3 gravity() const override { return gravity_; }
+    void setGravity(Vec3 gravity) override;
+
+    // For the platform libraries that build on Bullet (the vehicle package); see contact_raycaster.h for
+    // the wheel rays.
+    btDiscreteDynamicsWorld& dynamicsWorld() const;
+    // The Bullet body of the entity's RigidBody, once a step (or syncScenes) has made it; it lives until the
+    // RigidBody is removed, disabled with its entity, or destroyed, which onBodyRemoved announces first.
+    btRigidBody* rigidBodyOf(const Entity& entity) const;
+    void onBodyRemoved(std::function<void(btRigidBody&)> listener);
+    // The ground surface of one of this world's objects at a point (a wheel's contact point, say); Dirt
+    // for an object the world did not make.
+    static GroundSurface surfaceAt(const btCollisionObject& object, Vec3 worldPoint);
+
+private:
+    Engine& engine_;
+    CollisionLayers layers_;
+    std::uint64_t layersSeen_ = 0;
+    Vec3 gravity_ = kDefaultGravity;
+    std::unique_ptr<BulletWorld> bullet_;
+    std::unique_ptr<WorldSync> sync_;
+    std::unique_ptr<ContactTracker> contacts_;
+};
+
+}  // namespace engine
