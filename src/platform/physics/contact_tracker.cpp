@@ -14,58 +14,61 @@ bool ContactTracker::touchOf(const btPersistentManifold& manifold, Touch& out) {
     const WorldObject* b = WorldObject::of(manifold.getBody1());
     if (!a || !b || manifold.getNumContacts() == 0) return false;
     int deepest = 0;
-    float impulse = 0;
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        const btManifoldPoint& p = manifold.getContactPoint(i);
-        impulse += p.getAppliedImpulse();
-        if (p.getDistance() < manifold.getContactPoint(deepest).getDistance()) deepest = i;
-    }
-    const btManifoldPoint& p = manifold.getContactPoint(deepest);
-    // Bullet's normal points from the second body to the first; sides go in the order of the ids.
-    const bool swapped = a->id > b->id;
-    Vec3 normal = fromBullet(p.m_normalWorldOnB);
-    out.pair.first = swapped ? b->id : a->id;
-    out.pair.second = swapped ? a->id : b->id;
-    out.pair.trigger = a->kind == WorldObject::Kind::Trigger || b->kind == WorldObject::Kind::Trigger;
-    out.pair.firstSide = swapped ? b->side(p.m_index1) : a->side(p.m_index0);
-    out.pair.secondSide = swapped ? a->side(p.m_index0) : b->side(p.m_index1);
-    out.reached = p.getDistance() <= 0;
-    out.point = (fromBullet(p.getPositionWorldOnA()) + fromBullet(p.getPositionWorldOnB())) / 2;
-    out.normal = swapped ? -normal : normal;
-    out.impulse = impulse;
-    out.depth = p.getDistance();
+    for (int i = 1; i < manifold.getNumContacts(); ++i)
+        if (manifold.getContactPoint(i).getDistance() < manifold.getContactPoint(deepest).getDistance()) deepest = i;
+    out.first = std::min(a->id, b->id);
+    out.second = std::max(a->id, b->id);
+    out.manifold = &manifold;
+    out.deepest = deepest;
+    out.depth = manifold.getContactPoint(deepest).getDistance();
     return true;
+}
+
+ContactTracker::Event ContactTracker::began(const Touch& touch, Pair& pair) {
+    const btPersistentManifold& manifold = *touch.manifold;
+    const WorldObject& a = *WorldObject::of(manifold.getBody0());
+    const WorldObject& b = *WorldObject::of(manifold.getBody1());
+    const btManifoldPoint& p = manifold.getContactPoint(touch.deepest);
+    float impulse = 0;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) impulse += manifold.getContactPoint(i).getAppliedImpulse();
+    // Bullet's normal points from its second body to its first; our sides go in the order of the ids.
+    const bool swapped = a.id > b.id;
+    const Vec3 normal = fromBullet(p.m_normalWorldOnB);
+    pair = {touch.first, touch.second, a.kind == WorldObject::Kind::Trigger || b.kind == WorldObject::Kind::Trigger,
+            swapped ? b.side(p.m_index1) : a.side(p.m_index0), swapped ? a.side(p.m_index0) : b.side(p.m_index1)};
+    return {pair.trigger, true, pair.firstSide, pair.secondSide,
+            (fromBullet(p.getPositionWorldOnA()) + fromBullet(p.getPositionWorldOnB())) / 2, swapped ? -normal : normal, impulse};
 }
 
 void ContactTracker::scan(btCollisionDispatcher& dispatcher) {
     // One pair of objects may have several manifolds (a body of many parts): the deepest speaks for it.
     std::vector<Touch> touches;
+    touches.reserve(static_cast<std::size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         Touch touch;
-        if (touchOf(*dispatcher.getManifoldByIndexInternal(i), touch)) touches.push_back(std::move(touch));
+        if (touchOf(*dispatcher.getManifoldByIndexInternal(i), touch)) touches.push_back(touch);
     }
-    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
-        return x.pair < y.pair || (x.pair.sameAs(y.pair) && x.depth < y.depth);
-    });
+    std::sort(touches.begin(), touches.end());
     std::vector<Pair> now;
+    now.reserve(touching_.size() + 4);
     std::vector<Event> entered;
-    for (std::size_t i = 0; i < touches.size(); ++i) {
-        const Touch& touch = touches[i];
-        if (!now.empty() && now.back().sameAs(touch.pair)) continue;
-        bool reached = touch.reached;  // the deepest of the pair's manifolds, first in its run
-        auto was = std::lower_bound(touching_.begin(), touching_.end(), touch.pair);
-        if (was != touching_.end() && was->sameAs(touch.pair)) {
+    auto was = touching_.begin();
+    for (const Touch& touch : touches) {
+        if (!now.empty() && now.back().first == touch.first && now.back().second == touch.second) continue;
+        Pair key{touch.first, touch.second, false, {}, {}};
+        was = std::lower_bound(was, touching_.end(), key);
+        if (was != touching_.end() && was->sameAs(key)) {
             now.push_back(*was);
-        } else if (reached) {
-            now.push_back(touch.pair);
-            entered.push_back({touch.pair.trigger, true, touch.pair.firstSide, touch.pair.secondSide, touch.point, touch.normal,
-                               touch.impulse});
+        } else if (touch.depth <= 0) {
+            Pair pair;
+            entered.push_back(began(touch, pair));
+            now.push_back(std::move(pair));
         }
     }
     for (const Pair& pair : touching_) {
+        if (!pair.trigger) continue;
         auto still = std::lower_bound(now.begin(), now.end(), pair);
-        if ((still == now.end() || !still->sameAs(pair)) && pair.trigger)
-            events_.push_back({true, false, pair.firstSide, pair.secondSide, {}, {}, 0});
+        if (still == now.end() || !still->sameAs(pair)) events_.push_back({true, false, pair.firstSide, pair.secondSide, {}, {}, 0});
     }
     events_.insert(events_.end(), entered.begin(), entered.end());
     touching_ = std::move(now);

@@ -41,15 +41,19 @@ private:
         }
         bool sameAs(const Pair& other) const { return first == other.first && second == other.second; }
     };
+    // One manifold's say on its pair; the rest of the pair is filled only when it begins.
     struct Touch {
-        Pair pair;
-        bool reached = false;  // a point at distance 0 or less
-        Vec3 point, normal;
-        float impulse = 0;
+        std::uint64_t first = 0, second = 0;
+        const btPersistentManifold* manifold = nullptr;
+        int deepest = 0;
         float depth = 0;
+        bool operator<(const Touch& other) const {
+            return first != other.first ? first < other.first : second != other.second ? second < other.second : depth < other.depth;
+        }
     };
 
     static bool touchOf(const btPersistentManifold& manifold, Touch& out);
+    static Event began(const Touch& touch, Pair& pair);
 
     std::vector<Pair> touching_;  // sorted
     std::vector<Event> events_;

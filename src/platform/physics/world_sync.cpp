@@ -209,10 +209,15 @@ void WorldSync::rebuildCompound(WorldObject& object) {
         compound->addChildShape(child, &part.shape->shape());
         object.childParts.push_back(static_cast<int>(i));
     }
+    // A body of one collider centred on its centre of mass is that collider's shape alone: Bullet meets
+    // two plain shapes much faster than two compounds.
+    btCollisionShape* shape = compound.get();
+    if (compound->getNumChildShapes() == 1 && compound->getChildTransform(0) == btTransform::getIdentity())
+        shape = compound->getChildShape(0);
     if (btRigidBody* body = object.rigidBody()) {
-        body->setCollisionShape(compound.get());
+        body->setCollisionShape(shape);
     } else {
-        auto made = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, compound.get()));
+        auto made = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, shape));
         made->setSleepingThresholds(kSleepSpeed, kSleepTurnRate);
         object.adopt(std::move(made));
     }
@@ -230,7 +235,7 @@ void WorldSync::applyBodySettings(WorldObject& object, const RigidBody& settings
     } else {
         // A body with no collider yet still turns, as a ball of 1 m would.
         btVector3 inertia = btVector3(1, 1, 1) * (0.1f * settings.mass());
-        if (!object.childParts.empty()) object.compound->calculateLocalInertia(settings.mass(), inertia);
+        if (!object.childParts.empty()) body.getCollisionShape()->calculateLocalInertia(settings.mass(), inertia);
         body.setMassProps(settings.mass(), inertia);
         body.setCollisionFlags(body.getCollisionFlags() & ~kinds);
     }
