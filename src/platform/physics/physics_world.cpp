@@ -18,13 +18,6 @@
 
 namespace engine {
 
-// Two internal steps of 0.01 s for each fixed step of 0.02 s. The car's suspension is a set of stiff
-// springs integrated once per internal step: at 50 Hz a spring stiff enough to carry a loaded truck over
-// rough ground overshoots and rings, and Bullet's solver and raycast vehicle are tuned around steps of
-// 1/60 s or less. A car at 100 km/h also covers 28 cm per internal step instead of 56, so that it does not
-// pass through a thin wall. Equal steps keep every run the same.
-static_assert(PhysicsWorld::kSubsteps >= 1);
-
 namespace {
 
 // Rays and sweeps longer than this end here: nothing of a level lies farther.
@@ -83,9 +76,11 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     layersSeen_ = layers_.revision();
     engine_.setPhysics(this);
     engine_.services().provide<Physics>(*this);
+    engine_.services().provide<PhysicsWorld>(*this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    engine_.services().remove<PhysicsWorld>();
     engine_.services().remove<Physics>();
     engine_.setPhysics(nullptr);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The physics of the engine's loaded scenes, on Bullet: one dynamics world for every loaded scene,
-// advanced by the engine's fixed step. Made with an engine, it attaches itself as the engine's physics
-// and as the Physics service scripts query; it detaches when destroyed.
+// advanced by the engine's fixed step. Made with an engine, it attaches itself as the engine's physics,
+// as the Physics service scripts query and as the PhysicsWorld service the platform libraries that build
+// on Bullet look up; it detaches when destroyed.
 //
 // Each step: the world is brought in step with the scenes (see WorldSync), stepped in kSubsteps equal
 // internal steps, the bodies' poses and velocities are written back to their entities, and then the
@@ -36,6 +37,11 @@ class WorldSync;
 
 class PhysicsWorld final : public PhysicsStepper, public Physics {
 public:
+    // Two internal steps of 0.01 s for each fixed step of 0.02 s. A car's suspension is a set of stiff
+    // springs integrated once per internal step: at 50 Hz a spring stiff enough to carry a loaded truck
+    // over rough ground overshoots and rings, and Bullet's solver and raycast vehicle are tuned for steps
+    // of 1/60 s or less. A car at 100 km/h also moves 28 cm per internal step instead of 56, so it does
+    // not pass through a thin wall. The steps are equal, so that every run is the same.
     static constexpr int kSubsteps = 2;
     static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
 

@@ -92,8 +92,7 @@ struct WorldObject {
     BodyPose seen;                 // the entity's pose when the world last matched it...
     bool placed = false;           // ...once it had a pose the world could take
     bool poseRefused = false;      // a pose that is not finite was reported and not taken
-    bool moving = false;           // a kinematic body on its way from one pose to the next over a step
-    BodyPose moveFrom, moveTo;     // of the Bullet body, centre of mass included
+    BodyPose moveFrom, moveTo;     // a kinematic body's way over this step, centre of mass included
     Vec3 writtenVelocity, writtenAngularVelocity;
     BodyPose previous, current;    // after the last two steps, for drawing between them
     std::uint64_t pass = 0;        // the last sync that found it wanted

@@ -118,6 +118,7 @@ void WorldSync::remove(WorldObject& object) {
     if (btRigidBody* body = object.rigidBody(); body && object.kind == WorldObject::Kind::Body)
         for (auto& listener : bodyRemoved_) listener(*body);
     bullet_.remove(object);
+    std::erase(moving_, &object);
     if (auto it = bySource_.find(object.source); it != bySource_.end() && it->second == &object) bySource_.erase(it);
     objects_.erase(object.id);
 }
@@ -133,9 +134,13 @@ void WorldSync::syncCollider(Collider& collider, RigidBody* rides) {
     object.body = rides;
     object.entity = collider.entity();
     object.layer = collider.layer();
-    std::vector<WorldPart> wanted;
-    wanted.push_back({collider, collider.revision(), {}, collider.transform().lossyScale(), nullptr});
-    bool rebuilt = refreshParts(object, std::move(wanted), false);
+    WorldPart wanted{collider, collider.revision(), {}, collider.transform().lossyScale(), nullptr};
+    bool rebuilt = false;
+    if (object.parts.size() != 1 || !wanted.builtLike(object.parts.front())) {  // most steps, for most props
+        std::vector<WorldPart> parts;
+        parts.push_back(std::move(wanted));
+        rebuilt = refreshParts(object, std::move(parts), false);
+    }
     if (rebuilt) {
         const WorldPart& part = object.parts.front();
         if (!part.shape) object.object.reset();
@@ -283,9 +288,11 @@ void WorldSync::placeBody(WorldObject& object, RigidBody& settings, bool rebuilt
         // A scripted move: the body travels there over the step, pushing what is in its way.
         const btTransform start = toBullet(from) * translation(object.centerOffset);
         if (rebuilt) body.setWorldTransform(start);
-        object.moveFrom = fromBullet(start);
         object.moveTo = fromBullet(at);
-        object.moving = true;
+        if (std::find(moving_.begin(), moving_.end(), &object) == moving_.end()) {  // a sync with no step since keeps its start
+            object.moveFrom = fromBullet(start);
+            moving_.push_back(&object);
+        }
     } else if (moved || rebuilt) {
         body.setWorldTransform(at);
         body.setInterpolationWorldTransform(at);
@@ -332,13 +339,10 @@ void WorldSync::takeVelocities(WorldObject& object, RigidBody& settings) {
 }
 
 void WorldSync::moveKinematics(float fraction) {
-    for (auto& [id, object] : objects_) {
-        if (!object->moving) continue;
-        bool last = fraction >= 1;
-        BodyPose pose = last ? object->moveTo : BodyPose::lerp(object->moveFrom, object->moveTo, fraction);
-        object->rigidBody()->setWorldTransform(toBullet(pose));
-        object->moving = !last;
-    }
+    const bool last = fraction >= 1;
+    for (WorldObject* object : moving_)
+        object->rigidBody()->setWorldTransform(toBullet(last ? object->moveTo : BodyPose::lerp(object->moveFrom, object->moveTo, fraction)));
+    if (last) moving_.clear();
 }
 
 void WorldSync::writeBack() {

@@ -63,6 +63,7 @@ private:
     Vec3 gravity_;
     std::map<std::uint64_t, std::unique_ptr<WorldObject>> objects_;  // in creation order
     std::unordered_map<const Component*, WorldObject*> bySource_;
+    std::vector<WorldObject*> moving_;  // kinematic bodies on their way in the coming step
     std::vector<std::function<void(btRigidBody&)>> bodyRemoved_;
     std::uint64_t nextId_ = 1;
     std::uint64_t pass_ = 0;
