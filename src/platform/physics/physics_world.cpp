@@ -13,7 +13,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/query_callbacks.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/physics/world_sync.h"
 
 namespace engine {
@@ -150,7 +149,9 @@ btRigidBody* PhysicsWorld::rigidBodyOf(const Entity& entity) const {
     return object ? object->rigidBody() : nullptr;
 }
 
-void PhysicsWorld::onBodyRemoved(std::function<void(btRigidBody&)> listener) { sync_->onBodyRemoved(std::move(listener)); }
+void PhysicsWorld::onBodyRemoved(const Component& owner, std::function<void(btRigidBody&)> call) {
+    sync_->onBodyRemoved(owner, std::move(call));
+}
 
 GroundSurface PhysicsWorld::surfaceAt(const btCollisionObject& object, Vec3 worldPoint) {
     const WorldObject* ours = WorldObject::of(&object);

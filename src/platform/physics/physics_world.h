@@ -30,6 +30,7 @@ class btRigidBody;
 namespace engine {
 
 class BulletWorld;
+class Component;
 class ContactTracker;
 class Engine;
 class Entity;
@@ -64,10 +65,11 @@ public:
     // For the platform libraries that build on Bullet (the vehicle package); see contact_raycaster.h for
     // the wheel rays.
     btDiscreteDynamicsWorld& dynamicsWorld() const;
-    // The Bullet body of the entity's RigidBody, once a step (or syncScenes) has made it; it lives until the
-    // RigidBody is removed, disabled with its entity, or destroyed, which onBodyRemoved announces first.
+    // The Bullet body of the entity's RigidBody, once a step (or syncScenes) has made it. It stays the same
+    // body through changes of shape and kind, until the entity is deactivated or destroyed; `call` hears of
+    // that first, for as long as the component `owner` (a vehicle, say) lives.
     btRigidBody* rigidBodyOf(const Entity& entity) const;
-    void onBodyRemoved(std::function<void(btRigidBody&)> listener);
+    void onBodyRemoved(const Component& owner, std::function<void(btRigidBody&)> call);
     // The ground surface of one of this world's objects at a point (a wheel's contact point, say); Dirt
     // for an object the world did not make.
     static GroundSurface surfaceAt(const btCollisionObject& object, Vec3 worldPoint);

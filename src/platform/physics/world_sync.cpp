@@ -77,6 +77,7 @@ std::unique_ptr<btCollisionObject> makeTrigger(btCollisionShape& shape) {
 WorldSync::WorldSync(Engine& engine, BulletWorld& bullet) : engine_(engine), bullet_(bullet) {}
 
 WorldSync::~WorldSync() {
+    bodyRemoved_.clear();  // the world itself is going: there is nothing left to let go of
     while (!objects_.empty()) remove(*objects_.begin()->second);
 }
 
@@ -115,8 +116,10 @@ WorldObject& WorldSync::obtain(const Component& source, WorldObject::Kind kind) 
 }
 
 void WorldSync::remove(WorldObject& object) {
-    if (btRigidBody* body = object.rigidBody(); body && object.kind == WorldObject::Kind::Body)
-        for (auto& listener : bodyRemoved_) listener(*body);
+    if (btRigidBody* body = object.rigidBody(); body && object.kind == WorldObject::Kind::Body) {
+        std::erase_if(bodyRemoved_, [](const Listener& l) { return l.owner.expired(); });
+        for (const Listener& listener : std::vector<Listener>(bodyRemoved_)) listener.call(*body);
+    }
     bullet_.remove(object);
     std::erase(moving_, &object);
     if (auto it = bySource_.find(object.source); it != bySource_.end() && it->second == &object) bySource_.erase(it);
@@ -136,7 +139,7 @@ void WorldSync::syncCollider(Collider& collider, RigidBody* rides) {
     object.layer = collider.layer();
     WorldPart wanted{collider, collider.revision(), {}, collider.transform().lossyScale(), nullptr};
     bool rebuilt = false;
-    if (object.parts.size() != 1 || !wanted.builtLike(object.parts.front())) {  // most steps, for most props
+    if (object.parts.size() != 1 || !wanted.builtLike(object.parts.front())) {  // rare: props seldom change
         std::vector<WorldPart> parts;
         parts.push_back(std::move(wanted));
         rebuilt = refreshParts(object, std::move(parts), false);
@@ -158,7 +161,10 @@ void WorldSync::syncBody(RigidBody& body, const std::vector<Collider*>& collider
     Transform& transform = body.transform();
     Motion motion = body.isKinematic() ? Motion::Kinematic : Motion::Dynamic;
     bool kindChanged = motion != object.motion || !object.object;
-    if (kindChanged) object.parts.clear();  // a dynamic body refuses shapes a kinematic one takes
+    if (kindChanged) {
+        bullet_.remove(object);  // before its shapes go
+        object.parts.clear();    // a dynamic body refuses shapes a kinematic one takes
+    }
     object.motion = motion;
     std::vector<WorldPart> wanted;
     for (Collider* collider : colliders) {
@@ -391,6 +397,10 @@ void WorldSync::applyGravity(Vec3 gravity) {
         object->rigidBody()->setGravity(toBullet(gravity));
         object->rigidBody()->activate(true);
     }
+}
+
+void WorldSync::onBodyRemoved(const Component& owner, std::function<void(btRigidBody&)> call) {
+    bodyRemoved_.push_back({owner.token(), std::move(call)});
 }
 
 WorldObject* WorldSync::bodyObjectOf(const Entity& entity) const {

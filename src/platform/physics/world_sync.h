@@ -40,9 +40,9 @@ public:
     void applyGravity(Vec3 gravity);
 
     WorldObject* bodyObjectOf(const Entity& entity) const;
-    // Called before the Bullet body of a RigidBody goes away (its entity deactivated or destroyed, or the
-    // component removed), so that anything holding it (a vehicle) can let go.
-    void onBodyRemoved(std::function<void(btRigidBody&)> listener) { bodyRemoved_.push_back(std::move(listener)); }
+    // `call` runs before the Bullet body of a RigidBody goes away (its entity deactivated or destroyed),
+    // so that anything holding it (a vehicle) can let go; for as long as `owner` lives.
+    void onBodyRemoved(const Component& owner, std::function<void(btRigidBody&)> call);
 
 private:
     WorldObject& obtain(const Component& source, WorldObject::Kind kind);
@@ -64,7 +64,11 @@ private:
     std::map<std::uint64_t, std::unique_ptr<WorldObject>> objects_;  // in creation order
     std::unordered_map<const Component*, WorldObject*> bySource_;
     std::vector<WorldObject*> moving_;  // kinematic bodies on their way in the coming step
-    std::vector<std::function<void(btRigidBody&)>> bodyRemoved_;
+    struct Listener {
+        std::weak_ptr<void> owner;
+        std::function<void(btRigidBody&)> call;
+    };
+    std::vector<Listener> bodyRemoved_;
     std::uint64_t nextId_ = 1;
     std::uint64_t pass_ = 0;
 };

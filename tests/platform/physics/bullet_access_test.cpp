@@ -25,14 +25,24 @@ TEST_F(BulletAccessTest, AnEntitysBodyIsThereWhileItsRigidBodyIsAndItsEndIsAnnou
     EXPECT_EQ(world.rigidBodyOf(*engine.findWithTag("Ground")), nullptr);
 
     std::vector<btRigidBody*> removed;
-    world.onBodyRemoved([&](btRigidBody& gone) { removed.push_back(&gone); });
+    Entity& driver = engine.createEntity("Driver");
+    world.onBodyRemoved(driver.addComponent<ContactLog>(), [&](btRigidBody& gone) { removed.push_back(&gone); });
     car.getComponent<Collider>()->setSize({2, 1.2f, 4});
+    car.getComponent<RigidBody>()->setKinematic(true);
     run(1);
-    EXPECT_EQ(world.rigidBodyOf(car), body);  // a new shape, the same body
+    EXPECT_EQ(world.rigidBodyOf(car), body);  // a new shape and kind, the same body
     car.setActive(false);
     run(1);
     EXPECT_THAT(removed, testing::ElementsAre(body));
     EXPECT_EQ(world.rigidBodyOf(car), nullptr);
+
+    // Once the listener's owner is gone, it is not called.
+    engine.destroy(driver);
+    car.setActive(true);
+    run(1);
+    car.setActive(false);
+    run(1);
+    EXPECT_EQ(removed.size(), 1u);
 }
 
 TEST_F(BulletAccessTest, WheelRaysPassThroughTriggersAndTheChassisAndFindTheSurface) {
