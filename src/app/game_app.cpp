@@ -10,6 +10,7 @@
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
 #include "platform/notifications/sqlite_notification_scheduler.h"
+#include "platform/physics/physics_world.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 
@@ -76,6 +77,7 @@ engine::Log::Sink problemsToStderr() {
 GameApp::GameApp(LaunchOptions options)
     : options_(withContentDir(std::move(options))),
       settings_(game::BuildSettings::load(*options_.contentDir / ContentFolder::kSettingsFile)),
+      physics_(std::make_unique<engine::PhysicsWorld>(engine_)),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
               options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
       ui_(engine_),

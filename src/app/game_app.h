@@ -20,6 +20,10 @@
 #include "platform/present/presenter.h"
 #include "platform/ui/ui_system.h"
 
+namespace engine {
+class PhysicsWorld;
+}
+
 namespace app {
 
 class GameApp {
@@ -71,6 +75,7 @@ private:
     game::BuildSettings settings_;
     // The engine is built first and torn down last: every service below logs into its log.
     engine::Engine engine_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;  // steps with the engine's fixed step from the start
     LogBuffer logBuffer_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     engine::Device device_;

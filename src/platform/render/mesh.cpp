@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "platform/engine/engine_error.h"
 
@@ -42,23 +43,18 @@ std::shared_ptr<const Mesh> Mesh::sphere(float radius) {
 }
 
 std::shared_ptr<const Mesh> Mesh::terrain(float width, float depth, int columns, int rows, std::vector<float> heights) {
-    require(positive(width), "terrain", "the width must be above 0", width);
-    require(positive(depth), "terrain", "the depth must be above 0", depth);
-    require(columns >= 2, "terrain", "the grid needs at least 2 columns", static_cast<float>(columns));
-    require(rows >= 2, "terrain", "the grid needs at least 2 rows", static_cast<float>(rows));
-    auto expected = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-    if (heights.size() != expected)
-        throw EngineError("terrain mesh: a " + std::to_string(columns) + " x " + std::to_string(rows) + " grid needs " +
-                          std::to_string(expected) + " heights, got " + std::to_string(heights.size()));
-    for (std::size_t i = 0; i < heights.size(); ++i)
-        if (!std::isfinite(heights[i]))
-            throw EngineError("terrain mesh: height " + std::to_string(i) + " is not a finite number");
-    auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-    auto* mesh = new Mesh(Kind::Terrain, {width, *high - *low, depth});
-    mesh->center_ = {0, (*low + *high) / 2, 0};
-    mesh->columns_ = columns;
-    mesh->rows_ = rows;
-    mesh->heights_ = std::move(heights);
+    try {
+        return terrain(HeightGrid::make(width, depth, columns, rows, std::move(heights)));
+    } catch (const EngineError& e) {
+        throw EngineError(std::string("terrain mesh: ") + e.what());
+    }
+}
+
+std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid) {
+    if (!grid) throw EngineError("terrain mesh: no height grid was given");
+    auto* mesh = new Mesh(Kind::Terrain, {grid->width(), grid->maxHeight() - grid->minHeight(), grid->depth()});
+    mesh->center_ = {0, (grid->minHeight() + grid->maxHeight()) / 2, 0};
+    mesh->grid_ = std::move(grid);
     return std::shared_ptr<const Mesh>(mesh);
 }
 
@@ -110,12 +106,17 @@ std::string_view Mesh::kindName() const {
     return "unknown";
 }
 
+const std::vector<float>& Mesh::heights() const {
+    static const std::vector<float> none;
+    return grid_ ? grid_->heights() : none;
+}
+
 float Mesh::heightAt(int column, int row) const {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+    if (column < 0 || column >= columns() || row < 0 || row >= rows())
         throw EngineError("a " + std::string(kindName()) + " mesh has no height at column " + std::to_string(column) +
-                          ", row " + std::to_string(row) + " (the grid is " + std::to_string(columns_) + " x " +
-                          std::to_string(rows_) + ")");
-    return heights_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
+                          ", row " + std::to_string(row) + " (the grid is " + std::to_string(columns()) + " x " +
+                          std::to_string(rows()) + ")");
+    return grid_->heightAt(column, row);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/height_grid.h"
 #include "platform/engine/vec3.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     static std::shared_ptr<const Mesh> sphere(float radius = 0.5f);
     // `heights` in world units, row by row from -z to +z, each row from -x to +x: columns x rows values.
     static std::shared_ptr<const Mesh> terrain(float width, float depth, int columns, int rows, std::vector<float> heights);
+    // The same grid a heightfield collider holds, so that what is drawn is what is driven on.
+    static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid);
     // A convex outline of at least three corners in either winding, extruded `width` across x and centred
     // on x = 0; the outline stays where it is drawn, so a part can be modelled around its own origin.
     static std::shared_ptr<const Mesh> prism(std::vector<ProfilePoint> outline, float width);
@@ -39,9 +42,10 @@ public:
     Vec3 center() const { return center_; }
 
     // The terrain grid; empty for other kinds.
-    int columns() const { return columns_; }
-    int rows() const { return rows_; }
-    const std::vector<float>& heights() const { return heights_; }
+    const std::shared_ptr<const HeightGrid>& heightGrid() const { return grid_; }
+    int columns() const { return grid_ ? grid_->columns() : 0; }
+    int rows() const { return grid_ ? grid_->rows() : 0; }
+    const std::vector<float>& heights() const;
     float heightAt(int column, int row) const;
 
     // The prism's outline, wound counter-clockwise with z across and y up; empty for other kinds.
@@ -53,8 +57,7 @@ private:
     Kind kind_;
     Vec3 size_;
     Vec3 center_;
-    int columns_ = 0, rows_ = 0;
-    std::vector<float> heights_;
+    std::shared_ptr<const HeightGrid> grid_;
     std::vector<ProfilePoint> outline_;
 };
 

@@ -67,6 +67,10 @@ TEST(Mesh, TerrainGridMustMatchItsHeights) {
     expectError([] { Mesh::terrain(100, 50, 3, 2, {0, 1, 2}); }, "terrain mesh: a 3 x 2 grid needs 6 heights, got 3");
     expectError([] { Mesh::terrain(100, 50, 2, 2, {0, 1, NAN, 3}); }, "height 2 is not a finite number");
     expectError([] { Mesh::box({1, 0, 1}); }, "box mesh: every side must be above 0, got 0");
+    // A heightfield collider can hold the very grid the terrain is drawn from.
+    auto grid = HeightGrid::make(100, 50, 3, 2, {0, 1, 2, 3, 4, 6});
+    EXPECT_EQ(Mesh::terrain(grid)->heightGrid(), grid);
+    EXPECT_EQ(Mesh::terrain(grid)->size(), hill->size());
 }
 
 TEST(Mesh, APrismKeepsItsOutlineWhereItWasDrawnInEitherWinding) {
