@@ -6,6 +6,7 @@
 #include "app/driver.h"
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
+#include "proving_ground/proving_ground_scene.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -77,6 +78,7 @@ engine::Log::Sink problemsToStderr() {
 GameApp::GameApp(LaunchOptions options)
     : options_(withContentDir(std::move(options))),
       settings_(game::BuildSettings::load(*options_.contentDir / ContentFolder::kSettingsFile)),
+      vehicles_(engine::VehicleCatalog::load(*options_.contentDir / ContentFolder::kVehiclesFile)),
       physics_(std::make_unique<engine::PhysicsWorld>(engine_)),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
               options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
@@ -125,11 +127,12 @@ void GameApp::provideServices() {
     services.provide<engine::UiSystem>(ui_);
     services.provide<engine::AdNetworks>(ads_);
     services.provide<engine::NotificationScheduler>(*notifications_);
+    services.provide<engine::VehicleCatalog>(vehicles_);
 }
 
 void GameApp::boot() {
     game::registerGameScenes(engine_, settings_);
-    engine_.scenes().boot(game::firstSceneName());
+    engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
 }
 
 int GameApp::run(std::istream& in, std::ostream& out) {
