@@ -155,6 +155,7 @@ void buildGround(Builder& b) {
     b.ramp("Slope20", 34, kRampStart, 0.20f, GroundSurface::Dirt);
     b.ramp("Slope35", 46, kRampStart, 0.35f, GroundSurface::Dirt);
     b.ramp("MudSlope", -26, kRampStart, 0.20f, GroundSurface::Mud);
+    b.patch("MudApron", -26, kRampStart - 8, kRampWidth, 16, GroundSurface::Mud);  // no run-up on dry dirt
 
     Entity& stretch = b.scene.createEntity("Bumps");
     stretch.transform().setPosition({0, 0, 190});
@@ -206,7 +207,7 @@ void buildMarkers(Builder& b) {
     b.marker(markers, "Slope10", {22, 0, kRampStart - 12});
     b.marker(markers, "Slope20", {34, 0, kRampStart - 12});
     b.marker(markers, "Slope35", {46, 0, kRampStart - 12});
-    b.marker(markers, "MudSlope", {-26, 0, kRampStart - 3});
+    b.marker(markers, "MudSlope", {-26, 0, kRampStart - 4});
     b.marker(markers, "MudPatch", {-48, 0, 4});
     b.marker(markers, "OpenDirt", {110, 0, 0});
 }

@@ -33,7 +33,7 @@ constexpr float kSteerRate = 140, kSteerReturnRate = 260;
 constexpr float kReverseDelay = 0.25f;
 // A speed cap slows the car with up to this share of the brakes, reached this far (km/h) above the cap,
 // and eases the throttle off this far below it.
-constexpr float kCapBrake = 0.4f, kCapBrakeBand = 12, kCapThrottleBand = 4;
+constexpr float kCapBrake = 0.35f, kCapBrakeBand = 12, kCapThrottleBand = 4;
 // A cap under this (km/h) means "stand still": once there, the brakes hold the car.
 constexpr float kHoldCap = 1;
 // Off its wheels: its up leans past this from the sky's; at rest: slower than this (m/s and rad/s).
@@ -144,19 +144,8 @@ void CarController::detach() {
     world_ = nullptr;
 }
 
-float CarController::axis(std::string_view name) {
-    const float value = engine().input().axis(name);
-    if (std::isfinite(value)) return std::clamp(value, -1.0f, 1.0f);
-    if (!badAxisTold_) {
-        badAxisTold_ = true;
-        log().error("CarController on '" + entity().name() + "': the " + std::string(name) +
-                    " axis is not a number; the car takes it as 0 until it is");
-    }
-    return 0;
-}
-
 CarController::Pedals CarController::readPedals(float seconds) {
-    const float vertical = axis(VehicleControls::kVertical);
+    const float vertical = engine().input().axis(VehicleControls::kVertical);
     const float forward = forwardKmh_ / 3.6f;
     Pedals p;
     if (!reversing_) {
@@ -179,18 +168,15 @@ CarController::Pedals CarController::readPedals(float seconds) {
 
 void CarController::capSpeed(Pedals& pedals) const {
     const float over = speedKmh_ - speedValue_;
-    if (speedValue_ < kHoldCap && over < kHoldCap) {
-        pedals.throttle = 0;
-        pedals.brake = 1;
-        return;
-    }
     pedals.throttle *= std::clamp(-over / kCapThrottleBand, 0.0f, 1.0f);
-    if (over > 0) pedals.brake = std::max(pedals.brake, kCapBrake * std::clamp(over / kCapBrakeBand, 0.25f, 1.0f));
+    if (over > 0) pedals.brake = std::max(pedals.brake, kCapBrake * std::clamp(over / kCapBrakeBand, 0.2f, 1.0f));
+    // Brought to rest, it is held there.
+    if (speedValue_ < kHoldCap && speedKmh_ < kHoldCap / 2) pedals.brake = 1;
 }
 
 void CarController::steer(float seconds) {
     const float lock = design_.handling.maxSteer / (1 + std::fabs(forwardKmh_) / 3.6f / kSteerHalfSpeed);
-    const float target = axis(VehicleControls::kHorizontal) * lock;
+    const float target = engine().input().axis(VehicleControls::kHorizontal) * lock;
     const bool centring = std::fabs(target) < std::fabs(steerDegrees_) && target * steerDegrees_ >= 0;
     const float most = (centring ? kSteerReturnRate : kSteerRate) * seconds;
     steerDegrees_ += std::clamp(target - steerDegrees_, -most, most);
@@ -201,7 +187,9 @@ void CarController::onPhysicsStep() {
     const float seconds = static_cast<float>(engine().clock().physicsStep());
     const btRigidBody& body = dynamics_->chassis();
     const Vec3 velocity = fromBullet(body.getLinearVelocity());
-    speedKmh_ = velocity.length() * 3.6f;
+    // Over the ground, as a speedometer reads it: the springs' last push against gravity is no speed.
+    const Vec3 up = fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1));
+    speedKmh_ = (velocity - up * Vec3::dot(velocity, up)).length() * 3.6f;
     forwardKmh_ = Vec3::dot(velocity, fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(2))) * 3.6f;
     noteImpact();
 

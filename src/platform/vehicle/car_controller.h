@@ -1,6 +1,6 @@
 #pragma once
 // Drives a vehicle: the script on the vehicle's entity whose RigidBody and Collider are the chassis. Each
-// physics step it reads the "Horizontal" and "Vertical" axes (steer; throttle forward, brake, and reverse
+// physics step it reads the "Horizontal" and "Vertical" axes (which Input keeps to finite -1..1) (steer; throttle forward, brake, and reverse
 // once the car stands and the brake is held), the brake key and the handbrake key, and hands them to the
 // car's physics (see CarDynamics): the engine and automatic gearbox, the brakes, steering that narrows
 // with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
@@ -91,7 +91,6 @@ private:
 
     bool attach();
     void detach();
-    float axis(std::string_view name);
     Pedals readPedals(float seconds);
     void capSpeed(Pedals& pedals) const;
     void steer(float seconds);
@@ -117,7 +116,6 @@ private:
     int timesRighted_ = 0;
     Vec3 lastVelocity_;
     float impact_ = 0;     // the hardest knock since the sound last heard of one
-    bool badAxisTold_ = false;
 
     std::array<Ref<VehicleWheelPose>, 4> wheelPoses_;
     Ref<VehicleAudio> audio_;

@@ -83,14 +83,16 @@ float Drivetrain::step(float seconds, float wheelSpin, float roadSpin, float thr
 }
 
 void Drivetrain::shift(float roadRpmPerRatio, float wheelRpmPerRatio, float throttle) {
-    if (sinceShift_ < kHoldSeconds || shiftLeft_ > 0) return;
+    if (shiftLeft_ > 0) return;
     const float redline = handling_.redlineRpm;
     // Up by the road and the spinning wheels between them, so that a car whose wheels spin on the
     // limiter still finds its next gear; down by the road alone, so that it does not hunt.
     const float upBy = (roadRpmPerRatio + std::max(roadRpmPerRatio, wheelRpmPerRatio)) / 2 * overallRatio(gear_);
     const float now = roadRpmPerRatio * overallRatio(gear_);
     int wanted = gear_;
-    if (gear_ < gearCount() && upBy > kUpshiftShare * redline && throttle > 0.05f) {
+    if (roadRpmPerRatio * overallRatio(1) < handling_.idleRpm) {
+        wanted = 1;  // all but standing: ready to pull away
+    } else if (gear_ < gearCount() && upBy > kUpshiftShare * redline && throttle > 0.05f) {
         wanted = gear_ + 1;
     } else if (gear_ > 1) {
         const float lower = roadRpmPerRatio * overallRatio(gear_ - 1);
@@ -98,7 +100,7 @@ void Drivetrain::shift(float roadRpmPerRatio, float wheelRpmPerRatio, float thro
         const float lowRev = throttle > 0.6f ? 0.55f : kLowRevShare;
         if (now < lowRev * redline && lower < kDownshiftShare * redline) wanted = gear_ - 1;
     }
-    if (wanted == gear_) return;
+    if (wanted == gear_ || (sinceShift_ < kHoldSeconds && wanted != 1)) return;
     gear_ = wanted;
     shiftLeft_ = kShiftSeconds;
     sinceShift_ = 0;
