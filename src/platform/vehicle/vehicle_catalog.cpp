@@ -224,8 +224,6 @@ VehicleHandling readHandling(Section s) {
     h.dragArea = s.number("drag_area", 0.1, 5, " m^2");
     h.brakeTorque = s.number("brake_torque", 100, 30000, " N m");
     h.gears = s.whole("gears", 2, 10);
-    s.require(h.idleRpm < 0.6f * h.redlineRpm, "idle_rpm",
-              "must be below 0.6 of redline_rpm (" + shown(h.redlineRpm) + "), got " + shown(h.idleRpm));
     return h;
 }
 
