@@ -75,7 +75,7 @@ void CarDynamics::resetWheels() {
         wheel.length = setup_.restLength;
         wheel.compression = setup_.handling.suspensionTravel - setup_.restLength;
         wheel.contact = false;
-        wheel.slip = wheel.slipSpeed = wheel.load = 0;
+        wheel.slip = wheel.slipSpeed = 0;
     }
 }
 
@@ -155,7 +155,6 @@ void CarDynamics::springForces(std::array<Contact, kWheels>& contacts, float sec
     for (int i = 0; i < kWheels; ++i) {
         Contact& c = contacts[i];
         c.force = c.hit ? std::max(c.force, 0.0f) : 0;  // a spring pushes; it never pulls the car down
-        wheels_[i].load = c.force;
         if (c.force > 0) chassis_.applyImpulse(c.normal * (c.force * seconds), c.point - centre);
     }
 }

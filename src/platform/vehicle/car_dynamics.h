@@ -56,7 +56,6 @@ public:
         float compression = 0;  // m of travel used
         float spin = 0;         // rad/s, positive rolling forward
         float angle = 0;        // rad turned since the start
-        float load = 0;         // N the spring puts on the ground
         float slipSpeed = 0;    // m/s the tread slides over the ground
         float slip = 0;         // 0..1: how hard the tyre slides
     };

@@ -24,7 +24,7 @@ constexpr float kEngineBraking = 0.12f;
 }  // namespace
 
 Drivetrain::Drivetrain(const VehicleHandling& handling, float wheelRadius)
-    : handling_(handling), wheelRadius_(wheelRadius), rpm_(handling.idleRpm) {
+    : handling_(handling), rpm_(handling.idleRpm) {
     const int gears = std::max(handling.gears, 1);
     for (int g = 0; g < gears; ++g) {
         const float t = gears == 1 ? 1.0f : static_cast<float>(g) / static_cast<float>(gears - 1);
@@ -46,10 +46,6 @@ float Drivetrain::engineTorque(float rpm) const {
 float Drivetrain::overallRatio(int gear) const {
     const std::size_t index = gear < 0 ? 0 : static_cast<std::size_t>(std::clamp(gear, 1, gearCount()) - 1);
     return ratios_[index] * finalDrive_;
-}
-
-float Drivetrain::topSpeedIn(int gear) const {
-    return handling_.redlineRpm / kRpmPerRadPerSecond / overallRatio(gear) * wheelRadius_;
 }
 
 float Drivetrain::step(float seconds, float wheelSpin, float roadSpin, float throttle, bool reverse) {

@@ -35,14 +35,11 @@ public:
     // The ratio from engine to wheels in a gear (final drive included); the reverse gear is the first's.
     float overallRatio(int gear) const;
     int gearCount() const { return static_cast<int>(ratios_.size()); }
-    // The road speed (m/s) the engine's redline gives in a gear.
-    float topSpeedIn(int gear) const;
 
 private:
     void shift(float roadRpmPerRatio, float wheelRpmPerRatio, float throttle);
 
     VehicleHandling handling_;
-    float wheelRadius_;
     std::vector<float> ratios_;  // first to top
     float finalDrive_ = 1;
     int gear_ = 1;
