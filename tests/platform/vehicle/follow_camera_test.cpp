@@ -42,18 +42,24 @@ void turningCourse(Transform& t, float time) {
     t.setRotation(Quat::angleAxis(angle * 180 / kPi, Vec3::up()));
 }
 
-// A car-sized kinematic box followed by a camera, inside a trigger volume as big as the course, so that
-// neither the target's own collider nor the trigger may pull the camera in.
+// A car-sized kinematic box followed by a camera. The arm from the car to the camera crosses the car's
+// own spoiler, and trigger gates behind the start and across the course, none of which may pull it in.
 struct Chase {
     Chase() {
         engine.log().addSink([this](const LogLine& line) {
             if (line.level == LogLevel::Error) errors.push_back(line.text);
         });
-        Entity& zone = engine.createEntity("Zone");
-        box(zone, {200, 20, 200}).setTrigger(true);
+        for (float z : {-4.0f, 22.0f}) {
+            Entity& gate = engine.createEntity("Gate");
+            gate.transform().setPosition({0, 3, z});
+            box(gate, {20, 6, 0.4f}).setTrigger(true);
+        }
         car = &engine.createEntity("Car");
         box(*car, {1.8f, 1.5f, 4.2f}).setCenter({0, 0.75f, 0});
         car->addComponent<RigidBody>().setKinematic(true);
+        Entity& spoiler = engine.createEntity("Spoiler", &car->transform());
+        spoiler.transform().setLocalPosition({0, 1.9f, -2.5f});
+        box(spoiler, {1.6f, 0.1f, 0.6f});
         course = &car->addComponent<Course>();
         Entity& eye = engine.createEntity("Camera");
         eye.addComponent<Camera>();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <ostream>
 
 #include "platform/physics/physics_fixture.h"
 #include "platform/vehicle/on_foot_character.h"
@@ -119,6 +120,8 @@ struct Obstacle {
     float rampDegrees;   // of a ramp 10 m along its slope
     bool climbs;
 };
+
+void PrintTo(const Obstacle& o, std::ostream* out) { *out << o.name; }
 
 class ObstacleTest : public OnFootCharacterTest, public testing::WithParamInterface<Obstacle> {
 protected:
