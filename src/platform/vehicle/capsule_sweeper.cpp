@@ -23,9 +23,9 @@ public:
         : FilteredSweepCallback(from, to, filter), motion_(to - from) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         if (normal.dot(motion_) >= -1e-6f * motion_.length()) return m_closestHitFraction;
         return FilteredSweepCallback::addSingleResult(result, normalInWorldSpace);
     }
@@ -43,8 +43,8 @@ public:
         return queryMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter_);
     }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper*, int,
-                             int) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
         const btScalar depth = -point.getDistance();
         if (depth <= deepest) return 0;
         deepest = depth;
@@ -73,7 +73,8 @@ CapsuleSweeper::CapsuleSweeper(float radius, float height)
 
 CapsuleSweeper::~CapsuleSweeper() = default;
 
-std::optional<CapsuleSweeper::Hit> CapsuleSweeper::sweep(const PhysicsWorld& world, Vec3 from, Vec3 to, const QueryFilter& filter) const {
+std::optional<CapsuleSweeper::Hit> CapsuleSweeper::sweep(const PhysicsWorld& world, Vec3 from, Vec3 to,
+                                                         const QueryFilter& filter) const {
     if (from == to) return std::nullopt;
     const btVector3 start = toBullet(from), end = toBullet(to);
     ApproachCallback callback(start, end, filter);

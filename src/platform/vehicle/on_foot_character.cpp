@@ -60,7 +60,8 @@ void OnFootCharacter::onPhysicsStep() {
     const Vec3 ahead = facing * Vec3::forward();
     const Vec3 walk = ahead * (pace * (pace >= 0 ? walkSpeed : backwardSpeed) * seconds);
 
-    verticalSpeed_ = grounded_ ? 0 : std::max(verticalSpeed_ + Vec3::dot(world.gravity(), kUp) * seconds, -kFastestFall);
+    verticalSpeed_ =
+        grounded_ ? 0 : std::max(verticalSpeed_ + Vec3::dot(world.gravity(), kUp) * seconds, -kFastestFall);
     const float fall = std::max(0.0f, -verticalSpeed_ * seconds);
     // On the ground it steps up before walking and keeps to the ground after; a step up that lands on
     // ground too steep to stand on is a wall climbed, so the walk is tried again without it.
@@ -78,8 +79,8 @@ void OnFootCharacter::onPhysicsStep() {
     if (WalkCycle* cycle = walkCycle.get()) cycle->advance(Vec3::dot(moved, ahead) < 0 ? -over : over, seconds);
 }
 
-OnFootCharacter::Landing OnFootCharacter::walkFrom(const PhysicsWorld& world, Vec3 center, Vec3 walk, float rise, float fall,
-                                                   float snap) const {
+OnFootCharacter::Landing OnFootCharacter::walkFrom(const PhysicsWorld& world, Vec3 center, Vec3 walk, float rise,
+                                                   float fall, float snap) const {
     float lifted = rise;
     if (rise > 0)
         if (auto hit = sweeper_->sweep(world, center, center + kUp * rise, filter_))
@@ -88,7 +89,8 @@ OnFootCharacter::Landing OnFootCharacter::walkFrom(const PhysicsWorld& world, Ve
     return settle(world, walked.center, lifted + fall, snap, center.y - height / 2);
 }
 
-OnFootCharacter::Landing OnFootCharacter::settle(const PhysicsWorld& world, Vec3 at, float drop, float snap, float bottom) const {
+OnFootCharacter::Landing OnFootCharacter::settle(const PhysicsWorld& world, Vec3 at, float drop, float snap,
+                                                 float bottom) const {
     const float reach = drop + snap;
     bool steep = false;
     if (reach > 0) {
@@ -97,7 +99,8 @@ OnFootCharacter::Landing OnFootCharacter::settle(const PhysicsWorld& world, Vec3
             if (walkable(hit->normal) || stepEdge(world, *hit, landed, bottom)) return {landed, true, false};
             // Something steep below: standing at its foot is standing all the same.
             steep = true;
-            if (Landing slid = slide(world, at, kUp * -reach, Slide::Fall); slid.grounded) return {slid.center, true, true};
+            if (Landing slid = slide(world, at, kUp * -reach, Slide::Fall); slid.grounded)
+                return {slid.center, true, true};
         }
     }
     Landing fallen = slide(world, at, kUp * -drop, Slide::Fall);
@@ -105,7 +108,8 @@ OnFootCharacter::Landing OnFootCharacter::settle(const PhysicsWorld& world, Vec3
     return fallen;
 }
 
-bool OnFootCharacter::stepEdge(const PhysicsWorld& world, const CapsuleSweeper::Hit& hit, Vec3 center, float bottom) const {
+bool OnFootCharacter::stepEdge(const PhysicsWorld& world, const CapsuleSweeper::Hit& hit, Vec3 center,
+                               float bottom) const {
     if (hit.point.y - bottom > stepHeight) return false;
     const Vec3 inward = Vec3{hit.point.x - center.x, 0, hit.point.z - center.z}.normalized();
     // Just past the touch and a little above: even a steep slope is still below there.
@@ -176,7 +180,8 @@ std::string OnFootCharacter::settingsProblem() const {
         {"backwardSpeed", backwardSpeed, finiteAtLeast(backwardSpeed, 0), "a finite number of 0 or more m/s"},
         {"turnSpeed", turnSpeed, std::isfinite(turnSpeed), "a finite number of degrees a second"},
         {"radius", radius, std::isfinite(radius) && radius > 0, "a finite number of metres above 0"},
-        {"height", height, std::isfinite(height) && height >= 2 * radius, "a finite number of metres, at least twice the radius"},
+        {"height", height, std::isfinite(height) && height >= 2 * radius,
+         "a finite number of metres, at least twice the radius"},
         {"stepHeight", stepHeight, finiteAtLeast(stepHeight, 0) && stepHeight < height / 2,
          "a finite number of 0 or more metres, below half the height"},
         {"slopeLimit", slopeLimit, finiteAtLeast(slopeLimit, 0) && slopeLimit < 90, "from 0 up to 90 degrees"},

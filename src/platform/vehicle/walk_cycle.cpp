@@ -20,7 +20,8 @@ void swing(const Ref<Transform>& limb, float degrees) {
 }  // namespace
 
 void WalkCycle::advance(float distance, float seconds) {
-    checkValue(*this, std::isfinite(distance) && std::isfinite(seconds), "the distance walked must be a finite number", distance);
+    checkValue(*this, std::isfinite(distance) && std::isfinite(seconds), "the distance walked must be a finite number",
+               distance);
     phase_ = std::fmod(phase_ + distance / kStride * 360, 360.0f);
     if (phase_ < 0) phase_ += 360;
     const float wanted = seconds > 0 ? std::min(1.0f, std::fabs(distance) / seconds / kFullSwingSpeed) : amount_;

@@ -17,7 +17,7 @@ public:
     // The speed at which the limbs swing their whole way, m/s.
     static constexpr float kFullSwingSpeed = 2.5f;
     static constexpr float kLegSwing = 28, kKneeBend = 45, kArmSwing = 24;  // degrees
-    static constexpr float kBob = 0.035f;                                 // m
+    static constexpr float kBob = 0.035f;                                   // m
 
     Ref<Transform> body, leftArm, rightArm, leftLeg, rightLeg, leftShin, rightShin;
 

@@ -45,7 +45,8 @@ public:
         return e.transform();
     }
 
-    void part(std::string name, Transform& parent, std::shared_ptr<const Mesh> mesh, const std::shared_ptr<Material>& paint, Vec3 at) {
+    void part(std::string name, Transform& parent, std::shared_ptr<const Mesh> mesh,
+              const std::shared_ptr<Material>& paint, Vec3 at) {
         Transform& t = joint(std::move(name), parent, at);
         auto& renderer = t.entity().addComponent<MeshRenderer>();
         renderer.setMesh(std::move(mesh));
@@ -67,7 +68,8 @@ void buildTrunkAndHead(Body& b, Transform& hips) {
     b.part("Face", head, Mesh::sphere(0.115f), b.skin, {0, 0, 0});
     b.part("Hair", head, Mesh::sphere(0.12f), b.hair, {0, 0.025f, -0.025f});
     b.part("Nose", head, Mesh::box({0.035f, 0.05f, 0.04f}), b.skin, {0, -0.01f, 0.115f});
-    for (float x : {-0.04f, 0.04f}) b.part(x < 0 ? "EyeL" : "EyeR", head, Mesh::box({0.025f, 0.02f, 0.02f}), b.eyes, {x, 0.025f, 0.103f});
+    for (float x : {-0.04f, 0.04f})
+        b.part(x < 0 ? "EyeL" : "EyeR", head, Mesh::box({0.025f, 0.02f, 0.02f}), b.eyes, {x, 0.025f, 0.103f});
 }
 
 // One arm or leg: its joint at the shoulder or hip, the next joint at the elbow or knee.
@@ -78,8 +80,10 @@ struct Limb {
 
 Limb buildArm(Body& b, Transform& hips, float x, const std::string& side) {
     Transform& shoulder = b.joint("Arm" + side, hips, {x, kShoulderY, 0});
-    b.part("UpperArm" + side, shoulder, Mesh::box({0.1f, kUpperArm + 0.04f, 0.11f}), b.shirt, {0, -kUpperArm / 2 + 0.02f, 0});
-    Transform& elbow = b.joint("Forearm" + side, shoulder, {0, -kUpperArm, 0}, Quat::angleAxis(kElbowBend, Vec3::right()));
+    b.part("UpperArm" + side, shoulder, Mesh::box({0.1f, kUpperArm + 0.04f, 0.11f}), b.shirt,
+           {0, -kUpperArm / 2 + 0.02f, 0});
+    Transform& elbow =
+        b.joint("Forearm" + side, shoulder, {0, -kUpperArm, 0}, Quat::angleAxis(kElbowBend, Vec3::right()));
     b.part("LowerArm" + side, elbow, Mesh::box({0.085f, kForearm, 0.09f}), b.skin, {0, -kForearm / 2, 0});
     b.part("Hand" + side, elbow, Mesh::box({0.07f, 0.1f, 0.09f}), b.skin, {0, -kForearm - 0.04f, 0});
     return {&shoulder, &elbow};
@@ -100,7 +104,8 @@ WalkerModel WalkerModelBuilder::build(Entity& root, const WalkerDesign& design) 
     if (root.transform().find("Model"))
         throw EngineError("'" + root.name() + "' already holds a model; build each walker under an entity of its own");
     if (!(std::isfinite(design.height) && design.height > 0))
-        throw EngineError("a walker for '" + root.name() + "' must be a finite height above 0 m tall, got " + describeValue(design.height));
+        throw EngineError("a walker for '" + root.name() + "' must be a finite height above 0 m tall, got " +
+                          describeValue(design.height));
     Entity& model = root.engine().createEntity("Model", &root.transform());
     model.transform().setLocalScale(Vec3::one() * (design.height / kDrawnHeight));
     Body body(model, design);

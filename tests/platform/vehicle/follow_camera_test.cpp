@@ -36,7 +36,8 @@ public:
 // 10 m/s along +z for 3 s, a right turn of 90 degrees over 2 s, then on along +x.
 void turningCourse(Transform& t, float time) {
     constexpr float speed = 10, turnRate = kPi / 4, radius = speed / turnRate;
-    const float straight = std::min(time, 3.0f), turning = std::clamp(time - 3, 0.0f, 2.0f), after = std::max(time - 5, 0.0f);
+    const float straight = std::min(time, 3.0f), turning = std::clamp(time - 3, 0.0f, 2.0f),
+                after = std::max(time - 5, 0.0f);
     const float angle = turning * turnRate;
     t.setPosition({radius * (1 - std::cos(angle)) + after * speed, 0, straight * speed + radius * std::sin(angle)});
     t.setRotation(Quat::angleAxis(angle * 180 / kPi, Vec3::up()));
@@ -146,12 +147,16 @@ TEST(FollowCameraTest, KeepsInFrontOfAWallOrAHillBehindTheTargetAndEasesOutOnceI
         std::function<Entity&(Chase&)> obstacle;
     };
     const Case cases[] = {
-        {"a wall", [](Chase& c) -> Entity& { return c.wall({0, 2, -3}, {12, 6, 0.4f}); }},
+        {"a wall",
+         [](Chase& c) -> Entity& {
+             return c.wall({0, 2, -3}, {12, 6, 0.4f});
+         }},
         {"a hill rising steeply from 2 m behind",
          [](Chase& c) -> Entity& {
              std::vector<float> heights;
              for (int row = 0; row < 21; ++row)
-                 for (int column = 0; column < 21; ++column) heights.push_back(std::max(0.0f, -2.0f - (static_cast<float>(row) - 10)));
+                 for (int column = 0; column < 21; ++column)
+                     heights.push_back(std::max(0.0f, -2.0f - (static_cast<float>(row) - 10)));
              Entity& hill = c.engine.createEntity("Hill");
              hill.addComponent<Collider>().setHeightfield(HeightGrid::make(20, 20, 21, 21, heights));
              return hill;
@@ -183,14 +188,18 @@ TEST(FollowCameraTest, LooksBackFromInFrontOfTheTargetWhileTheKeyIsHeldOrTheFlag
         chase.car->transform().setRotation(Quat::angleAxis(90, Vec3::up()));  // facing +x
         chase.runTo(1);
         EXPECT_THAT(chase.at(), Near(chase.settled()));
-        if (byKey) chase.engine.input().press("C");
-        else chase.follow->lookBack = true;
+        if (byKey)
+            chase.engine.input().press("C");
+        else
+            chase.follow->lookBack = true;
         chase.runTo(1.05f);
         EXPECT_TRUE(chase.follow->lookingBack());
         EXPECT_THAT(chase.at(), Near(chase.settled(+1))) << "at once, in front";
         EXPECT_TRUE(chase.seesTheCar());
-        if (byKey) chase.engine.input().release("C");
-        else chase.follow->lookBack = false;
+        if (byKey)
+            chase.engine.input().release("C");
+        else
+            chase.follow->lookBack = false;
         chase.runTo(1.1f);
         EXPECT_THAT(chase.at(), Near(chase.settled()));
     }
@@ -210,8 +219,9 @@ TEST(FollowCameraTest, SettingsItCannotUseLeaveItWhereItIsWithOneErrorLine) {
     chase.follow->distance = NAN;
     chase.runTo(0.5f);
     EXPECT_EQ(chase.at(), Vec3::zero());
-    EXPECT_THAT(chase.errors, ElementsAre("FollowCamera on 'Camera' stays where it is: distance must be a finite number of 0 "
-                                          "or more metres, got nan"));
+    EXPECT_THAT(chase.errors,
+                ElementsAre("FollowCamera on 'Camera' stays where it is: distance must be a finite number of 0 "
+                            "or more metres, got nan"));
     chase.follow->distance = 5;
     chase.follow->fieldOfView = 180;
     chase.runTo(0.6f);

@@ -116,8 +116,8 @@ TEST_F(OnFootCharacterTest, WalksOverRollingTerrainOnTheGround) {
 // Something across its way whose near side is 2 m ahead, and whether it gets on top.
 struct Obstacle {
     const char* name;
-    float height;        // of a block 8 m deep; 0 for a ramp
-    float rampDegrees;   // of a ramp 10 m along its slope
+    float height;       // of a block 8 m deep; 0 for a ramp
+    float rampDegrees;  // of a ramp 10 m along its slope
     bool climbs;
 };
 
@@ -153,8 +153,10 @@ TEST_P(ObstacleTest, StepsUpOrWalksUpWhatIsLowOrGentleEnoughAndStopsAtTheRest) {
     if (o.climbs) {
         EXPECT_GT(at.z, kFront + 2) << "on it";
         // On a slope the round bottom stands 5 cm above the point under its middle at 30 degrees.
-        if (o.height > 0) EXPECT_NEAR(at.y, o.height, 0.02f);
-        else EXPECT_NEAR(at.y, (at.z - kFront) * std::tan(o.rampDegrees * std::numbers::pi_v<float> / 180), 0.07f);
+        if (o.height > 0)
+            EXPECT_NEAR(at.y, o.height, 0.02f);
+        else
+            EXPECT_NEAR(at.y, (at.z - kFront) * std::tan(o.rampDegrees * std::numbers::pi_v<float> / 180), 0.07f);
     } else {
         EXPECT_NEAR(at.y, 0, 0.02f) << "stays down";
         EXPECT_LT(at.z, kFront) << "stopped at its foot";
@@ -180,7 +182,8 @@ TEST_F(OnFootCharacterTest, StopsAtAWallItWalksIntoAndSlidesAlongOneItMeetsAtASl
     c.transform().setRotation(Quat::angleAxis(45, Vec3::up()));
     runSeconds(1);
     EXPECT_NEAR(c.transform().position().z, 2.8f - c.radius, 0.03f) << "never through";
-    EXPECT_NEAR(c.transform().position().x, c.walkSpeed * std::sqrt(0.5f), 0.1f) << "along it at the sideways share of its pace";
+    EXPECT_NEAR(c.transform().position().x, c.walkSpeed * std::sqrt(0.5f), 0.1f)
+        << "along it at the sideways share of its pace";
 }
 
 TEST_F(OnFootCharacterTest, IsPushedAsideByABodyMovingIntoIt) {
@@ -242,12 +245,14 @@ TEST_F(OnFootCharacterTest, SettingsItCannotUseOrNoPhysicsWorldLeaveItStandingWi
     hold(1);
     runSeconds(0.5);
     EXPECT_EQ(c.transform().position(), Vec3::zero());
-    EXPECT_THAT(errors, ElementsAre("OnFootCharacter on 'Walker' stands still: walkSpeed must be a finite number of 0 or "
-                                    "more m/s, got -1"));
+    EXPECT_THAT(errors,
+                ElementsAre("OnFootCharacter on 'Walker' stands still: walkSpeed must be a finite number of 0 or "
+                            "more m/s, got -1"));
     c.walkSpeed = 2;
     c.height = 0.5f;
     runSeconds(0.5);
-    EXPECT_THAT(errors.back(), testing::HasSubstr("height must be a finite number of metres, at least twice the radius, got 0.5"));
+    EXPECT_THAT(errors.back(),
+                testing::HasSubstr("height must be a finite number of metres, at least twice the radius, got 0.5"));
     c.height = 1.8f;
     runSeconds(0.5);
     EXPECT_NEAR(c.transform().position().z, 1, 0.05f);
@@ -260,7 +265,8 @@ TEST_F(OnFootCharacterTest, SettingsItCannotUseOrNoPhysicsWorldLeaveItStandingWi
     });
     bare.createEntity("Walker").addComponent<OnFootCharacter>();
     for (int i = 0; i < 10; ++i) bare.step(kStep);
-    EXPECT_THAT(bareErrors, ElementsAre("OnFootCharacter on 'Walker' stands still: there is no physics world to walk in"));
+    EXPECT_THAT(bareErrors,
+                ElementsAre("OnFootCharacter on 'Walker' stands still: there is no physics world to walk in"));
 }
 
 }  // namespace
