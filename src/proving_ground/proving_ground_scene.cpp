@@ -24,8 +24,8 @@
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/vehicle_catalog.h"
-#include "proving_ground/chase_camera.h"
 #include "proving_ground/proving_ground_keys.h"
 #include "proving_ground/telemetry_panel.h"
 #include "proving_ground/trigger_counter.h"
@@ -231,10 +231,10 @@ void buildView(Builder& b, Entity& car, engine::CarController& controller, const
     Entity& camera = scene.createEntity("Camera");
     camera.addComponent<engine::Camera>().setFarClip(800);
     camera.transform().setPosition(car.transform().position() + Vec3{0, 3, -8});
-    auto& chase = camera.addComponent<ChaseCamera>();
-    chase.target = car.transform();
-    chase.distance = 4.5f + design.shape.bodyLength;
-    chase.height = 1.6f + design.shape.bodyHeight + design.shape.cabinHeight;
+    auto& follow = camera.addComponent<engine::FollowCamera>();
+    follow.target = car;
+    follow.distance = 2.5f + design.shape.bodyLength;
+    follow.height = 0.6f + design.shape.bodyHeight + design.shape.cabinHeight;
 
     Entity& canvas = scene.createEntity("Canvas");
     canvas.addComponent<engine::Canvas>();

@@ -3,7 +3,7 @@
 // slope of 20 percent, patches of mud, sand, grass and snow, an asphalt lane, a stretch of bumps, a wall
 // and a gate whose trigger counts what drives through it. One live vehicle tagged "PlayerCar" (the garage's
 // vehicle of the "SelectedVehicle" preference, the first without one) stands at the start with its model,
-// controller and sound, watched by a chase camera, with its telemetry on screen.
+// controller and sound, watched by the follow camera, with its telemetry on screen.
 //
 // Markers/<name> entities mark where each test drive starts, facing +z: Start, Gate, Bumps, Wall, Slope10,
 // Slope20, Slope35, MudSlope, MudPatch, OpenDirt. The vehicles come from the engine's VehicleCatalog service.
