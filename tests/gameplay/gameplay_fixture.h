@@ -34,8 +34,9 @@ protected:
         advance(10);  // into the main menu, with the first ads loaded
     }
 
-    // Loads the level scene and runs its first frame.
+    // Loads the level scene and runs its first frame, at normal speed as every way into a level sets it.
     void play() {
+        engine.clock().setTimeScale(1);
         engine.loadScene(kScene);
         frames(1);
         mark = logged.size();
