@@ -1,5 +1,6 @@
 #include "gameplay/timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

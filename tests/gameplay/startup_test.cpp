@@ -1,6 +1,7 @@
 // Level set-up from what the menus stored: which world, level, vehicle and controls, on foot or driving,
 // free drive, and what a stored index that fits no list leaves behind.
 #include "gameplay_fixture.h"
+#include "platform/engine/inspector.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -144,6 +145,45 @@ TEST_F(StartupTest, AStoredIndexThatFitsNoListEndsStartUpWithOneErrorAndThePause
         EXPECT_EQ(scene(), "MainMenu");
         prefs.setInt(c.key, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the automation driver reads and writes of the controller, through its inspector.
+class ControllerInspectorTest : public StartupTest {};
+
+TEST_F(ControllerInspectorTest, LevelRecordsReadAsObjectsAndWriteBackStrictly) {
+    play();
+    engine::Inspector in(controller());
+    controller().describe(in);
+    const engine::json records = in.findField("levelInfo")->get();
+    ASSERT_EQ(records.size(), 10u);
+    EXPECT_EQ(records[2]["ObjectiveText"], "Objective 2");
+    EXPECT_EQ(records[2]["levelTime"], 90);
+    EXPECT_EQ(records[2]["parentLevelObject"]["path"], "Levels/Level2");
+    EXPECT_EQ(records[2]["currentLevelPlayerVehicle"], 0);
+    EXPECT_EQ(in.findField("vehicleArray")->get()[4], "Vehicle4");
+    EXPECT_EQ(in.findField("BiggerEnvironment")->get(), "BigWorld");
+
+    const engine::json first = {{"vehiclePosition", "Poses/Start0_0"}, {"parentLevelObject", "Levels/Level0"}};
+    const engine::json second = {{"ObjectiveText", "Reach the barn"},
+                                 {"levelTime", 45},
+                                 {"parentLevelObject", "Levels/Level1"},
+                                 {"CameraPositions", {"Poses/Free0"}}};
+    in.findField("levelInfo")->set({first, second});
+    ASSERT_EQ(controller().levelInfo.size(), 2);
+    EXPECT_EQ(controller().levelInfo[1].ObjectiveText, "Reach the barn");
+    EXPECT_EQ(controller().levelInfo[1].CameraPositions[0].get(), &find("Poses/Free0").transform());
+    EXPECT_FALSE(controller().levelInfo[1].vehiclePosition) << "a field left out takes its default";
+
+    EXPECT_THROW(in.findField("levelInfo")->set({first, {{"levelTim", 45}}}), engine::JsonValueError);
+    EXPECT_EQ(controller().levelInfo[1].levelTime, 45) << "a refused write changes nothing";
+
+    in.findOperation("initLevel")->call(engine::json::array({"Poses/Start1_0"}));
+    EXPECT_EQ(find("Poses/Start1_0").transform().position(), startOf(0, 0)) << "the given entity is placed at the start";
+    EXPECT_THAT(faults(), ::testing::IsEmpty());
 }
 
 }  // namespace
