@@ -5,7 +5,7 @@
 #include "platform/engine/inspector.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/animator.h"
-#include "platform/vehicle/waypoint_path_follower.h"
+#include "platform/path/waypoint_path_follower.h"
 
 namespace game {
 

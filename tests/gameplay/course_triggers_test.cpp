@@ -14,7 +14,7 @@
 #include "gameplay_fixture.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
-#include "platform/vehicle/waypoint_path_follower.h"
+#include "platform/path/waypoint_path_follower.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
