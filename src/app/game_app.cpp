@@ -79,6 +79,7 @@ GameApp::GameApp(LaunchOptions options)
     : options_(withContentDir(std::move(options))),
       settings_(game::BuildSettings::load(*options_.contentDir / ContentFolder::kSettingsFile)),
       vehicles_(engine::VehicleCatalog::load(*options_.contentDir / ContentFolder::kVehiclesFile)),
+      levels_(game::LevelContent::load(*options_.contentDir)),
       physics_(std::make_unique<engine::PhysicsWorld>(engine_)),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
               options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),

@@ -10,6 +10,7 @@
 #include "app/launch_options.h"
 #include "app/log_buffer.h"
 #include "frame/build_settings.h"
+#include "gameplay/level_content.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
@@ -32,7 +33,8 @@ public:
     // Throws std::runtime_error naming the places looked in when no content folder is given or found beside
     // the program, and naming the file when the preferences database cannot be used,
     // game::SettingsError naming the file, line and key when the build settings cannot,
-    // engine::VehicleCatalogError naming the file, line and key when the vehicles cannot, and
+    // engine::VehicleCatalogError naming the file, line and key when the vehicles cannot,
+    // game::LevelContentError naming the file, line and field when the level content cannot, and
     // engine::NoDisplayError when a windowed run finds no display (before it opens anything else).
     explicit GameApp(LaunchOptions options);
     ~GameApp();
@@ -61,6 +63,7 @@ public:
     engine::HouseAds& houseAds() { return houseAds_; }
     engine::AudioSystem& audio() { return *audio_; }
     engine::UiSystem& ui() { return ui_; }
+    const game::LevelContent& levels() const { return levels_; }
     engine::NotificationScheduler& notifications() { return *notifications_; }
     // The window and what draws into it; null in a headless run.
     engine::Presenter* presenter() { return presenter_.get(); }
@@ -76,6 +79,7 @@ private:
     LaunchOptions options_;
     game::BuildSettings settings_;
     engine::VehicleCatalog vehicles_;  // the garage's vehicles, for every scene that builds one
+    game::LevelContent levels_;  // checked at start, so that a bad file stops the game before it opens anything
     // The engine is built first and torn down last: every service below logs into its log.
     engine::Engine engine_;
     std::unique_ptr<engine::PhysicsWorld> physics_;  // steps with the engine's fixed step from the start

@@ -6,11 +6,13 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "frame/build_settings.h"
+#include "gameplay/level_content_error.h"
+#include "platform/vehicle/vehicle_catalog.h"
 #include "platform/render/no_display_error.h"
 
 namespace {
-// A build settings file that cannot be used stops the game before anything starts.
-constexpr int kBadSettings = 2;
+// A build settings or level content file that cannot be used stops the game before anything starts.
+constexpr int kBadContent = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +32,13 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const game::SettingsError& e) {
         std::fprintf(stderr, "mudtrack: %s\n", e.what());
-        return kBadSettings;
+        return kBadContent;
+    } catch (const game::LevelContentError& e) {
+        std::fprintf(stderr, "mudtrack: %s\n", e.what());
+        return kBadContent;
+    } catch (const engine::VehicleCatalogError& e) {
+        std::fprintf(stderr, "mudtrack: %s\n", e.what());
+        return kBadContent;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::fprintf(stderr, "mudtrack: %s\n", e.what());

@@ -1,0 +1,215 @@
+#include "gameplay/game_controller.h"
+
+#include <string>
+
+#include "gameplay/collectible.h"
+#include "gameplay/level_info_codec.h"
+#include "gameplay/timer.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/entity_template_codec.h"
+#include "platform/engine/inspector.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/vehicle/car_controller.h"
+#include "world/sound_and_music_controller.h"
+
+namespace game {
+
+namespace {
+
+engine::PrefsStore& prefs(const engine::SceneScript& script) { return script.engine().services().get<engine::PrefsStore>(); }
+
+// The level set's stored selected-level key, or nullptr for a value that names no level set.
+const char* selectedLevelKey(int levelSet) {
+    switch (levelSet) {
+        case 0: return "SelectedLevel";
+        case 1: return "SelectedLevelNew";
+        case 2: return "SelectedLevelNew2";
+        default: return nullptr;
+    }
+}
+
+void copyPose(const engine::Transform& from, engine::Transform& to) {
+    to.setPosition(from.position());
+    to.setEulerAngles(from.eulerAngles());
+}
+
+}  // namespace
+
+void GameController::onCreate() {
+    Instance = this;
+    // The pickup count belongs to one run of a level, and every run builds this controller afresh.
+    Collectible::collected = 0;
+}
+
+void GameController::onStart() {
+    SoundAndMusicController::Instance->SetGameplayMusic();
+    LevelEndScene->setActive(false);
+    const int vehicle = prefs(*this).getInt("SelectedVehicle", 0);
+    const int levelSet = prefs(*this).getInt("EnvironmentType", 0);
+    const char* levelKey = selectedLevelKey(levelSet);
+    if (!levelKey) {
+        // There is no world to drive in; the pause screen is the way out.
+        log().error("GameController: the stored level set " + std::to_string(levelSet) +
+                    " is not one of 0, 1 and 2; no world or level is set up");
+        return;
+    }
+    const engine::EntityTemplate* worlds[] = {&BiggerEnvironment, &SmallRacingTrackEnvironment, &TerrainEnviroment};
+    engine().instantiate(*worlds[levelSet]);
+    currentLevelNo = prefs(*this).getInt(levelKey, 0);
+    levelStartTime_ = engine().clock().time();
+    objectiveScreen->setActive(false);
+    if (prefs(*this).getInt("FreeMode", 0) == 1) startFreeMode(vehicle, levelSet);
+    else startLevelMode(levelSet);
+    if (levelInfo[currentLevelNo].IsCharStartheGame) startOnFoot();
+    else startDriving();
+}
+
+void GameController::startLevelMode(int levelSet) {
+    bestLevelTimeMs = prefs(*this).getInt(bestTimeKey(levelSet, currentLevelNo), -1);
+    initVehicles();
+    levelInfo[currentLevelNo].parentLevelObject->setActive(true);
+}
+
+void GameController::startFreeMode(int vehicle, int levelSet) {
+    isFreeMode = true;
+    currentVehicle = engine().instantiate(vehicleArray[vehicle]);
+    const engine::Ref<engine::Transform> poses[] = {freeModePos, NewFreeModePos, thirdNewFreeModePos};
+    currentVehicle->transform().setPosition(poses[levelSet]->position());
+    currentVehicle->transform().setRotation(poses[levelSet]->rotation());
+}
+
+void GameController::startOnFoot() {
+    TorvexCanvas->setActive(false);
+    TorvexCamera->setActive(false);
+    PlayerControllerCanvas->setActive(true);
+    PlayerCharacter->setActive(true);
+    InitCharacterPosition(PlayerCharacter);
+    PlayerCamera->setActive(true);
+}
+
+void GameController::startDriving() {
+    if (!isFreeMode) initLevel(currentVehicle);
+    TorvexCanvas->setActive(true);
+    TorvexCamera->setActive(true);
+    ArrowBtn->setActive(true);
+    SteeringBtn->setActive(true);
+    applyControlScheme();
+}
+
+void GameController::applyControlScheme() {
+    if (prefs(*this).getInt("CarControls", 0) != 0) ActivatetheSteering();
+    else ActivatetheArrowControls();
+}
+
+void GameController::initVehicles() {
+    currentVehicle = engine().instantiate(vehicleArray[prefs(*this).getInt("SelectedVehicle", 0)]);
+    carController(*currentVehicle).setDriveMode(engine::CarController::DriveMode::Front);
+}
+
+void GameController::InitCharacterPosition(engine::Ref<engine::Entity> character) {
+    if (currentLevelNo < 0 || currentLevelNo >= levelInfo.size()) return;
+    const engine::Transform& pose = *levelInfo[currentLevelNo].CharacterPositon;
+    character->transform().setPosition(pose.position());
+    character->transform().setEulerAngles(pose.eulerAngles());
+}
+
+void GameController::initLevel(engine::Ref<engine::Entity> vehicle) {
+    for (int i = 0; i < levelInfo.size(); ++i) {
+        LevelInfo& level = levelInfo[i];
+        if (i != currentLevelNo) {
+            level.parentLevelObject->setActive(false);
+            continue;
+        }
+        engine::Ref<engine::Transform> start = level.vehiclePosition;
+        switch (prefs(*this).getInt("EnvironmentType", 0)) {
+            case 0:
+                level.parentLevelObject->setActive(true);
+                log().error("ENVIRONMENT TYPE 0" + std::to_string(i) + std::to_string(currentLevelNo));
+                break;
+            case 1:
+                start = NewLevelsTransform[i];
+                NewLevelsParent[i]->setActive(true);
+                break;
+            case 2:
+                start = TerrainLevelsTransform[i];
+                TerrainLevelsParent[i]->setActive(true);
+                break;
+            default: break;
+        }
+        copyPose(*start, vehicle->transform());
+        ObjectiveText->requireComponent<engine::Text>().text = level.ObjectiveText;
+        Timer::Instance->StartTimer(level.levelTime);
+        levelStartTime_ = engine().clock().time();
+        level.parentLevelObject->setActive(true);
+    }
+    for (engine::Ref<engine::Entity>& object : levelInfo[currentLevelNo].objectsToEnable) object->setActive(true);
+}
+
+engine::CarController& GameController::carController(engine::Entity& vehicle) {
+    return vehicle.requireComponent<engine::CarController>();
+}
+
+void GameController::describe(engine::Inspector& in) {
+    in.readOnly("Instance", Instance);
+    in.field("levelInfo", levelInfo);
+    in.field("NewLevelsTransform", NewLevelsTransform);
+    in.field("NewLevelsParent", NewLevelsParent);
+    in.field("TerrainLevelsTransform", TerrainLevelsTransform);
+    in.field("TerrainLevelsParent", TerrainLevelsParent);
+    in.readOnly("vehicleArray", vehicleArray);
+    in.field("gameCompleteScreen", gameCompleteScreen);
+    in.field("gameFailedScreen", gameFailedScreen);
+    in.field("objectiveScreen", objectiveScreen);
+    in.field("ObjectiveText", ObjectiveText);
+    in.field("pauseScreen", pauseScreen);
+    in.field("SteeringBtn", SteeringBtn);
+    in.field("ArrowBtn", ArrowBtn);
+    in.field("CollectibleText", CollectibleText);
+    in.field("TimeAudiosound", TimeAudiosound);
+    in.field("CheckpointSoud", CheckpointSoud);
+    in.field("PlayerCharacter", PlayerCharacter);
+    in.field("PlayerControllerCanvas", PlayerControllerCanvas);
+    in.field("PlayerCamera", PlayerCamera);
+    in.field("CharacterController", CharacterController);
+    in.field("TorvexCanvas", TorvexCanvas);
+    in.field("TorvexCamera", TorvexCamera);
+    in.field("GoinsideTheCarBtn", GoinsideTheCarBtn);
+    in.field("AnimationCamera", AnimationCamera);
+    in.field("LevelEndScene", LevelEndScene);
+    in.field("EndingSceneDummyCars", EndingSceneDummyCars);
+    in.field("RearCameras", RearCameras);
+    in.field("RearCameraPlanners", RearCameraPlanners);
+    in.field("WheelTypeToggles", WheelTypeToggles);
+    in.field("freeModePos", freeModePos);
+    in.field("NewFreeModePos", NewFreeModePos);
+    in.field("thirdNewFreeModePos", thirdNewFreeModePos);
+    in.field("currentLevelNo", currentLevelNo);
+    in.field("Audiotoplay", Audiotoplay);
+    in.field("currentVehicle", currentVehicle);
+    in.field("WheeltypetoggleVal", WheeltypetoggleVal);
+    in.readOnly("BiggerEnvironment", BiggerEnvironment);
+    in.readOnly("SmallRacingTrackEnvironment", SmallRacingTrackEnvironment);
+    in.readOnly("TerrainEnviroment", TerrainEnviroment);
+    in.field("StoptheCarBool", StoptheCarBool);
+    in.field("isFreeMode", isFreeMode);
+    in.field("isSirenLight", isSirenLight);
+    in.field("sirenAudio", sirenAudio);
+    in.field("rearcameratoggle", rearcameratoggle);
+    in.readOnly("levelRunTimeMs", levelRunTimeMs);
+    in.readOnly("bestLevelTimeMs", bestLevelTimeMs);
+    in.readOnly("isNewBestTime", isNewBestTime);
+    in.op("InitCharacterPosition", &GameController::InitCharacterPosition);
+    in.op("initLevel", &GameController::initLevel);
+    in.op("LevelCompleted", &GameController::LevelCompleted);
+    in.op("levelFailed", &GameController::levelFailed);
+    in.op("LevelCompletedScreen", &GameController::LevelCompletedScreen);
+    in.op("DeactivateControls", &GameController::DeactivateControls);
+    in.op("resetCar", &GameController::resetCar);
+    in.op("increasetimeoncheck", &GameController::increasetimeoncheck);
+    in.op("CheckpointSound", &GameController::CheckpointSound);
+    in.op("ActivatetheSteering", &GameController::ActivatetheSteering);
+    in.op("ActivatetheArrowControls", &GameController::ActivatetheArrowControls);
+    in.op("SelectCarControls", &GameController::SelectCarControls);
+}
+
+}  // namespace game

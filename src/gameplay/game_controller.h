@@ -1,0 +1,119 @@
+#pragma once
+// The one controller of the gameplay scene. On its first frame it reads what the menus chose (mode, level
+// set, level, vehicle, control scheme), builds that level set's world, makes the vehicle, places it or the
+// on-foot character at the start, activates the level and starts the countdown; then it ends the level:
+// completion (coins, the next level unlocked, the best time kept) or failure, each behind its screen.
+//
+// Its operations are split by concern: start-up (game_controller.cpp), outcome
+// (game_controller_outcome.cpp), driving controls (game_controller_controls.cpp).
+#include <string>
+
+#include "gameplay/level_info.h"
+#include "platform/audio/sound_source.h"
+#include "platform/engine/entity.h"
+#include "platform/engine/entity_template.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_list.h"
+#include "platform/engine/scene_script.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+class CarController;
+}
+
+namespace game {
+
+class GameController : public engine::SceneScript {
+public:
+    static inline engine::Ref<GameController> Instance;
+
+    engine::SceneList<LevelInfo> levelInfo;
+    engine::SceneList<engine::Ref<engine::Transform>> NewLevelsTransform;
+    engine::SceneList<engine::Ref<engine::Entity>> NewLevelsParent;
+    engine::SceneList<engine::Ref<engine::Transform>> TerrainLevelsTransform;
+    engine::SceneList<engine::Ref<engine::Entity>> TerrainLevelsParent;
+    engine::SceneList<engine::EntityTemplate> vehicleArray;
+    engine::Ref<engine::Entity> gameCompleteScreen;
+    engine::Ref<engine::Entity> gameFailedScreen;
+    engine::Ref<engine::Entity> objectiveScreen;
+    engine::Ref<engine::Entity> ObjectiveText;
+    engine::Ref<engine::Entity> pauseScreen;
+    engine::Ref<engine::Entity> SteeringBtn;
+    engine::Ref<engine::Entity> ArrowBtn;
+    engine::Ref<engine::Text> CollectibleText;
+    engine::Ref<engine::Entity> TimeAudiosound;
+    engine::Ref<engine::Entity> CheckpointSoud;
+    engine::Ref<engine::Entity> PlayerCharacter;
+    engine::Ref<engine::Entity> PlayerControllerCanvas;
+    engine::Ref<engine::Entity> PlayerCamera;
+    engine::Ref<engine::Entity> CharacterController;
+    engine::Ref<engine::Entity> TorvexCanvas;
+    engine::Ref<engine::Entity> TorvexCamera;
+    engine::Ref<engine::Entity> GoinsideTheCarBtn;
+    engine::Ref<engine::Entity> AnimationCamera;
+    engine::Ref<engine::Entity> LevelEndScene;
+    engine::SceneList<engine::Ref<engine::Entity>> EndingSceneDummyCars;
+    engine::SceneList<engine::Ref<engine::Entity>> RearCameras;
+    engine::SceneList<engine::Ref<engine::Entity>> RearCameraPlanners;
+    engine::SceneList<engine::Ref<engine::Entity>> WheelTypeToggles;
+    engine::Ref<engine::Transform> freeModePos;
+    engine::Ref<engine::Transform> NewFreeModePos;
+    engine::Ref<engine::Transform> thirdNewFreeModePos;
+    int currentLevelNo = 0;
+    engine::Ref<engine::SoundSource> Audiotoplay;
+    engine::Ref<engine::Entity> currentVehicle;
+    int WheeltypetoggleVal = 2;
+    engine::EntityTemplate BiggerEnvironment;
+    engine::EntityTemplate SmallRacingTrackEnvironment;
+    engine::EntityTemplate TerrainEnviroment;
+    bool StoptheCarBool = false;
+    bool isFreeMode = false;
+    bool isSirenLight = false;
+    engine::Ref<engine::SoundSource> sirenAudio;
+    bool rearcameratoggle = false;
+
+    // Best completion times, kept per level set and level as whole milliseconds of game time from the
+    // level's set-up (the countdown's start) to its completion.
+    static std::string bestTimeKey(int levelSet, int level);
+    int levelRunTimeMs = -1;   // this run's time once the level is completed; -1 before
+    int bestLevelTimeMs = -1;  // the best time of this level, this run included; -1 when none is kept
+    bool isNewBestTime = false;
+
+    void onCreate() override;
+    void onStart() override;
+    void describe(engine::Inspector& in) override;
+
+    void InitCharacterPosition(engine::Ref<engine::Entity> character);
+    void initLevel(engine::Ref<engine::Entity> vehicle);
+
+    void LevelCompleted();
+    void levelFailed();
+    void LevelCompletedScreen();
+    void DeactivateControls();
+    void resetCar();
+    void increasetimeoncheck(float increasetime);
+    void CheckpointSound();
+
+    void ActivatetheSteering();
+    void ActivatetheArrowControls();
+    void SelectCarControls(int SetPref);
+
+private:
+    void initVehicles();
+    // The start-up steps that depend on the mode, after the world is built.
+    void startLevelMode(int levelSet);
+    void startFreeMode(int vehicle, int levelSet);
+    void startOnFoot();
+    void startDriving();
+    void applyControlScheme();
+
+    static engine::CarController& carController(engine::Entity& vehicle);
+    void unlockNextLevel();
+    void keepCompletionTime();
+
+    double levelStartTime_ = 0;  // game time of the level's set-up
+    bool failed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+// The end of a level: completion and failure with their screens, and the small operations the course
+// triggers and the outro use (time bonus, pickup sound, controls off, the car set back on its wheels).
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "ads/ads_handler.h"
+#include "gameplay/game_controller.h"
+#include "gameplay/timer.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/vehicle/car_controller.h"
+#include "world/sound_and_music_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kCoinsPerLevel = 500;
+constexpr float kCompletedSpeedValue = 0.01f;
+constexpr double kCompletedScreenDelay = 1.5;
+constexpr double kResultTimeScale = 0.01;
+constexpr float kResetLift = 3;
+
+struct UnlockKeys {
+    const char* unlocked;
+    const char* total;
+};
+
+UnlockKeys unlockKeys(int levelSet) {
+    switch (levelSet) {
+        case 0: return {"UnlockedLevelsCount", "TotalLevels"};
+        case 1: return {"UnlockedLevelsCountNew", "TotalLevelsNew"};
+        default: return {"UnlockedLevelsTerrainCountNew", "TotalTerrainLevelsNew"};
+    }
+}
+
+// A sum that stops at the largest int rather than wrapping round to a negative balance.
+int saturatingAdd(int value, int add) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + add, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+std::string GameController::bestTimeKey(int levelSet, int level) {
+    return "BestTime_" + std::to_string(levelSet) + "_" + std::to_string(level);
+}
+
+void GameController::LevelCompleted() {
+    if (failed_) {
+        // A completion scheduled before the failure, arriving after it: the failure stands.
+        log().info("GameController: the level has already failed; a late completion changes nothing");
+        return;
+    }
+    engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
+    prefs.setInt("TotalCoins", saturatingAdd(prefs.getInt("TotalCoins", 0), kCoinsPerLevel));
+    // Gone after a completion screen already shown; there is nothing left to slow down then.
+    if (currentVehicle) carController(*currentVehicle).setSpeedValue(kCompletedSpeedValue);
+    invoke(&GameController::LevelCompletedScreen, kCompletedScreenDelay);
+    SoundAndMusicController::Instance->PlayMissionCompleteSound();
+    unlockNextLevel();
+    keepCompletionTime();
+}
+
+void GameController::unlockNextLevel() {
+    engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
+    const UnlockKeys keys = unlockKeys(prefs.getInt("EnvironmentType", 0));
+    const int unlocked = prefs.getInt(keys.unlocked, 0);
+    if (unlocked != currentLevelNo) return;
+    const int total = prefs.getInt(keys.total, 0);
+    prefs.setInt(keys.unlocked, static_cast<long long>(unlocked) + 1 <= total ? unlocked + 1 : unlocked);
+}
+
+void GameController::keepCompletionTime() {
+    if (levelRunTimeMs >= 0) return;  // the first completion of the run is its time
+    const double ms = std::round((engine().clock().time() - levelStartTime_) * 1000);
+    levelRunTimeMs = static_cast<int>(std::clamp(ms, 0.0, static_cast<double>(INT_MAX)));
+    engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
+    const std::string key = bestTimeKey(prefs.getInt("EnvironmentType", 0), currentLevelNo);
+    const int best = prefs.getInt(key, -1);
+    isNewBestTime = best < 0 || levelRunTimeMs < best;
+    if (isNewBestTime) prefs.setInt(key, levelRunTimeMs);
+    bestLevelTimeMs = isNewBestTime ? levelRunTimeMs : best;
+}
+
+void GameController::LevelCompletedScreen() {
+    if (currentVehicle) engine().destroy(*currentVehicle);
+    engine().clock().setTimeScale(kResultTimeScale);
+    gameCompleteScreen->setActive(true);
+    TorvexCamera->setActive(false);
+    AdsHandler::Instance->VelmoInterstitial();
+    AdsHandler::Instance->ShowLargeBanner();
+}
+
+void GameController::levelFailed() {
+    failed_ = true;
+    engine().clock().setTimeScale(kResultTimeScale);
+    gameFailedScreen->setActive(true);
+    if (currentVehicle) engine().destroy(*currentVehicle);
+    SoundAndMusicController::Instance->PlayMissionFailSound();
+    AdsHandler::Instance->VelmoInterstitial();
+    AdsHandler::Instance->ShowLargeBanner();
+}
+
+void GameController::DeactivateControls() {
+    TorvexCamera->setActive(false);
+    currentVehicle->setActive(false);
+    TorvexCanvas->setActive(false);
+    ArrowBtn->setActive(false);
+    SteeringBtn->setActive(false);
+}
+
+void GameController::resetCar() {
+    engine::Transform& car = currentVehicle->transform();
+    car.setPosition(car.position() + engine::Vec3{0, kResetLift, 0});
+}
+
+void GameController::increasetimeoncheck(float increasetime) {
+    LevelInfo& level = levelInfo[currentLevelNo];
+    level.levelTime += increasetime;
+    Timer::Instance->StartTimer(level.levelTime);
+    Audiotoplay = TimeAudiosound->requireComponent<engine::SoundSource>();
+    Audiotoplay->play();
+}
+
+void GameController::CheckpointSound() { CheckpointSoud->requireComponent<engine::SoundSource>().play(); }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "gameplay/ground_collider.h"
+
+#include "gameplay/game_controller.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inspector.h"
+
+namespace game {
+
+namespace {
+constexpr double kFailDelay = 1.5;
+}
+
+void GroundCollider::onCollision(const engine::CollisionEvent& event) {
+    if (event.otherTag != "GroundCollider") return;
+    log().error("Ground Collided");
+    invoke(&GroundCollider::GameOver, kFailDelay);
+}
+
+void GroundCollider::GameOver() { GameController::Instance->levelFailed(); }
+
+void GroundCollider::describe(engine::Inspector& in) { in.op("GameOver", &GroundCollider::GameOver); }
+
+}  // namespace game

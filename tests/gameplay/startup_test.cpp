@@ -1,0 +1,193 @@
+// Level set-up from what the menus stored: which world, level, vehicle and controls, on foot or driving,
+// free drive, and what a stored index that fits no list leaves behind.
+#include "gameplay_fixture.h"
+#include "platform/engine/inspector.h"
+#include "platform/vehicle/vehicle_controls.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+using DriveMode = engine::CarController::DriveMode;
+
+class StartupTest : public GameplayFixture {
+protected:
+    DriveMode driveMode() { return vehicle()->requireComponent<engine::CarController>().driveMode(); }
+    bool vehicleAt(engine::Vec3 at) { return engine::Vec3::distance(vehiclePosition(), at) < 1e-4f; }
+};
+
+TEST_F(StartupTest, AnEmptyStorePlaysTheFirstLevelOfTheFirstSetWithTheFirstVehicleAndArrows) {
+    play();
+    EXPECT_EQ(vehicle()->name(), "Vehicle0");
+    EXPECT_TRUE(vehicleAt(startOf(0, 0)));
+    EXPECT_NEAR(vehicle()->transform().eulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(driveMode(), DriveMode::Front) << "whatever the template says";
+    EXPECT_EQ(controller().currentLevelNo, 0);
+    EXPECT_TRUE(active("BigWorld/Ground"));
+    EXPECT_TRUE(active("Levels/Level0"));
+    EXPECT_FALSE(active("Levels/Level1"));
+    EXPECT_TRUE(active("Levels/Enabled0"));
+    EXPECT_FALSE(active("Levels/Enabled1"));
+    EXPECT_FALSE(active("HUD/ObjectiveScreen"));
+    EXPECT_EQ(text("HUD/ObjectiveScreen/ObjectiveText"), "Objective 0");
+    EXPECT_EQ(timerText(), "01:30");
+    EXPECT_TRUE(active("HUD/DrivingControls/Arrows"));
+    EXPECT_FALSE(active("HUD/DrivingControls/SteeringWheel"));
+    EXPECT_TRUE(active("FollowCamera"));
+    EXPECT_FALSE(active("OutroSet"));
+    EXPECT_EQ(prefs.getInt("CarControls", -1), 0);
+    EXPECT_FALSE(engine::VehicleControls::useSteeringWheel);
+    EXPECT_THAT(errors(), ElementsAre("ENVIRONMENT TYPE 000"));
+}
+
+TEST_F(StartupTest, EachLevelSetTakesItsOwnStartPoseAndRootButTheSharedRecord) {
+    struct Case {
+        int set;
+        const char* levelKey;
+        const char* world;
+        const char* setRoot;  // nullptr: level set 0 has only the shared root
+        float yaw;
+    };
+    const Case cases[] = {{0, "SelectedLevel", "BigWorld", nullptr, 90},
+                          {1, "SelectedLevelNew", "TrackWorld", "Levels/TrackLevel3", 180},
+                          {2, "SelectedLevelNew2", "MountainWorld", "Levels/MountainLevel3", 270}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        prefs.setInt("EnvironmentType", c.set);
+        prefs.setInt(c.levelKey, 3);
+        play();
+        EXPECT_TRUE(vehicleAt(startOf(c.set, 3)));
+        EXPECT_NEAR(std::fmod(vehicle()->transform().eulerAngles().y + 360, 360), c.yaw, 1e-3);
+        EXPECT_TRUE(active(std::string(c.world) + "/Ground"));
+        EXPECT_TRUE(active("Levels/Level3")) << "the shared record's root is active in every set";
+        if (c.setRoot) {
+            EXPECT_TRUE(active(c.setRoot));
+        }
+        EXPECT_EQ(text("HUD/ObjectiveScreen/ObjectiveText"), "Objective 3");
+        EXPECT_EQ(errors(), c.set == 0 ? std::vector<std::string>{"ENVIRONMENT TYPE 033"} : std::vector<std::string>{});
+        prefs.setInt(c.levelKey, 0);
+    }
+}
+
+TEST_F(StartupTest, TheStoredVehicleAndSteeringWheelAreUsed) {
+    prefs.setInt("SelectedVehicle", 3);
+    prefs.setInt("CarControls", 7);
+    play();
+    EXPECT_EQ(vehicle()->name(), "Vehicle3");
+    EXPECT_TRUE(active("HUD/DrivingControls/SteeringWheel"));
+    EXPECT_FALSE(active("HUD/DrivingControls/Arrows"));
+    EXPECT_EQ(prefs.getInt("CarControls"), 1);
+    EXPECT_TRUE(engine::VehicleControls::useSteeringWheel);
+    engine::VehicleControls::useSteeringWheel = false;
+}
+
+TEST_F(StartupTest, FreeDriveStartsAtTheSetsFreePoseWithNoLevelAndNoCountdown) {
+    prefs.setInt("FreeMode", 1);
+    prefs.setInt("EnvironmentType", 1);
+    play();
+    EXPECT_TRUE(controller().isFreeMode);
+    EXPECT_TRUE(vehicleAt({0, 1, -100}));
+    EXPECT_EQ(driveMode(), DriveMode::Rear) << "free drive keeps the template's drive";
+    for (int i = 0; i < kLevels; ++i) {
+        EXPECT_FALSE(active("Levels/Level" + std::to_string(i)));
+        EXPECT_FALSE(active("Levels/TrackLevel" + std::to_string(i)));
+    }
+    EXPECT_FALSE(timer().isRunning);
+    EXPECT_TRUE(active("HUD/DrivingControls"));
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(StartupTest, ALevelThatStartsOnFootLeavesTheVehicleWaitingAndTheCountdownUnstarted) {
+    onFootLevel = 2;
+    for (int freeMode : {0, 1}) {
+        SCOPED_TRACE(freeMode);
+        prefs.setInt("FreeMode", freeMode);
+        prefs.setInt("SelectedLevel", 2);
+        play();
+        EXPECT_TRUE(vehicleAt(freeMode ? engine::Vec3{0, 0, -100} : templatePose(0)));
+        EXPECT_FALSE(timer().isRunning);
+        EXPECT_EQ(timerText(), "");
+        EXPECT_TRUE(active("Character"));
+        EXPECT_TRUE(active("CharacterCamera"));
+        EXPECT_TRUE(active("HUD/WalkingControls"));
+        EXPECT_FALSE(active("HUD/DrivingControls"));
+        EXPECT_FALSE(active("FollowCamera"));
+        engine::Transform& character = find("Character").transform();
+        EXPECT_EQ(character.position(), (engine::Vec3{1, 0, 2}));
+        EXPECT_NEAR(character.eulerAngles().y, 45, 1e-3);
+        EXPECT_EQ(active("Levels/Level2"), freeMode == 0);
+    }
+}
+
+TEST_F(StartupTest, AStoredIndexThatFitsNoListEndsStartUpWithOneErrorAndThePauseScreenStillLeads) {
+    struct Case {
+        const char* key;
+        int value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"SelectedVehicle", 7, "index 7 is outside a list of 5"},
+        {"SelectedLevel", 12, "index 12 is outside a list of 10"},
+        {"EnvironmentType", 5, "GameController: the stored level set 5 is not one of 0, 1 and 2; no world or level is set up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        prefs.setInt(c.key, c.value);
+        play();
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_THAT(errors()[0], HasSubstr(c.error));
+        EXPECT_FALSE(timer().isRunning) << "no countdown can fail a level that never started";
+        auto& buttons = *engine.findObjectOfType<game::GamePlayButtonHandler>();
+        buttons.PauseBtnClicked();
+        EXPECT_TRUE(active("HUD/PauseScreen"));
+        buttons.BackToHomeBtnClicked();
+        frames(1);
+        EXPECT_EQ(scene(), "Loading");
+        EXPECT_EQ(timeScale(), 1);
+        advance(8 + kDt);
+        EXPECT_EQ(scene(), "MainMenu");
+        prefs.setInt(c.key, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What the automation driver reads and writes of the controller, through its inspector.
+class ControllerInspectorTest : public StartupTest {};
+
+TEST_F(ControllerInspectorTest, LevelRecordsReadAsObjectsAndWriteBackStrictly) {
+    play();
+    engine::Inspector in(controller());
+    controller().describe(in);
+    const engine::json records = in.findField("levelInfo")->get();
+    ASSERT_EQ(records.size(), 10u);
+    EXPECT_EQ(records[2]["ObjectiveText"], "Objective 2");
+    EXPECT_EQ(records[2]["levelTime"], 90);
+    EXPECT_EQ(records[2]["parentLevelObject"]["path"], "Levels/Level2");
+    EXPECT_EQ(records[2]["currentLevelPlayerVehicle"], 0);
+    EXPECT_EQ(in.findField("vehicleArray")->get()[4], "Vehicle4");
+    EXPECT_EQ(in.findField("BiggerEnvironment")->get(), "BigWorld");
+
+    const engine::json first = {{"vehiclePosition", "Poses/Start0_0"}, {"parentLevelObject", "Levels/Level0"}};
+    const engine::json second = {{"ObjectiveText", "Reach the barn"},
+                                 {"levelTime", 45},
+                                 {"parentLevelObject", "Levels/Level1"},
+                                 {"CameraPositions", {"Poses/Free0"}}};
+    in.findField("levelInfo")->set({first, second});
+    ASSERT_EQ(controller().levelInfo.size(), 2);
+    EXPECT_EQ(controller().levelInfo[1].ObjectiveText, "Reach the barn");
+    EXPECT_EQ(controller().levelInfo[1].CameraPositions[0].get(), &find("Poses/Free0").transform());
+    EXPECT_FALSE(controller().levelInfo[1].vehiclePosition) << "a field left out takes its default";
+
+    EXPECT_THROW(in.findField("levelInfo")->set({first, {{"levelTim", 45}}}), engine::JsonValueError);
+    EXPECT_EQ(controller().levelInfo[1].levelTime, 45) << "a refused write changes nothing";
+
+    in.findOperation("initLevel")->call(engine::json::array({"Poses/Start1_0"}));
+    EXPECT_EQ(find("Poses/Start1_0").transform().position(), startOf(0, 0)) << "the given entity is placed at the start";
+    EXPECT_THAT(faults(), ::testing::IsEmpty());
+}
+
+}  // namespace
