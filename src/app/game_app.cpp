@@ -6,6 +6,8 @@
 #include "app/driver.h"
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
+#include "gameplay/gameplay_scene.h"
+#include "gameplay/gameplay_stand_ins.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -126,10 +128,12 @@ void GameApp::provideServices() {
     services.provide<engine::UiSystem>(ui_);
     services.provide<engine::AdNetworks>(ads_);
     services.provide<engine::NotificationScheduler>(*notifications_);
+    services.provide<game::LevelContent>(levels_);
 }
 
 void GameApp::boot() {
     game::registerGameScenes(engine_, settings_);
+    game::registerGameplayScene(engine_, game::standInParts());
     engine_.scenes().boot(game::firstSceneName());
 }
 
