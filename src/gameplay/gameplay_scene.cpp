@@ -49,7 +49,8 @@ struct Build {
         return e;
     }
 
-    Ref<engine::Transform> pose(Entity& parent, const std::string& name, const ContentPose& at, const GroundHeight& ground) {
+    Ref<engine::Transform> pose(Entity& parent, const std::string& name, const ContentPose& at,
+                                const GroundHeight& ground) {
         Entity& e = entity(name, &parent);
         e.transform().setPosition({at.position.x, ground(at.position.x, at.position.z) + at.position.y, at.position.z});
         e.transform().setEulerAngles(at.euler);
@@ -132,10 +133,13 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
         for (Entity* root : {&shared, &track, &mountain}) roots.all.push_back(*root);
 
         LevelInfo info;
-        info.vehiclePosition = b.pose(*setPoses[0], "Start" + n, b.content.sets[0].levels[i].start, b.worlds[0].groundHeight);
-        c.NewLevelsTransform.push_back(b.pose(*setPoses[1], "Start" + n, b.content.sets[1].levels[i].start, b.worlds[1].groundHeight));
+        info.vehiclePosition =
+            b.pose(*setPoses[0], "Start" + n, b.content.sets[0].levels[i].start, b.worlds[0].groundHeight);
+        c.NewLevelsTransform.push_back(
+            b.pose(*setPoses[1], "Start" + n, b.content.sets[1].levels[i].start, b.worlds[1].groundHeight));
         c.NewLevelsParent.push_back(track);
-        c.TerrainLevelsTransform.push_back(b.pose(*setPoses[2], "Start" + n, b.content.sets[2].levels[i].start, b.worlds[2].groundHeight));
+        c.TerrainLevelsTransform.push_back(
+            b.pose(*setPoses[2], "Start" + n, b.content.sets[2].levels[i].start, b.worlds[2].groundHeight));
         c.TerrainLevelsParent.push_back(mountain);
 
         Entity& recordPoses = b.entity("Level" + n, &poses);
@@ -145,7 +149,8 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
         info.parentLevelObject = shared;
         info.IsCharStartheGame = record.onFoot;
         for (std::size_t k = 0; k < record.cameraTour.size(); ++k)
-            info.CameraPositions.push_back(b.pose(recordPoses, "Tour" + std::to_string(k), record.cameraTour[k], b.highestGround));
+            info.CameraPositions.push_back(
+                b.pose(recordPoses, "Tour" + std::to_string(k), record.cameraTour[k], b.highestGround));
         info.LevelEndCinematicPosition = b.pose(recordPoses, "Outro", record.outro, b.highestGround);
         info.objectsToEnable = named(b, i, record.enable, {&shared, &track, &mountain});
         info.objectsToDisable = named(b, i, record.disable, {&shared, &track, &mountain});
@@ -153,7 +158,8 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
     }
     c.freeModePos = b.pose(*setPoses[0], "FreeDrive", b.content.sets[0].world.freeMode, b.worlds[0].groundHeight);
     c.NewFreeModePos = b.pose(*setPoses[1], "FreeDrive", b.content.sets[1].world.freeMode, b.worlds[1].groundHeight);
-    c.thirdNewFreeModePos = b.pose(*setPoses[2], "FreeDrive", b.content.sets[2].world.freeMode, b.worlds[2].groundHeight);
+    c.thirdNewFreeModePos =
+        b.pose(*setPoses[2], "FreeDrive", b.content.sets[2].world.freeMode, b.worlds[2].groundHeight);
     return roots;
 }
 
@@ -161,12 +167,13 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
     const ContentPose parked = b.content.parkedVehicle;
     const float parkedGround = b.highestGround(parked.position.x, parked.position.z);
     for (int v = 0; v < kVehicles; ++v)
-        c.vehicleArray.push_back({"Vehicle" + std::to_string(v), [fill = b.parts.vehicle, v, parked, parkedGround](Entity& car) {
-                                      car.setTag("PlayerCar");
-                                      car.transform().setPosition(parked.position + engine::Vec3{0, parkedGround, 0});
-                                      car.transform().setEulerAngles(parked.euler);
-                                      fill(car, v);
-                                  }});
+        c.vehicleArray.push_back(
+            {"Vehicle" + std::to_string(v), [fill = b.parts.vehicle, v, parked, parkedGround](Entity& car) {
+                 car.setTag("PlayerCar");
+                 car.transform().setPosition(parked.position + engine::Vec3{0, parkedGround, 0});
+                 car.transform().setEulerAngles(parked.euler);
+                 fill(car, v);
+             }});
     // The open country's courses hang under the shared level roots; its world brings them out.
     engine::EntityTemplate openCountry = b.worlds[0].world;
     openCountry.build = [inner = openCountry.build, courses = roots.openCountryCourses](Entity& root) {
@@ -254,7 +261,8 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     const LevelRoots roots = buildLevels(b, c, onFoot.getInButton);
     buildTemplates(b, c, roots);
     // The controls card belongs to each set's first level, which teaches them.
-    auto& keyHints = b.entity("ControlsHint", c.levelInfo[0].parentLevelObject.get()).addComponent<GameplayKeyDisabler>();
+    auto& keyHints =
+        b.entity("ControlsHint", c.levelInfo[0].parentLevelObject.get()).addComponent<GameplayKeyDisabler>();
 
     HudBuilder::Hud hud = HudBuilder::build(scene, content, buttons, keyHints);
     keyHints.KeyScreen = hud.keyScreen;

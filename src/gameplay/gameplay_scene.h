@@ -16,7 +16,7 @@
 namespace engine {
 class Engine;
 class Scene;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -36,7 +36,8 @@ struct GameplaySceneParts {
     // goal, get-in volume and markers, with the first link of a chain the only one active.
     std::function<void(engine::Entity& root, const LevelCourse& course, const CourseContext& context)> course;
     // Places the markers a shared level record stands in every world, under `root`, each named as listed.
-    std::function<void(engine::Entity& root, const std::vector<CourseMarker>& markers, const GroundHeight& groundHeight)>
+    std::function<void(engine::Entity& root, const std::vector<CourseMarker>& markers,
+                       const GroundHeight& groundHeight)>
         markers;
     // Fills `root` as vehicle `index` (0..4, in the garage's order) with its model, body and car controller,
     // standing on the ground at the root's origin, facing +z.

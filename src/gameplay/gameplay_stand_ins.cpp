@@ -47,7 +47,8 @@ engine::Collider& trigger(Entity& e, Vec3 size) {
 }
 
 void place(Entity& e, const ContentPose& pose, const GroundHeight& ground) {
-    e.transform().setPosition({pose.position.x, ground(pose.position.x, pose.position.z) + pose.position.y, pose.position.z});
+    e.transform().setPosition(
+        {pose.position.x, ground(pose.position.x, pose.position.z) + pose.position.y, pose.position.z});
     e.transform().setEulerAngles(pose.euler);
 }
 
@@ -71,7 +72,8 @@ void chain(Entity& root, const LevelCourse& course, const GroundHeight& ground) 
         place(gate, link.pose, ground);
         trigger(gate, {link.width, 6, 2}).setCenter({0, 3, 0});
         for (float side : {-0.5f, 0.5f})
-            look(child(gate, "Post", {side * link.width, 3, 0}), engine::Mesh::box({0.5f, 6, 0.5f}), Color{0.95f, 0.55f, 0.1f, 1});
+            look(child(gate, "Post", {side * link.width, 3, 0}), engine::Mesh::box({0.5f, 6, 0.5f}),
+                 Color{0.95f, 0.55f, 0.1f, 1});
         auto& script = gate.addComponent<checkPoint>();
         if (previous) previous->nextCheckPoint = gate;
         previous = script;
@@ -108,8 +110,11 @@ void markers(Entity& root, const std::vector<CourseMarker>& list, const GroundHe
 }
 
 void boxCar(Entity& car, int index) {
-    const Color paint[] = {{0.7f, 0.15f, 0.1f, 1}, {0.15f, 0.35f, 0.7f, 1}, {0.9f, 0.75f, 0.1f, 1},
-                           {0.2f, 0.5f, 0.25f, 1}, {0.9f, 0.45f, 0.1f, 1}};
+    const Color paint[] = {{0.7f, 0.15f, 0.1f, 1},
+                           {0.15f, 0.35f, 0.7f, 1},
+                           {0.9f, 0.75f, 0.1f, 1},
+                           {0.2f, 0.5f, 0.25f, 1},
+                           {0.9f, 0.45f, 0.1f, 1}};
     look(child(car, "Body", {0, 0.75f, 0}), engine::Mesh::box({1.9f, 0.8f, 4.2f}), paint[index % 5]);
     look(child(car, "Cabin", {0, 1.45f, -0.3f}), engine::Mesh::box({1.7f, 0.6f, 2.2f}), Color{0.15f, 0.18f, 0.22f, 1});
     auto& body = car.addComponent<engine::RigidBody>();

@@ -38,14 +38,18 @@ engine::Button& pauseButton(Entity& canvas, GamePlayButtonHandler& buttons) {
     e.addComponent<engine::Image>(colors::kHudPanel);
     auto& button = e.addComponent<engine::Button>("Escape");
     button.onClick.add(&buttons, "PauseBtnClicked");
-    for (float x : {-16.0f, 16.0f}) ui::image(e, "Bar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {18, 54}}, colors::kText).raycastTarget = false;
+    for (float x : {-16.0f, 16.0f})
+        ui::image(e, "Bar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {18, 54}}, colors::kText).raycastTarget = false;
     return button;
 }
 
+// A square dot with a dark rim, so that it reads against the track and the other dots.
 engine::Ref<engine::RectLayout> mapDot(Entity& face, const char* name, float size, Color color) {
-    engine::Image& dot = ui::image(face, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size, size}}, color);
-    dot.raycastTarget = false;
-    return dot.entity().requireComponent<engine::RectLayout>();
+    engine::Image& rim = ui::image(face, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size + 6, size + 6}},
+                                   Color{0.05f, 0.05f, 0.04f, 0.9f});
+    rim.raycastTarget = false;
+    ui::image(rim.entity(), "Fill", RectPlacement::stretched(3), color).raycastTarget = false;
+    return rim.entity().requireComponent<engine::RectLayout>();
 }
 
 // A world's track as a dotted line on the map's face, one dot every few metres along it.
@@ -64,7 +68,8 @@ Entity& trackLayer(Entity& face, const WorldRecipe& world, float faceSize) {
         for (int d = 0; d < dots; ++d) {
             const float t = static_cast<float>(d) / static_cast<float>(dots);
             const Vec2 at{(a.x + (b.x - a.x) * t) * scale, (a.z + (b.z - a.z) * t) * scale};
-            ui::image(layer, "Dot", {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {7, 7}}, Color{0.62f, 0.5f, 0.33f, 0.9f}).raycastTarget = false;
+            ui::image(layer, "Dot", {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {7, 7}}, Color{0.62f, 0.5f, 0.33f, 0.9f})
+                .raycastTarget = false;
         }
     }
     return layer;
@@ -75,7 +80,10 @@ MiniMap& miniMap(Entity& canvas, const LevelContent& content) {
     Entity& frame = ui::element(canvas, "Map", topCorner(1, {-40, kTop}, {kFace + 20, kFace + 20}));
     frame.addComponent<engine::Image>(Color{0.85f, 0.8f, 0.7f, 0.35f});
     Entity& face = ui::image(frame, "Face", RectPlacement::stretched(10), Color{0.14f, 0.19f, 0.12f, 0.85f}).entity();
-    ui::label(face, "North", {{0.5f, 1}, {0.5f, 1}, {0, -4}, {60, 34}, {0.5f, 1}}, "N", 26, colors::kDimText);
+    Entity& north =
+        ui::image(frame, "North", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {44, 36}, {0.5f, 1}}, Color{0.2f, 0.18f, 0.15f, 1})
+            .entity();
+    ui::label(north, "Label", RectPlacement::stretched(), "N", 26, colors::kText);
     auto& map = frame.addComponent<MiniMap>();
     map.mapSize = kFace;
     for (const LevelContent::LevelSet& set : content.sets) {
@@ -83,7 +91,7 @@ MiniMap& miniMap(Entity& canvas, const LevelContent& content) {
         map.worldLayers.push_back(trackLayer(face, set.world, kFace));
     }
     map.targetDot = mapDot(face, "Target", 24, colors::kAccent);
-    map.headingDot = mapDot(face, "Heading", 10, colors::kText);
+    map.headingDot = mapDot(face, "Heading", 6, colors::kText);
     map.playerDot = mapDot(face, "Player", 20, colors::kText);
     return map;
 }
@@ -97,10 +105,12 @@ Speedometer& speedometer(Entity& canvas) {
                                 engine::TextAlignment::MiddleRight);
     ui::label(panel, "Unit", {{0, 0}, {0, 0}, {20, 12}, {240, 34}, {0, 0}}, "km/h", 28, colors::kDimText,
               engine::TextAlignment::MiddleRight);
-    Entity& gear = ui::image(panel, "Gear", {{1, 0.5f}, {1, 0.5f}, {-28, 0}, {100, 116}, {1, 0.5f}}, colors::kAccent).entity();
+    Entity& gear =
+        ui::image(panel, "Gear", {{1, 0.5f}, {1, 0.5f}, {-28, 0}, {100, 116}, {1, 0.5f}}, colors::kAccent).entity();
     ui::image(gear, "Inside", RectPlacement::stretched(5), Color{0.08f, 0.07f, 0.06f, 1}).raycastTarget = false;
     ui::label(gear, "Caption", {{0, 1}, {1, 1}, {0, -10}, {0, 24}, {0.5f, 1}}, "GEAR", 20, colors::kDimText);
-    meter.gearText = ui::label(gear, "GearText", {{0, 0}, {1, 0}, {0, 10}, {0, 74}, {0.5f, 0}}, "N", 62, colors::kAccent);
+    meter.gearText =
+        ui::label(gear, "GearText", {{0, 0}, {1, 0}, {0, 10}, {0, 74}, {0.5f, 0}}, "N", 62, colors::kAccent);
     return meter;
 }
 
@@ -121,8 +131,8 @@ Entity& controlsCard(Entity& canvas, GameplayKeyDisabler& keyHints) {
               "\u2191 accelerate    \u2193 brake and reverse    \u2190 \u2192 steer", 34);
     ui::label(card, "Keys", {{0, 1}, {1, 1}, {0, -114}, {-40, 40}, {0.5f, 1}},
               "Space handbrake    R back on the wheels    C look back    Esc pause", 27, colors::kDimText);
-    ui::button(card, "GotIt", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {240, 70}, {0.5f, 0}}, "Got it", ui::ButtonWeight::Primary,
-               keyHints, "DisbletheKeyScreen");
+    ui::button(card, "GotIt", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {240, 70}, {0.5f, 0}}, "Got it",
+               ui::ButtonWeight::Primary, keyHints, "DisbletheKeyScreen");
     card.setActive(false);
     return card;
 }
@@ -141,7 +151,8 @@ HudBuilder::Hud HudBuilder::build(engine::Scene& scene, const LevelContent& cont
     hud.timerText = ui::label(timer, "TimerText", {{0, 0}, {1, 0}, {10, 6}, {-20, 76}, {0.5f, 0}}, "", 64);
     keeper.timerPanel = timer;
     Entity& counter = readout(canvas, "CounterPanel", {170, kTop - 125}, {300, 100}, "PICKUPS");
-    hud.collectibleText = ui::label(counter, "CollectibleText", {{0, 0}, {1, 0}, {10, 4}, {-20, 66}, {0.5f, 0}}, "", 52);
+    hud.collectibleText =
+        ui::label(counter, "CollectibleText", {{0, 0}, {1, 0}, {10, 4}, {-20, 66}, {0.5f, 0}}, "", 52);
     keeper.counterPanel = counter;
     keeper.counterText = hud.collectibleText;
     // Shown by the level as it comes, so that neither flashes up empty in the first frame.

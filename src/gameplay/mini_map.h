@@ -20,7 +20,7 @@ public:
     engine::Ref<engine::RectLayout> playerDot;
     engine::Ref<engine::RectLayout> headingDot;
     engine::Ref<engine::RectLayout> targetDot;
-    engine::SceneList<float> worldSizes;  // metres across, by level set
+    engine::SceneList<float> worldSizes;                         // metres across, by level set
     engine::SceneList<engine::Ref<engine::Entity>> worldLayers;  // what the map draws of each world, by level set
     engine::SceneList<engine::Ref<engine::Entity>> levelRoots;
     float mapSize = 300;      // reference pixels across the map's face

@@ -33,7 +33,8 @@ Entity& backdrop(Entity& canvas, const char* name, engine::Color color = colors:
 // A caption on the left of a row and its value on the right; returns the value's label.
 engine::Text& row(Entity& panel, const char* name, float y, const char* caption, engine::Color valueColor) {
     Entity& line = ui::element(panel, name, at({0, y}, {760, 70}));
-    ui::label(line, "Caption", RectPlacement::stretched(), caption, 44, colors::kDimText, engine::TextAlignment::MiddleLeft);
+    ui::label(line, "Caption", RectPlacement::stretched(), caption, 44, colors::kDimText,
+              engine::TextAlignment::MiddleLeft);
     return ui::label(line, "Value", RectPlacement::stretched(), "", 56, valueColor, engine::TextAlignment::MiddleRight);
 }
 
@@ -53,9 +54,12 @@ Entity& pause(Entity& canvas, GamePlayButtonHandler& buttons) {
     Entity& screen = backdrop(canvas, "PauseScreen");
     Entity& panel = ui::titledPanel(screen, "Panel", {760, 600}, "PAUSED", colors::kAccent);
     const Vec2 wide{520, 100};
-    ui::button(panel, "ResumeButton", at({0, 70}, wide), "Resume", ButtonWeight::Primary, buttons, "ResumeBtnClicked", "Escape");
-    ui::button(panel, "RestartButton", at({0, -60}, wide), "Restart", ButtonWeight::Plain, buttons, "RestartBtnClicked");
-    ui::button(panel, "HomeButton", at({0, -190}, wide), "Main menu", ButtonWeight::Plain, buttons, "BackToHomeBtnClicked");
+    ui::button(panel, "ResumeButton", at({0, 70}, wide), "Resume", ButtonWeight::Primary, buttons, "ResumeBtnClicked",
+               "Escape");
+    ui::button(panel, "RestartButton", at({0, -60}, wide), "Restart", ButtonWeight::Plain, buttons,
+               "RestartBtnClicked");
+    ui::button(panel, "HomeButton", at({0, -190}, wide), "Main menu", ButtonWeight::Plain, buttons,
+               "BackToHomeBtnClicked");
     return screen;
 }
 
@@ -69,8 +73,10 @@ Entity& completion(Entity& canvas, GamePlayButtonHandler& buttons) {
     ui::label(badge, "Label", RectPlacement::stretched(), "NEW BEST", 34, colors::kDarkText);
     figures.newBestBadge = badge;
     figures.coinsText = ui::label(panel, "Coins", at({0, -60}, {760, 70}), "", 46, colors::kAccent);
-    ui::button(panel, "HomeButton", at({-320, -250}, kButton), "Main menu", ButtonWeight::Plain, buttons, "BackToHomeBtnClicked");
-    ui::button(panel, "RestartButton", at({0, -250}, kButton), "Restart", ButtonWeight::Plain, buttons, "RestartBtnClicked");
+    ui::button(panel, "HomeButton", at({-320, -250}, kButton), "Main menu", ButtonWeight::Plain, buttons,
+               "BackToHomeBtnClicked");
+    ui::button(panel, "RestartButton", at({0, -250}, kButton), "Restart", ButtonWeight::Plain, buttons,
+               "RestartBtnClicked");
     ui::button(panel, "NextLevelButton", at({320, -250}, kButton), "Next level", ButtonWeight::Primary, buttons,
                "NextLevelBtnClicked", "Return");
     return screen;
@@ -80,7 +86,8 @@ Entity& failure(Entity& canvas, GamePlayButtonHandler& buttons) {
     Entity& screen = backdrop(canvas, "LevelFailedScreen", kResultBackdrop);
     Entity& panel = ui::titledPanel(screen, "Panel", {900, 540}, "LEVEL FAILED", colors::kFailure);
     ui::label(panel, "Message", at({0, 50}, {780, 160}), "That run is over. Try again?", 46);
-    ui::button(panel, "HomeButton", at({-170, -170}, kButton), "Main menu", ButtonWeight::Plain, buttons, "BackToHomeBtnClicked");
+    ui::button(panel, "HomeButton", at({-170, -170}, kButton), "Main menu", ButtonWeight::Plain, buttons,
+               "BackToHomeBtnClicked");
     ui::button(panel, "RestartButton", at({170, -170}, kButton), "Restart", ButtonWeight::Primary, buttons,
                "RestartBtnClicked", "Return");
     return screen;

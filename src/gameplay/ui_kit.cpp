@@ -40,8 +40,8 @@ engine::Button& button(engine::Entity& parent, const std::string& name, const en
     return b;
 }
 
-engine::Entity& titledPanel(engine::Entity& parent, const std::string& name, engine::Vec2 size, const std::string& title,
-                            engine::Color band) {
+engine::Entity& titledPanel(engine::Entity& parent, const std::string& name, engine::Vec2 size,
+                            const std::string& title, engine::Color band) {
     engine::Entity& panel = element(parent, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size});
     panel.addComponent<engine::Image>(colors::kPanel);
     engine::Image& strip = image(panel, "Band", {{0, 1}, {1, 1}, {0, 0}, {0, kBandHeight}, {0.5f, 1}}, band);

@@ -41,8 +41,8 @@ engine::Button& button(engine::Entity& parent, const std::string& name, const en
                        const std::string& op, const std::string& key = "");
 // A panel of `size` in the middle of `parent`, with a band across its top in `band` holding `title`;
 // children placed in the panel keep clear of the band by starting `kBandHeight` down.
-engine::Entity& titledPanel(engine::Entity& parent, const std::string& name, engine::Vec2 size, const std::string& title,
-                            engine::Color band);
+engine::Entity& titledPanel(engine::Entity& parent, const std::string& name, engine::Vec2 size,
+                            const std::string& title, engine::Color band);
 inline constexpr float kBandHeight = 130;
 
 }  // namespace game::ui

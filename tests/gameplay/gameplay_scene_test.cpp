@@ -71,15 +71,15 @@ TEST_F(GameplaySceneTest, TheControllerHoldsEveryPieceItNamesWithAListEntryForEv
         if (field.name == "Audiotoplay") continue;
         EXPECT_FALSE(value.is_null());
         if (!value.is_array()) continue;
-        const std::size_t expected = field.name == "WheelTypeToggles" ? 3
-                                     : field.name.find("Levels") != std::string::npos || field.name == "levelInfo"
-                                         ? 10
-                                         : 5;
+        const std::size_t expected = field.name == "WheelTypeToggles"                                              ? 3
+                                     : field.name.find("Levels") != std::string::npos || field.name == "levelInfo" ? 10
+                                                                                                                   : 5;
         EXPECT_THAT(value, SizeIs(expected));
         EXPECT_THAT(value, Each(Not(engine::json(nullptr))));
     }
     for (const game::LevelInfo& level : controller().levelInfo) {
-        EXPECT_TRUE(level.vehiclePosition && level.CharacterPositon && level.parentLevelObject && level.LevelEndCinematicPosition);
+        EXPECT_TRUE(level.vehiclePosition && level.CharacterPositon && level.parentLevelObject &&
+                    level.LevelEndCinematicPosition);
         EXPECT_FALSE(level.CameraPositions.empty());
     }
 }
@@ -137,7 +137,8 @@ TEST_F(GameplaySceneTest, APlayerOffTheMapSitsOnItsEdgeInItsDirection) {
     controller().currentVehicle->transform().setPosition({0, 0, 0});
     frames(1);
     EXPECT_EQ(dot("Player"), engine::Vec2(0, 0));
-    controller().currentVehicle->transform().setPosition({-content.sets[0].world.size * 2, 0, content.sets[0].world.size});
+    controller().currentVehicle->transform().setPosition(
+        {-content.sets[0].world.size * 2, 0, content.sets[0].world.size});
     frames(1);
     EXPECT_FLOAT_EQ(dot("Player").x, -half);
     EXPECT_FLOAT_EQ(dot("Player").y, half / 2);
@@ -157,8 +158,8 @@ TEST_F(GameplaySceneTest, TheSpeedometerShowsTheReaderWhileDrivingAndHidesWithou
 }
 
 TEST(RunTimeFormat, MinutesSecondsAndHundredths) {
-    const std::pair<int, const char*> cases[] = {
-        {-1, "--"}, {0, "0:00.00"}, {509, "0:00.50"}, {59999, "0:59.99"}, {60000, "1:00.00"}, {3725430, "62:05.43"}};
+    const std::pair<int, const char*> cases[] = {{-1, "--"},         {0, "0:00.00"},     {509, "0:00.50"},
+                                                 {59999, "0:59.99"}, {60000, "1:00.00"}, {3725430, "62:05.43"}};
     for (const auto& [ms, shown] : cases) EXPECT_EQ(game::CompletionScreen::formatRunTime(ms), shown) << ms;
 }
 
