@@ -6,7 +6,8 @@
 #include "app/driver.h"
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
-#include "proving_ground/proving_ground_scene.h"
+#include "gameplay/gameplay_scene.h"
+#include "gameplay/gameplay_stand_ins.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
+#include "proving_ground/proving_ground_scene.h"
 
 namespace app {
 
@@ -129,10 +131,12 @@ void GameApp::provideServices() {
     services.provide<engine::AdNetworks>(ads_);
     services.provide<engine::NotificationScheduler>(*notifications_);
     services.provide<engine::VehicleCatalog>(vehicles_);
+    services.provide<game::LevelContent>(levels_);
 }
 
 void GameApp::boot() {
     game::registerGameScenes(engine_, settings_);
+    game::registerGameplayScene(engine_, game::standInParts());
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
 }
 
