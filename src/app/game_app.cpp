@@ -8,6 +8,7 @@
 #include "frame/game_scenes.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/gameplay_stand_ins.h"
+#include "gameplay/vehicle_package_parts.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -136,7 +137,9 @@ void GameApp::provideServices() {
 
 void GameApp::boot() {
     game::registerGameScenes(engine_, settings_);
-    game::registerGameplayScene(engine_, game::standInParts());
+    game::GameplaySceneParts parts = game::standInParts();
+    game::addVehiclePackageParts(parts, vehicles_);
+    game::registerGameplayScene(engine_, std::move(parts));
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
 }
 

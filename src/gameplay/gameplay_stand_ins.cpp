@@ -7,15 +7,11 @@
 #include "gameplay/collectible.h"
 #include "gameplay/level_completeon_trigger.h"
 #include "gameplay/objects_disabler_afer_player_collision.h"
-#include "platform/engine/inspector.h"
 #include "platform/engine/scene.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/vehicle/car_controller.h"
 
 namespace game {
 
@@ -109,68 +105,6 @@ void markers(Entity& root, const std::vector<CourseMarker>& list, const GroundHe
     }
 }
 
-void boxCar(Entity& car, int index) {
-    const Color paint[] = {{0.7f, 0.15f, 0.1f, 1},
-                           {0.15f, 0.35f, 0.7f, 1},
-                           {0.9f, 0.75f, 0.1f, 1},
-                           {0.2f, 0.5f, 0.25f, 1},
-                           {0.9f, 0.45f, 0.1f, 1}};
-    look(child(car, "Body", {0, 0.75f, 0}), engine::Mesh::box({1.9f, 0.8f, 4.2f}), paint[index % 5]);
-    look(child(car, "Cabin", {0, 1.45f, -0.3f}), engine::Mesh::box({1.7f, 0.6f, 2.2f}), Color{0.15f, 0.18f, 0.22f, 1});
-    auto& body = car.addComponent<engine::RigidBody>();
-    body.setMass(1200);
-    body.setCenterOfMass({0, 0.4f, 0});
-    auto& collider = car.addComponent<engine::Collider>();
-    collider.setSize({1.9f, 1.4f, 4.2f});
-    collider.setCenter({0, 1, 0});
-    car.addComponent<engine::CarController>();
-}
-
-// Hangs behind and above its target, looking at it.
-class HangingCamera : public engine::SceneScript {
-public:
-    std::function<Entity*()> target;
-    float distance = 8, height = 3.5f;
-
-    void onLateUpdate() override {
-        Entity* followed = target ? target() : nullptr;
-        if (!followed) return;
-        const engine::Transform& t = followed->transform();
-        Vec3 back = t.forward();
-        back.y = 0;
-        back = back.length() > 0 ? back.normalized() : Vec3::forward();
-        transform().setPosition(t.position() - back * distance + Vec3{0, height, 0});
-        transform().lookAt(t.position() + Vec3{0, 1.2f, 0});
-    }
-};
-
-void hangingCamera(Entity& camera, GameplaySceneParts::Framing framing, std::function<Entity*()> target) {
-    camera.addComponent<engine::Camera>().setFarClip(900);
-    auto& hang = camera.addComponent<HangingCamera>();
-    hang.target = std::move(target);
-    if (framing == GameplaySceneParts::Framing::OnFoot) {
-        hang.distance = 4;
-        hang.height = 2;
-    }
-}
-
-void capsuleWalker(Entity& character) {
-    look(child(character, "Body", {0, 0.9f, 0}), engine::Mesh::cylinder(0.3f, 1.8f), Color{0.2f, 0.3f, 0.6f, 1});
-    auto& collider = character.addComponent<engine::Collider>();
-    collider.setShape(engine::ColliderShape::Capsule);
-    collider.setRadius(0.32f);
-    collider.setHeight(1.8f);
-    collider.setCenter({0, 0.9f, 0});
-    character.addComponent<engine::RigidBody>().setKinematic(true);
-}
-
-std::optional<VehicleTelemetry> bodySpeed(const Entity& vehicle) {
-    const auto* body = vehicle.getComponent<engine::RigidBody>();
-    if (!body) return std::nullopt;
-    const float kmh = body->velocity().length() * 3.6f;
-    return VehicleTelemetry{kmh, kmh < 1 ? 0 : 1};
-}
-
 }  // namespace
 
 GameplaySceneParts standInParts() {
@@ -183,10 +117,6 @@ GameplaySceneParts standInParts() {
         markers(root, course.markers, context.groundHeight);
     };
     parts.markers = markers;
-    parts.vehicle = boxCar;
-    parts.followCamera = hangingCamera;
-    parts.onFootCharacter = capsuleWalker;
-    parts.telemetry = bodySpeed;
     return parts;
 }
 

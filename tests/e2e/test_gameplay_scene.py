@@ -102,7 +102,7 @@ class GameplayScene(SessionTest):
         self.ok("advance", seconds=1)
         self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "01:59")
         self.assertIs(self.active("HUD/Speedometer"), True)
-        self.assertEqual(self.text("HUD/Speedometer/Gear/GearText"), "N")
+        self.assertEqual(self.text("HUD/Speedometer/Gear/GearText"), "1")  # a car at rest waits in first gear
         for dot in ["Player", "Heading", "Target"]:
             self.assertIs(self.active("HUD/Map/Face/" + dot), True, dot)
 

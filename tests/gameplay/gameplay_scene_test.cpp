@@ -1,4 +1,4 @@
-// The driving scene as the game builds it from the shipped levels, with the plain stand-in parts: the
+// The driving scene as the game builds it from the shipped levels, with the vehicle package's parts and plain stand-ins for the worlds and courses: the
 // controller is wired to every piece it names, and the HUD's own scripts (map, speedometer, counter,
 // completion figures) read the level as it goes.
 #include <gmock/gmock.h>
@@ -13,10 +13,12 @@
 #include "gameplay/level_content.h"
 #include "gameplay/mini_map.h"
 #include "gameplay/speedometer.h"
+#include "gameplay/vehicle_package_parts.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/inspector.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
+#include "platform/vehicle/vehicle_catalog.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ class GameplaySceneTest : public GameFixture {
 protected:
     GameplaySceneTest() {
         engine.services().provide(content);
-        game::registerGameplayScene(engine, game::standInParts());
+        game::GameplaySceneParts parts = game::standInParts();
+        game::addVehiclePackageParts(parts, vehicles);
+        game::registerGameplayScene(engine, std::move(parts));
         boot();
         advance(2);  // into the main menu
     }
@@ -55,6 +59,7 @@ protected:
     }
 
     game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);
+    engine::VehicleCatalog vehicles = engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
 };
 
 TEST_F(GameplaySceneTest, TheControllerHoldsEveryPieceItNamesWithAListEntryForEveryLevelAndVehicle) {
