@@ -389,10 +389,11 @@ void WorldSync::collectDrawPoses(float fraction, std::vector<DrawPoseSource::Pos
         const WorldObject& object = *owned;
         const RigidBody* settings = object.body.get();
         const Entity* entity = object.entity.get();
-        if (object.kind != WorldObject::Kind::Body || object.motion != Motion::Dynamic || !object.inWorld || !settings || !entity)
-            continue;
+        if (object.kind != WorldObject::Kind::Body || object.motion != Motion::Dynamic || !object.inWorld) continue;
+        if (!settings || !entity) continue;
         // At rest it is drawn where it is; moved by a script since the step, where the script put it.
-        if (settings->previousPose() == settings->currentPose() || poseOf(settings->transform()) != settings->currentPose()) continue;
+        const BodyPose& current = settings->currentPose();
+        if (settings->previousPose() == current || poseOf(settings->transform()) != current) continue;
         const BodyPose drawn = settings->interpolatedPose(fraction);
         out.push_back({entity, drawn.position, drawn.rotation});
     }

@@ -114,8 +114,8 @@ struct Renderer::Impl {
     void drawWorld(Engine& engine, int width, int height);
     // Directs the cameras that draw to the screen at the world's resolution; returns its size.
     std::pair<int, int> bindWorldFrame(int width, int height, float scale);
-    void drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene, const RenderQuality& quality, Viewport viewport,
-                    const Texture* drawingInto);
+    void drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene, const RenderQuality& quality,
+                    Viewport viewport, const Texture* drawingInto);
     void drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height);
     void advanceParticles(Engine& engine, const SceneSnapshot& scene, const RenderQuality& quality);
 };
@@ -152,7 +152,8 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     // Each camera clears its own viewport; what none covers is black.
     if (!coversScreen(scene)) clearAll();
     for (const SceneSnapshot::CameraItem& item : scene.cameras)
-        if (!item.camera->renderTarget()) drawCamera(item, scene, quality, viewportOf(item.camera->viewport(), worldWidth, worldHeight), nullptr);
+        if (!item.camera->renderTarget())
+            drawCamera(item, scene, quality, viewportOf(item.camera->viewport(), worldWidth, worldHeight), nullptr);
     if (worldWidth < width || worldHeight < height) {
         // Half the size doubles each pixel: nearest is as sharp as it gets, and the cheaper copy.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedWorld->framebuffer());
@@ -175,8 +176,8 @@ std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float 
     return {worldWidth, worldHeight};
 }
 
-void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene, const RenderQuality& quality, Viewport viewport,
-                                const Texture* drawingInto) {
+void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene,
+                                const RenderQuality& quality, Viewport viewport, const Texture* drawingInto) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
     const Camera& camera = *item.camera;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
