@@ -384,6 +384,21 @@ void WorldSync::writeBack() {
     }
 }
 
+void WorldSync::collectDrawPoses(float fraction, std::vector<DrawPoseSource::Pose>& out) const {
+    for (const auto& [id, owned] : objects_) {
+        const WorldObject& object = *owned;
+        const RigidBody* settings = object.body.get();
+        const Entity* entity = object.entity.get();
+        if (object.kind != WorldObject::Kind::Body || object.motion != Motion::Dynamic || !object.inWorld) continue;
+        if (!settings || !entity) continue;
+        // At rest it is drawn where it is; moved by a script since the step, where the script put it.
+        const BodyPose& current = settings->currentPose();
+        if (settings->previousPose() == current || poseOf(settings->transform()) != current) continue;
+        const BodyPose drawn = settings->interpolatedPose(fraction);
+        out.push_back({entity, drawn.position, drawn.rotation});
+    }
+}
+
 void WorldSync::refilter() {
     for (auto& [id, object] : objects_)
         if (object->inWorld) bullet_.world().refreshBroadphaseProxy(object->object.get());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/drawn_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/value_check.h"
@@ -42,8 +43,10 @@ void FollowCamera::onLateUpdate() {
     Entity* followed = target.get();
     if (!followed || !settingsUsable()) return;
     const auto seconds = static_cast<float>(engine().clock().deltaTime());
-    const Vec3 origin = followed->transform().position();
-    const float wantedHeading = headingOf(*followed), wantedLookY = origin.y + lookHeight;
+    // The target as drawn, not as last stepped, or a car between physics steps judders against the view.
+    const DrawnPlacement drawn = DrawnPlacement::of(engine().services());
+    const Vec3 origin = drawn.position(followed->transform());
+    const float wantedHeading = headingOf(drawn.rotation(followed->transform())), wantedLookY = origin.y + lookHeight;
     const bool back = lookingBack();
     if (snapped_) {
         heading_ += turnBetween(heading_, wantedHeading) * share(turnDamping, seconds);
@@ -74,8 +77,8 @@ void FollowCamera::onLateUpdate() {
     wasLookingBack_ = back;
 }
 
-float FollowCamera::headingOf(const Entity& followed) const {
-    const Vec3 forward = followed.transform().forward();
+float FollowCamera::headingOf(Quat rotation) const {
+    const Vec3 forward = rotation * Vec3::forward();
     // A target pointing almost straight up or down (a car on its nose) has no heading worth turning to.
     if (std::hypot(forward.x, forward.z) < 0.2f) return heading_;
     return std::atan2(forward.x, forward.z) * kDegreesPerRadian;

@@ -7,11 +7,14 @@
 // through trigger volumes and the target's own colliders, and it eases back out once the way is clear.
 //
 // It moves in onLateUpdate, after the frame's physics and scripts have moved the target, and sets the field
-// of view of a Camera on its entity. A camera without a target stays where it is. Settings it cannot use
-// (not finite, or out of range) leave it where it is with one error line naming the setting.
+// of view of a Camera on its entity. It follows the target where it is drawn (see DrawnPlacement), between
+// its physics steps, so that the two move together on screen. A camera without a target stays where it
+// is. Settings it cannot use (not finite, or out of range) leave it where it is with one error line naming
+// the setting.
 #include <string>
 
 #include "platform/engine/entity.h"
+#include "platform/engine/quat.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/engine/vec3.h"
@@ -56,7 +59,7 @@ private:
     // The problem with the settings, or an empty text.
     std::string settingsProblem() const;
     bool settingsUsable();
-    float headingOf(const Entity& followed) const;
+    float headingOf(Quat rotation) const;
     // How far from `from` towards `wanted` the camera can go without touching anything but the target.
     float clearReach(const Entity& followed, Vec3 from, Vec3 wanted) const;
 

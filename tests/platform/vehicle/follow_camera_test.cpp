@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "platform/engine/drawn_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -203,6 +205,33 @@ TEST(FollowCameraTest, LooksBackFromInFrontOfTheTargetWhileTheKeyIsHeldOrTheFlag
         chase.runTo(1.1f);
         EXPECT_THAT(chase.at(), Near(chase.settled()));
     }
+}
+
+// How far apart the largest and the smallest are.
+float spread(const std::vector<float>& values) {
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return *most - *least;
+}
+
+TEST(FollowCameraTest, MovesWithTheCarAsDrawnBetweenPhysicsStepsAtSixtyFramesASecond) {
+    Chase chase;
+    auto& body = *chase.car->getComponent<RigidBody>();
+    body.setKinematic(false);
+    body.setUseGravity(false);
+    body.setVelocity({0, 0, 20});
+    chase.runTo(0.5f);
+    std::vector<float> toDrawnCar, toSteppedCar, travel;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = chase.at();
+        chase.engine.step(1.0 / 60);
+        const Vec3 drawnCar = DrawnPlacement::of(chase.engine.services()).position(chase.car->transform());
+        toDrawnCar.push_back(Vec3::distance(chase.at(), drawnCar));
+        toSteppedCar.push_back(Vec3::distance(chase.at(), chase.car->transform().position()));
+        travel.push_back(Vec3::distance(before, chase.at()));
+    }
+    EXPECT_LT(spread(toDrawnCar), 1e-3f);
+    EXPECT_LT(spread(travel), 1e-3f);  // a third of a metre every frame, though the car steps 50 times a second
+    EXPECT_GT(spread(toSteppedCar), 0.1f);
 }
 
 TEST(FollowCameraTest, AnotherFramingFollowsAPersonCloser) {
