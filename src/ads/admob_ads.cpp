@@ -29,6 +29,8 @@ std::string paidLine(std::string_view kind, const engine::AdValue& value) {
 }
 
 constexpr std::string_view kBannerPaid = "Banner ad received a paid event.";
+// As long as the reward grant waits before asking for the next rewarded ad.
+constexpr double kRewardedReloadSeconds = 1.2;
 
 }  // namespace
 
@@ -156,23 +158,26 @@ engine::PrimaryAdSdk::LoadCompletion AdmobAds::completion(const AdStatusTexts& t
         // The app-open ad's four hours start when it arrives.
         if (slot == &AdmobAds::appOpenAd)
             appOpenExpireTime = engine().services().get<engine::Device>().clock.now().plusSeconds(APPOPEN_TIMEOUT);
-        registerHandlers(*ad, texts);
+        registerHandlers(*ad, texts, slot);
     });
 }
 
-void AdmobAds::registerHandlers(FullScreenAd& ad, const AdStatusTexts& texts) {
+void AdmobAds::registerHandlers(FullScreenAd& ad, const AdStatusTexts& texts, AdSlot slot) {
+    const bool rewarded = slot == &AdmobAds::rewardedAd;
     ad.onOpened = handler("ad opened", [this, &texts] {
         PrintStatus(std::string(texts.opened));
         raise(OnAdOpeningEvent, "OnAdOpeningEvent");
     });
-    ad.onClosed = handler("ad closed", [this, &texts] {
+    ad.onClosed = handler("ad closed", [this, &texts, rewarded] {
         PrintStatus(std::string(texts.closed));
+        if (rewarded) replaceUnpaidRewardedAd();
         raise(OnAdClosedEvent, "OnAdClosedEvent");
     });
     ad.onImpression = handler("ad impression", [this, &texts] { PrintStatus(std::string(texts.impression)); });
     ad.onClicked = handler("ad clicked", [this, &texts] { PrintStatus(std::string(texts.click)); });
-    ad.onFailedToShow = handler("ad failed to show", [this, &texts](const AdError& error) {
+    ad.onFailedToShow = handler("ad failed to show", [this, &texts, rewarded](const AdError& error) {
         PrintStatus(std::string(texts.showError) + error.message());
+        if (rewarded) replaceUnpaidRewardedAd();
     });
     ad.onPaid = handler("ad paid", [this, &texts](const engine::AdValue& value) { PrintStatus(paidLine(texts.paid, value)); });
 }
@@ -206,13 +211,21 @@ void AdmobAds::ShowRewardedAd() {
     try {
         if (!engine().services().get<engine::Device>().reachability.reachable()) return;
         if (!rewardedAd) return PrintStatus("Rewarded ad is not ready yet.");
+        rewardGranted_ = false;
         rewardedAd->show(handler("rewardedAd reward", [this](const engine::AdReward& reward) {
             AdsHandler::Instance->OnUserEarnedRewardCalled();
+            rewardGranted_ = true;  // only once the grant, which asks for the next ad, has gone through
             PrintStatus("Rewarded ad granted a reward: " + amountText(reward.amount));
         }));
     } catch (const std::exception&) {
         log().info("Ad rewardvideoRequest Show issue");
     }
+}
+
+void AdmobAds::replaceUnpaidRewardedAd() {
+    // A show refused because another ad was up leaves this one ready: nothing to replace.
+    if (rewardGranted_ || isRewardedAdLoaded()) return;
+    invoke(&AdmobAds::RequestAndLoadRewardedAd, kRewardedReloadSeconds);
 }
 
 void AdmobAds::RequestAndLoadRewardedInterstitialAd() {

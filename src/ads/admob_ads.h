@@ -103,7 +103,10 @@ private:
                        engine::BannerView::Position position);
     // The completion of a full-screen load: status lines, then the ad kept in `slot` with its handlers.
     engine::PrimaryAdSdk::LoadCompletion completion(const AdStatusTexts& texts, AdSlot slot);
-    void registerHandlers(engine::FullScreenAd& ad, const AdStatusTexts& texts);
+    void registerHandlers(engine::FullScreenAd& ad, const AdStatusTexts& texts, AdSlot slot);
+    // A rewarded ad that ended without a grant (which asks for the next one itself) would leave nothing to
+    // show for the rest of the run: this asks for its successor instead.
+    void replaceUnpaidRewardedAd();
     void raise(engine::UiEvent<>& event, std::string_view name);
 
     // A handler for the network that runs only while this client lives, with its faults reported as this
@@ -116,6 +119,7 @@ private:
     }
 
     BuildSettings::PrimaryAds settings_;
+    bool rewardGranted_ = false;  // whether the rewarded ad shown last has paid out
 };
 
 }  // namespace game

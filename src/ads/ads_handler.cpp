@@ -60,7 +60,12 @@ void AdsHandler::AppOpenAd() {
 
 void AdsHandler::VelmoInterstitial() {
     VelmoAds& secondary = VelmoAds::Instance();
-    if (secondary.IsVelmointerstitalAvailable()) return secondary.ShowVelmoInterstitial();
+    if (secondary.IsVelmointerstitalAvailable()) {
+        secondary.ShowVelmoInterstitial();
+        // A skipped show leaves the flag set with no ad behind it: the player then gets the primary's
+        // interstitial, as when the flag is clear.
+        if (secondary.lastShowStarted()) return;
+    }
     admobonly();
 }
 

@@ -52,6 +52,7 @@ void VelmoAds::ShowVelmoInterstitial() { show(_adUnitId); }
 void VelmoAds::ShowVelmoRewardedAd() { show(rewarded_AdUnitID); }
 
 void VelmoAds::show(const std::string& placementId) {
+    showStarted_ = false;
     try {
         if (!reachable()) return;
         log().info("Showing Ad: " + placementId);

@@ -29,13 +29,16 @@ public:
     bool IsVelmointerstitalAvailable();
     bool VelmoRewardedAdReady() const { return isRewardedAdLoaded; }
     void ShowVelmoRewardedAd();
+    // Whether the network put the placement asked for last on screen: false when it had nothing to show
+    // (no network, nothing loaded behind a flag a skipped show left set) or another ad was up.
+    bool lastShowStarted() const { return showStarted_; }
 
     void onLoaded(const std::string& placementId) override;
     void onLoadFailed(const std::string& placementId, engine::SecondaryLoadListener::Error error,
                       const std::string& message) override;
     void onShowFailed(const std::string& placementId, engine::SecondaryShowListener::Error error,
                       const std::string& message) override;
-    void onShowStarted(const std::string&) override {}
+    void onShowStarted(const std::string&) override { showStarted_ = true; }
     void onShowClicked(const std::string&) override {}
     void onShowCompleted(const std::string& placementId, Completion state) override;
     std::weak_ptr<void> listenerLifetime() const override { return token(); }
@@ -61,6 +64,7 @@ private:
     std::string _iOsAdUnitId = "video";
     // Named _RewardedAndroidAdUnitId in the scene; C++ reserves a leading underscore before a capital.
     std::string RewardedAndroidAdUnitId = "rewardedVideo";
+    bool showStarted_ = false;
 };
 
 }  // namespace game

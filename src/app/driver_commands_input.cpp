@@ -13,10 +13,12 @@ namespace {
 
 using json = nlohmann::json;
 
+// A full-screen ad covers the whole UI: while one shows, no click reaches a widget under it.
 json click(GameApp& app, const DriverRequest& request) {
     if (request.oneOf({"path", "handler"}) == "path") {
         if (request.has("arg")) throw request.error("arg", "goes with 'handler' only");
-        return {{"clicked", app.ui().click(DriverLookup::entity(app.engine(), request, "path"))}};
+        engine::Entity& target = DriverLookup::entity(app.engine(), request, "path");
+        return {{"clicked", !app.houseAds().coversGame() && app.ui().click(target)}};
     }
     if (request.has("scene")) throw request.error("scene", "goes with 'path' only");
     std::string handler = request.string("handler");
@@ -24,40 +26,56 @@ json click(GameApp& app, const DriverRequest& request) {
         throw request.error("handler", "must be Script.Operation (\"GameController.RestartBtnClicked\"), got \"" + handler + "\"");
     std::optional<json> arg;
     if (request.has("arg")) arg = request.value("arg");
-    return {{"clicked", app.ui().clickHandler(handler, arg)}};
+    return {{"clicked", !app.houseAds().coversGame() && app.ui().clickHandler(handler, arg)}};
 }
 
 json toggle(GameApp& app, const DriverRequest& request) {
     bool on = request.boolean("on");
-    return {{"clicked", app.ui().setToggle(DriverLookup::entity(app.engine(), request, "path"), on)}};
+    engine::Entity& target = DriverLookup::entity(app.engine(), request, "path");
+    return {{"clicked", !app.houseAds().coversGame() && app.ui().setToggle(target, on)}};
 }
 
 json pathOrNull(const engine::Entity* entity) {
     return entity ? json(engine::EntityPaths::pathOf(*entity)) : json(nullptr);
 }
 
+json adPartName(engine::AdOverlay::Part part) {
+    using Part = engine::AdOverlay::Part;
+    switch (part) {
+        case Part::Banner: return "banner";
+        case Part::MediumRect: return "mediumRect";
+        case Part::Card: return "card";
+        case Part::CloseButton: return "closeButton";
+        case Part::None: break;
+    }
+    return nullptr;
+}
+
 // The pointer moves to the middle of the element and goes down or up there, so whatever lies on top of it
-// at that point is what it touches, as for the player.
+// at that point is what it touches, as for the player: an ad there (`ad` names the part) takes it first.
 json pointer(GameApp& app, const DriverRequest& request) {
+    using Phase = engine::HouseAds::PointerPhase;
     std::string event = request.string("event");
     if (event != "down" && event != "up") throw request.error("event", "must be \"down\" or \"up\", got \"" + event + "\"");
     engine::Entity& target = DriverLookup::entity(app.engine(), request, "path");
     std::optional<engine::Rect> rect = app.ui().screenRect(target);
     if (!rect) throw request.error("path", "is not on screen: '" + engine::EntityPaths::pathOf(target) + "' is under no canvas");
     engine::UiSystem& ui = app.ui();
-    engine::Vec2 at = rect->center();
-    ui.pointerMove(at);
+    engine::HouseAds& ads = app.houseAds();
+    const engine::Vec2 at = rect->center(), screen = ui.screenSize();
+    const json adPart = adPartName(ads.overlay().partAt(at, screen));
+    if (!ads.takesPointer(Phase::Move, at, screen)) ui.pointerMove(at);
     bool clicked = false;
     if (event == "down") {
-        ui.pointerDown(at);
-    } else {
+        if (!ads.takesPointer(Phase::Down, at, screen)) ui.pointerDown(at);
+    } else if (!ads.takesPointer(Phase::Up, at, screen)) {
         engine::Selectable* down = ui.pressed();
         clicked = down && down == ui.selectableAt(at) && down->isInteractable() && !dynamic_cast<engine::Slider*>(down);
         ui.pointerUp(at);
     }
     engine::Selectable* pressed = ui.pressed();
-    return {{"over", pathOrNull(ui.raycast(at))}, {"pressed", pathOrNull(pressed ? &pressed->entity() : nullptr)},
-            {"clicked", clicked}};
+    return {{"over", pathOrNull(ui.raycast(at))}, {"ad", adPart},
+            {"pressed", pathOrNull(pressed ? &pressed->entity() : nullptr)}, {"clicked", clicked}};
 }
 
 json key(GameApp& app, const DriverRequest& request) {

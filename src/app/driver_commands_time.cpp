@@ -28,9 +28,13 @@ double frameDelta(const DriverRequest& request) {
 // Frames that cover `seconds` at `dt` each; 1/(1/60) must be 60 frames, not 61.
 long long framesFor(const DriverRequest& request, std::string_view field, double seconds, double dt) {
     double frames = std::ceil(seconds / dt - 1e-9);
-    if (frames > static_cast<double>(Driver::kMaxFramesPerCommand))
-        throw request.error(field, "needs " + json(frames).dump() + " frames at dt " + json(dt).dump() + "; at most " +
-                                       std::to_string(Driver::kMaxFramesPerCommand) + " run per command");
+    if (frames > static_cast<double>(Driver::kMaxFramesPerCommand)) {
+        // A dt near the smallest double makes the count too large for a double to hold.
+        std::string count = std::isfinite(frames) ? json(frames).dump() : "more than " + json(std::numeric_limits<double>::max()).dump();
+        throw request.error(field, "needs " + count + " frames at dt " + json(dt).dump() + "; at most " +
+                                       std::to_string(Driver::kMaxFramesPerCommand) +
+                                       " run per command (use a larger 'dt' or fewer seconds)");
+    }
     return std::max(0LL, static_cast<long long>(frames));
 }
 

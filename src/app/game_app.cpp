@@ -10,6 +10,7 @@
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
 #include "platform/notifications/sqlite_notification_scheduler.h"
+#include "platform/physics/physics_world.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 
@@ -26,6 +27,9 @@ LaunchOptions withContentDir(LaunchOptions options) {
     if (!options.contentDir) options.contentDir = ContentFolder::besideProgram(ContentFolder::runningProgram());
     return options;
 }
+
+// The device's back key, as the window's input names it.
+constexpr const char* kBackKey = "Escape";
 
 std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engine::Log& log) {
     if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
@@ -74,10 +78,12 @@ GameApp::GameApp(LaunchOptions options)
     : options_(withContentDir(std::move(options))),
       settings_(game::BuildSettings::load(*options_.contentDir / ContentFolder::kSettingsFile)),
       levels_(game::LevelContent::load(*options_.contentDir)),
+      physics_(std::make_unique<engine::PhysicsWorld>(engine_)),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
               options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
       ui_(engine_),
-      ads_(engine_, device_.reachability, adOptions(options_, settings_)) {
+      ads_(engine_, device_.reachability, adOptions(options_, settings_)),
+      houseAds_(ads_, engine_.clock()) {
     connectLog();
     presenter_ = openWindow();
     audio_ = std::make_unique<engine::AudioSystem>(openAudio(options_, engine_.log()));
@@ -104,7 +110,7 @@ std::unique_ptr<engine::Presenter> GameApp::openWindow() {
     window.title = settings_.app.productName;
     window.fullscreen = options_.fullscreen;
     auto control = options_.drive ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
-    return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, ads_, device_.screenSleep});
+    return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep});
 }
 
 void GameApp::provideServices() {
@@ -144,11 +150,14 @@ void GameApp::step(double realDelta) {
     engine_.step(realDelta);
     audio_->advance(realDelta);
     clickTappedKeys();
+    // Read with or without a window: the driver's keys and clicks must meet the ads the player would see.
+    houseAds_.update();
     // After the step rather than inside it, so that the picture has this frame's GUI pass on it too.
     if (presenter_) presenter_->present();
 }
 
 void GameApp::tapKey(const std::string& key) {
+    if (houseAds_.takesKey(key == kBackKey)) return;
     engine_.input().tap(key);
     tappedKeys_.push_back(key);
 }

@@ -17,8 +17,13 @@
 #include "platform/device/notification_scheduler.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/present/house_ads.h"
 #include "platform/present/presenter.h"
 #include "platform/ui/ui_system.h"
+
+namespace engine {
+class PhysicsWorld;
+}
 
 namespace app {
 
@@ -42,7 +47,8 @@ public:
     // One frame of `realDelta` seconds, with the per-frame work of the services around the engine; in a
     // windowed run the window's events come first and the frame is drawn after.
     void step(double realDelta);
-    // The key goes down in the next frame and up in the one after; a button bound to it is clicked.
+    // The key goes down in the next frame and up in the one after; a button bound to it is clicked. A
+    // full-screen ad on show takes it instead, as it takes the player's (the back key closes the ad).
     void tapKey(const std::string& key);
 
     // As launched, with the content folder always set.
@@ -51,6 +57,8 @@ public:
     engine::PrefsStore& prefs() { return *prefs_; }
     engine::Device& device() { return device_; }
     engine::AdNetworks& ads() { return ads_; }
+    // The ads as the player sees them, which hear every key and press before the game does.
+    engine::HouseAds& houseAds() { return houseAds_; }
     engine::AudioSystem& audio() { return *audio_; }
     engine::UiSystem& ui() { return ui_; }
     const game::LevelContent& levels() const { return levels_; }
@@ -71,11 +79,13 @@ private:
     game::LevelContent levels_;  // checked at start, so that a bad file stops the game before it opens anything
     // The engine is built first and torn down last: every service below logs into its log.
     engine::Engine engine_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;  // steps with the engine's fixed step from the start
     LogBuffer logBuffer_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     engine::Device device_;
     engine::UiSystem ui_;
     engine::AdNetworks ads_;
+    engine::HouseAds houseAds_;
     // Opened first of all the devices: with no display, the run ends before anything else is touched.
     std::unique_ptr<engine::Presenter> presenter_;
     std::unique_ptr<engine::AudioSystem> audio_;

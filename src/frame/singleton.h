@@ -23,6 +23,8 @@ public:
             return nullptr;
         }
         std::lock_guard lock(_lock);
+        // Only this thread can get here while a copy is being made: its creation step is asking.
+        if (_creating) return _creating->getComponent<T>();
         if (!_instance) {
             _instance = engine.findObjectOfType<T>();
             if (engine.countOfType<T>() > 1) {
@@ -33,7 +35,7 @@ public:
             }
             if (!_instance) {
                 engine::Entity& entity = engine.createEntity(typeName + " (Singleton)");
-                _instance = &entity.addComponent<T>();
+                _instance = &create(entity);
                 engine.dontDestroyOnLoad(entity);
                 engine.log().info("[Singleton] An instance of " + typeName + " is needed in the scene, so '" +
                                   entity.name() + " (Entity)' was created with Staybound.");
@@ -47,8 +49,19 @@ public:
     void onDestroy() override { applicationIsQuitting = true; }
 
 private:
+    // Attaching runs the new script's creation step at once, and that step may read Instance itself.
+    static T& create(engine::Entity& entity) {
+        struct Made {
+            ~Made() { _creating = nullptr; }
+        } made;
+        _creating = &entity;
+        return entity.addComponent<T>();
+    }
+
     static inline engine::Ref<T> _instance;
-    static inline std::mutex _lock;
+    // Recursive, so that a creation step reading Instance gets the copy being made instead of a deadlock.
+    static inline std::recursive_mutex _lock;
+    static inline engine::Entity* _creating = nullptr;
     static inline bool applicationIsQuitting = false;
 };
 

@@ -128,17 +128,40 @@ TEST_F(AdmobAdsTest, ARewardWithNoFacadeToGrantItEndsWithAnErrorNamingTheHandler
     EXPECT_TRUE(logged("Rewarded ad closed.")) << "the ad's other handlers still run";
 }
 
-TEST_F(AdmobAdsTest, ARewardedVideoClosedEarlyPaysNothingAndIsNotReplaced) {
+// Closed early, failed while playing, or paid for by a grant that broke: each leaves the shown ad spent,
+// and the garage's watch-video button needs the next one.
+struct UnpaidEnd {
+    AdOutcome outcome;
+    bool facadeGone;
+    const char* line;
+};
+
+class UnpaidRewardedVideo : public AdsFixture, public ::testing::WithParamInterface<UnpaidEnd> {};
+
+TEST_P(UnpaidRewardedVideo, PaysNothingAndIsReplacedAsAGrantWouldReplaceIt) {
     startUp();
-    facade().ShowRewardedVideo();
-    networks.finish(AdOutcome::Closed);
-    seconds(3);
+    if (GetParam().facadeGone) engine.destroyNow(facade().entity());
+    primary().ShowRewardedAd();
+    networks.finish(GetParam().outcome);
+    EXPECT_TRUE(logged(GetParam().line));
     EXPECT_EQ(coins(), 0);
+    seconds(1.1);
     EXPECT_EQ(requests("rewarded"), 1);
-    EXPECT_TRUE(logged("Rewarded ad closed."));
-    facade().ShowRewardedVideo();
-    EXPECT_EQ(shownCount(), 1) << "the shown ad is not ready again";
+    seconds(0.15);
+    EXPECT_EQ(requests("rewarded"), 2) << "the next rewarded ad is asked for 1.2 s after, as after a grant";
+    seconds(2);
+    EXPECT_EQ(requests("rewarded"), 2);
+    EXPECT_TRUE(primary().isRewardedAdLoaded());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, UnpaidRewardedVideo,
+    ::testing::Values(UnpaidEnd{AdOutcome::Closed, false, "Rewarded ad closed."},
+                      UnpaidEnd{AdOutcome::Failed, false, "Rewarded ad failed to show with error: The ad could not be played."},
+                      UnpaidEnd{AdOutcome::Completed, true, "Rewarded ad closed."}),
+    [](const ::testing::TestParamInfo<UnpaidEnd>& info) {
+        return std::string(engine::kAdOutcomeNames.name(info.param.outcome)) + (info.param.facadeGone ? "WithNoFacade" : "");
+    });
 
 TEST_F(AdmobAdsTest, ARewardedInterstitialOnlyWritesItsStatusLine) {
     startUp();

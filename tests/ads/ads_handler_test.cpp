@@ -52,6 +52,19 @@ TEST_F(AdsHandlerTest, WithOnlyThePrimaryReadyItsInterstitialShowsAndTheNextIsAs
     EXPECT_EQ(requests("interstitial"), 2);
 }
 
+TEST_F(AdsHandlerTest, ASecondaryFlagWithNoAdBehindItFallsBackToThePrimary) {
+    startUp();
+    facade().VelmoInterstitial();
+    networks.finish(AdOutcome::Skipped);  // leaves the flag set and nothing loaded
+    facade().VelmoInterstitial();
+    EXPECT_TRUE(logged("Error showing Ad Unit video: NotReady - Placement 'video' has no ad loaded."));
+    EXPECT_EQ(ads()["showing"]["network"], "primary");
+    EXPECT_EQ(ads()["showing"]["format"], "interstitial");
+    networks.finish(AdOutcome::Completed);
+    seconds(1.3);
+    EXPECT_EQ(requests("interstitial"), 2) << "as after any primary interstitial the facade shows";
+}
+
 TEST_F(AdsHandlerTest, WithNeitherNetworkReadyNothingShowsAndNothingIsScheduled) {
     networks.setFill("secondary", "interstitial", "error");
     networks.setFill("primary", "interstitial", "noad");

@@ -56,8 +56,8 @@ TEST_F(VelmoAdsTest, ASkippedShowEarnsNothingReloadsNothingAndKeepsTheFlag) {
     EXPECT_TRUE(secondary().isAdLoaded);
     facade().VelmoInterstitial();
     EXPECT_TRUE(logged("Error showing Ad Unit video: NotReady - Placement 'video' has no ad loaded."))
-        << "the flag still says loaded, so the facade keeps choosing this network";
-    EXPECT_EQ(shownCount(), 2);
+        << "the flag still says loaded, so the facade keeps asking this network first";
+    EXPECT_TRUE(secondary().isAdLoaded);
 }
 
 TEST_F(VelmoAdsTest, ACompletedInterstitialIsReloadedAndItsFlagStaysMeanwhile) {

@@ -132,7 +132,11 @@ TEST_F(DriverTest, AdvanceRunsWholeFramesCoveringTheSeconds) {
         EXPECT_EQ(sendOk({{"cmd", "advance"}, {"seconds", c.seconds}, {"dt", c.dt}})["frame"], frame)
             << c.seconds << " s at " << c.dt;
     }
-    expectRefused({{"cmd", "advance"}, {"seconds", 1e6}, {"dt", 1e-3}}, "at most 1000000");
+    expectRefused({{"cmd", "advance"}, {"seconds", 1e6}, {"dt", 1e-3}}, "needs 1000000000.0 frames at dt 0.001; at most 1000000");
+    // The smallest double as dt: the frame count overflows to infinity.
+    const std::string tooMany = "needs more than 1.7976931348623157e+308 frames at dt 5e-324; at most 1000000";
+    expectRefused({{"cmd", "advance"}, {"seconds", 1}, {"dt", 5e-324}}, tooMany);
+    expectRefused({{"cmd", "until"}, {"scene", "Nowhere"}, {"max_seconds", 1}, {"dt", 5e-324}}, tooMany);
     expectRefused({{"cmd", "advance"}, {"seconds", 1}, {"dt", 0}}, "above 0");
     expectRefused({{"cmd", "frames"}, {"n", 1}, {"dt", 1.5}}, "'dt' must be a number from 0 to 1");
     EXPECT_EQ(app.engine().clock().frame(), frame) << "refused commands run no frame";
@@ -171,6 +175,15 @@ TEST_F(DriverTest, ClicksAndKeysReachOnlyActiveInteractableButtons) {
     EXPECT_FALSE(app.engine().input().key("Space"));
 
     expectRefused({{"cmd", "click"}, {"path", "Canvas/Nowhere"}}, "nothing at 'Canvas/Nowhere'");
+}
+
+TEST_F(DriverTest, ErrorsQuoteANameWithANulInItWhole) {
+    const std::string name("Main\0Menu", 9);
+    expectRefused({{"cmd", "load"}, {"scene", name}}, "there is no 'Main\\u0000Menu' (scenes: Probe)");
+    expectRefused({{"cmd", "click"}, {"path", name}}, "nothing at 'Main\\u0000Menu'");
+    expectRefused({{"cmd", "get"}, {"script", name}, {"field", "count"}}, "there is no Main\\u0000Menu in the loaded scenes");
+    expectRefused({{"cmd", "get"}, {"script", "Probe"}, {"field", name}}, "no field 'Main\\u0000Menu'");
+    expectRefused({{"cmd", name}}, "unknown command 'Main\\u0000Menu'");
 }
 
 TEST_F(DriverTest, DeeplyNestedInputIsRefusedBeforeItIsBuilt) {

@@ -53,6 +53,17 @@ class Ads(SessionTest):
         showing = self.ads()["showing"]
         self.assertEqual((showing["network"], showing["format"]), ("primary", "interstitial"))
 
+    def test_after_a_skipped_secondary_interstitial_the_next_comes_from_the_primary(self):
+        self.wait_for_all_loads()
+        self.ok("call", script="AdsHandler", op="VelmoInterstitial")
+        self.ok("ads.finish", outcome="skipped")
+        self.advance(2)
+        self.assertTrue(self.ads()["secondary"]["isAdLoaded"], "a skipped show reloads nothing")
+        self.ok("call", script="AdsHandler", op="VelmoInterstitial")
+        showing = self.ads()["showing"]
+        self.assertIsNotNone(showing, "the secondary had nothing to show, and the primary was not asked")
+        self.assertEqual((showing["network"], showing["format"]), ("primary", "interstitial"))
+
     def test_a_completed_rewarded_video_adds_five_hundred_coins_once(self):
         self.wait_for_all_loads()
         self.ok("call", script="AdsHandler", op="ShowRewardedVideo")
@@ -66,13 +77,56 @@ class Ads(SessionTest):
         self.assertIs(reply["ok"], False)
         self.assertEqual(self.ok("prefs.get", key="TotalCoins")["value"], 500)
 
-    def test_a_rewarded_video_closed_early_pays_nothing(self):
+    def test_a_rewarded_video_closed_early_pays_nothing_and_the_next_one_comes(self):
         self.wait_for_all_loads()
         self.ok("call", script="AdsHandler", op="ShowRewardedVideo")
         self.ok("ads.finish", outcome="closed", reward=False)
         self.advance(3)
         self.assertFalse(self.ok("prefs.get", key="TotalCoins")["exists"])
-        self.assertEqual(self.requests("rewarded"), 1)
+        self.assertEqual(self.requests("rewarded"), 2, "a new rewarded video is asked for after the early close")
+        self.ok("call", script="AdsHandler", op="ShowRewardedVideo")
+        self.assertEqual(self.ads()["showing"]["format"], "rewarded", "the watch-video button works again")
+
+
+class InputUnderAnAd(SessionTest):
+    """The driver's hands meet the ads on screen as the player's do: a full-screen ad takes them first."""
+
+    def setUp(self):
+        super().setUp()
+        self.ok("until", scene="MainMenu", max_seconds=2)
+        self.ok("advance", seconds=10, dt=DT)  # every start-up load answered
+        self.ok("load", scene="GoogleUmpScene")
+        self.loads = self.ok("state")["sceneLoads"]
+        self.ok("call", script="AdsHandler", op="VelmoInterstitial")
+        self.ok("frames", n=1)  # the card is drawn: now the player can see it
+
+    def assertStillHere(self):
+        self.ok("frames", n=3)
+        state = self.ok("state")
+        self.assertEqual((state["scene"], state["sceneLoads"]), ("GoogleUmpScene", self.loads))
+
+    def test_the_back_key_closes_the_ad_and_not_the_scene_under_it(self):
+        self.ok("key", key="Escape")
+        ads = self.ok("ads")
+        self.assertIsNone(ads["showing"])
+        self.assertEqual(ads["shown"][-1]["outcome"], "completed")
+        self.assertStillHere()
+
+        self.ok("key", key="Escape")
+        self.assertIs(self.ok("until", scene="MainMenu", max_seconds=9)["met"], True, "with the ad gone the key is the game's")
+
+    def test_no_click_or_press_reaches_the_ui_under_the_card(self):
+        self.assertIs(self.ok("click", path="Canvas/BackButton")["clicked"], False)
+        self.assertIs(self.ok("click", handler="ConsentScreen.BackToMainMenu")["clicked"], False)
+        reply = self.ok("pointer", path="Canvas/BackButton", event="down")
+        self.assertEqual((reply["ad"], reply["pressed"]), ("card", None))
+        self.assertIs(self.ok("pointer", path="Canvas/BackButton", event="up")["clicked"], False)
+        self.assertIsNotNone(self.ok("ads")["showing"], "a tap on the card is no close")
+        self.assertStillHere()
+
+        self.ok("ads.finish", outcome="completed")
+        self.ok("frames", n=1)
+        self.assertIs(self.ok("click", path="Canvas/BackButton")["clicked"], True)
 
 
 if __name__ == "__main__":

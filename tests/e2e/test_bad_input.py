@@ -25,6 +25,8 @@ BAD_LINES = [
     (b'{"cmd":"advance","seconds":1e12}', "'seconds'"),
     (b'{"cmd":"until","max_seconds":1}', "exactly one of"),
     (b'{"cmd":"load","scene":"Nowhere"}', "no 'Nowhere'"),
+    (b'{"cmd":"load","scene":"Main\\u0000Menu"}', "no 'Main\\u0000Menu' (scenes: "),
+    (b'{"cmd":"advance","seconds":1,"dt":5e-324}', "needs more than 1.7976931348623157e+308 frames"),
     (b'{"cmd":"find"}', "exactly one of"),
     (b'{"cmd":"find","path":3}', "'path' must be a string"),
     (b'{"cmd":"click","path":"Canvas/Nowhere"}', "nothing at 'Canvas/Nowhere'"),

@@ -67,6 +67,11 @@ TEST_F(SingletonTest, AskingBeforeAnyExistsCreatesOneUnnamedAndKeepsIt) {
 struct Lazy : game::Singleton<Lazy> {};
 struct Twin : game::Singleton<Twin> {};
 struct Mortal : game::Singleton<Mortal> {};
+// Asks for itself while it is being created, as a script reaching its own Instance on creation would.
+struct Curious : game::Singleton<Curious> {
+    Curious* seenOnCreate = nullptr;
+    void onCreate() override { seenOnCreate = Instance(); }
+};
 
 TEST_F(SingletonTest, TheStrictSingletonCreatesOnDemandAndSaysSo) {
     Lazy* made = Lazy::Instance();
@@ -75,6 +80,15 @@ TEST_F(SingletonTest, TheStrictSingletonCreatesOnDemandAndSaysSo) {
     EXPECT_EQ(Lazy::Instance(), made);
     EXPECT_THAT(lines, ElementsAre("info: [Singleton] An instance of Lazy is needed in the scene, so "
                                    "'Lazy (Singleton) (Entity)' was created with Staybound."));
+}
+
+TEST_F(SingletonTest, TheStrictSingletonAskedForDuringItsOwnCreationAnswersTheCopyBeingMade) {
+    Curious* made = Curious::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->seenOnCreate, made);
+    EXPECT_EQ(Curious::Instance(), made);
+    EXPECT_EQ(engine.countOfType<Curious>(), 1);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("info: [Singleton] An instance of Curious is needed in the scene")));
 }
 
 TEST_F(SingletonTest, TheStrictSingletonReportsTwinsOnceAndKeepsTheFirstFound) {

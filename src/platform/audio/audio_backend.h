@@ -20,6 +20,9 @@ public:
     // Stopping or changing a voice that has already ended does nothing.
     virtual void stop(VoiceId voice) = 0;
     virtual void setVolume(VoiceId voice, float volume) = 0;
+    // How fast a looping voice plays its clip: 2 is twice as fast and an octave up, 1 its own pace. A voice
+    // that does not loop keeps its clip's pace, since its end is timed by the clip's length.
+    virtual void setRate(VoiceId voice, float rate) = 0;
     virtual bool isSounding(VoiceId voice) const = 0;
     // Scales every voice, present and future.
     virtual void setMasterVolume(float volume) = 0;

@@ -55,13 +55,40 @@ constexpr double kPhaseUnit = 4294967296.0;
 constexpr int kTableShift = 32 - 12;
 static_assert(std::size_t{1} << (32 - kTableShift) == kTableSize);
 
+// The level of each wave at a phase; noise is the level drawn when its phase last wrapped round.
 template <ClipSynth::Wave wave>
-float waveAt(const std::array<float, kTableSize>& sine, std::uint32_t phase) {
-    if constexpr (wave == ClipSynth::Wave::Sine)
-        return sine[phase >> kTableShift];
-    else
-        return phase >> 31 ? -1.0f : 1.0f;
-}
+class Oscillator {
+public:
+    explicit Oscillator(const ClipSynth::Note& note)
+        : seed_(0x9E3779B9u ^ static_cast<std::uint32_t>(note.start * kRate) ^ static_cast<std::uint32_t>(note.frequency)) {
+        if constexpr (wave == ClipSynth::Wave::Noise) held_ = draw();
+    }
+
+    float at(const std::array<float, kTableSize>& sine, std::uint32_t phase) const {
+        if constexpr (wave == ClipSynth::Wave::Sine)
+            return sine[phase >> kTableShift];
+        else if constexpr (wave == ClipSynth::Wave::Square)
+            return phase >> 31 ? -1.0f : 1.0f;
+        else
+            return held_;
+    }
+
+    void wrapped() {
+        if constexpr (wave == ClipSynth::Wave::Noise) held_ = draw();
+    }
+
+private:
+    // xorshift: the same clip every run, and cheap enough for seconds of sound at start.
+    float draw() {
+        seed_ ^= seed_ << 13;
+        seed_ ^= seed_ >> 17;
+        seed_ ^= seed_ << 5;
+        return static_cast<float>(seed_ >> 8) * (2.0f / 16777216.0f) - 1.0f;
+    }
+
+    std::uint32_t seed_;
+    float held_ = 0;
+};
 
 // Mixes `count` frames of the note into `out`; one loop per wave, as this is where start-up time goes.
 template <ClipSynth::Wave wave>
@@ -70,14 +97,17 @@ void mixNote(float* out, std::size_t count, const ClipSynth::Note& note, std::si
     double step = note.frequency / kRate * kPhaseUnit;
     const double stepChange = (endFrequency - note.frequency) / kRate * kPhaseUnit / static_cast<double>(length);
     const auto& sine = sineTable();
+    Oscillator<wave> oscillator(note);
     std::uint32_t phase = 0;
     for (const Ramp& ramp : envelope(note, length)) {
         double gain = ramp.gain * note.level;
         const double slope = ramp.slope * note.level;
         for (std::size_t i = ramp.from; i < std::min(ramp.to, count); ++i) {
-            out[i] += static_cast<float>(gain) * waveAt<wave>(sine, phase);
+            out[i] += static_cast<float>(gain) * oscillator.at(sine, phase);
             gain += slope;
-            phase += static_cast<std::uint32_t>(step);
+            const std::uint32_t next = phase + static_cast<std::uint32_t>(step);
+            if (next < phase) oscillator.wrapped();
+            phase = next;
             step += stepChange;
         }
     }
@@ -174,10 +204,11 @@ void ClipSynth::add(const Note& note) {
     if (first >= mix_.size()) return;
     const std::size_t count = std::min(length, mix_.size() - first);
 
-    if (note.wave == Wave::Sine)
-        mixNote<Wave::Sine>(mix_.data() + first, count, note, length);
-    else
-        mixNote<Wave::Square>(mix_.data() + first, count, note, length);
+    switch (note.wave) {
+        case Wave::Sine: mixNote<Wave::Sine>(mix_.data() + first, count, note, length); break;
+        case Wave::Square: mixNote<Wave::Square>(mix_.data() + first, count, note, length); break;
+        case Wave::Noise: mixNote<Wave::Noise>(mix_.data() + first, count, note, length); break;
+    }
 }
 
 std::shared_ptr<AudioClip> ClipSynth::build(std::string name) const {

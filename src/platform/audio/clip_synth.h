@@ -1,6 +1,6 @@
 #pragma once
-// Makes the game's sounds in memory instead of shipping sound files: notes (sine or square, faded in and
-// out, optionally gliding in pitch) mixed into a clip, and from them the game's effects and its looping
+// Makes the game's sounds in memory instead of shipping sound files: notes (sine, square or noise, faded
+// in and out, optionally gliding in pitch) mixed into a clip, and from them the game's effects and its looping
 // music tracks.
 #include <memory>
 #include <string>
@@ -12,7 +12,8 @@ namespace engine {
 
 class ClipSynth {
 public:
-    enum class Wave { Sine, Square };
+    // Noise holds a new random level `frequency` times a second: low rates rumble, high ones hiss.
+    enum class Wave { Sine, Square, Noise };
 
     struct Note {
         double start = 0;         // seconds into the clip

@@ -32,6 +32,45 @@ void SDLCALL countChannelEnd(int channel) {
 
 std::uint32_t channelEnds(int channel) { return gChannelEnds[channel].load(std::memory_order_acquire); }
 
+// What each channel's resampling effect reads. The main thread writes the clip's samples while the channel
+// is silent, before the effect is registered, and the rate at any time; the position is the audio thread's.
+struct ChannelRate {
+    std::atomic<float> rate{1};
+    const std::int16_t* samples = nullptr;  // the clip's interleaved left/right pairs
+    std::size_t frames = 0;
+    double position = 0;  // clip frames into the loop
+};
+std::array<ChannelRate, kMaxChannels> gChannelRates;
+int gDeviceFrequency = AudioClip::kSampleRate;
+int gDeviceChannels = AudioClip::kChannels;
+
+// Replaces the channel's own copy of the clip by the clip read at its rate. At the clip's own pace on a
+// device of the clip's frequency the mixer's copy is exact, so it is left alone and only the place is kept.
+void SDLCALL resampleChannel(int channel, void* stream, int bytes, void* /*user*/) {
+    ChannelRate& state = gChannelRates[static_cast<std::size_t>(channel)];
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(std::int16_t) * static_cast<std::size_t>(gDeviceChannels));
+    const double step = state.rate.load(std::memory_order_relaxed) * AudioClip::kSampleRate / gDeviceFrequency;
+    const auto length = static_cast<double>(state.frames);
+    if (step == 1.0) {
+        state.position = std::fmod(state.position + static_cast<double>(frames), length);
+        return;
+    }
+    auto* out = static_cast<std::int16_t*>(stream);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto at = static_cast<std::size_t>(state.position);
+        const std::size_t next = at + 1 == state.frames ? 0 : at + 1;
+        const double share = state.position - static_cast<double>(at);
+        for (int c = 0; c < gDeviceChannels; ++c) {
+            // A mono device hears the left side; extra speakers repeat left and right.
+            const std::size_t side = gDeviceChannels == 1 ? 0 : static_cast<std::size_t>(c % 2);
+            const double a = state.samples[at * 2 + side], b = state.samples[next * 2 + side];
+            *out++ = static_cast<std::int16_t>(std::lround(a + (b - a) * share));
+        }
+        state.position += step;
+        if (state.position >= length) state.position = std::fmod(state.position, length);
+    }
+}
+
 // Starts the audio subsystem and the mixer on it; the reason when either fails, with nothing left open.
 std::optional<std::string> openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
@@ -74,6 +113,10 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
 MixerAudioBackend::MixerAudioBackend(Log& log) : log_(log), chunks_(log) {
     channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
     Mix_ChannelFinished(countChannelEnd);
+    Uint16 format = 0;
+    Mix_QuerySpec(&gDeviceFrequency, &format, &gDeviceChannels);
+    resamples_ = format == AUDIO_S16SYS && gDeviceChannels > 0;
+    if (!resamples_) log_.warning("the sound device's sample format is not 16-bit: looping sounds keep their own pitch");
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
@@ -104,6 +147,7 @@ VoiceId MixerAudioBackend::start(std::shared_ptr<const AudioClip> clip, float vo
     if (!chunk || channel < 0) return id;
 
     Mix_Volume(channel, mixerVolume(volume));
+    if (loop && clip->hasSamples() && resamples_) followRate(channel, *clip);
     const std::uint32_t endsBefore = channelEnds(channel);
     if (Mix_PlayChannelTimed(channel, chunk, loops, ticks) < 0) {
         log_.warning("audio clip '" + clip->name() + "' could not start (" + Mix_GetError() + ")");
@@ -126,6 +170,24 @@ void MixerAudioBackend::setVolume(VoiceId voice, float volume) {
     if (it == voices_.end() || !sounds(voice, it->second)) return;
     it->second.volume = volume;
     Mix_Volume(it->second.channel, mixerVolume(volume));
+}
+
+void MixerAudioBackend::setRate(VoiceId voice, float rate) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || !sounds(voice, it->second)) return;
+    gChannelRates[static_cast<std::size_t>(it->second.channel)].rate.store(rate, std::memory_order_relaxed);
+}
+
+void MixerAudioBackend::followRate(int channel, const AudioClip& clip) {
+    // The channel is silent and its last effects went with its last play, so the audio thread reads none
+    // of this until the effect is registered.
+    ChannelRate& state = gChannelRates[static_cast<std::size_t>(channel)];
+    state.rate.store(1, std::memory_order_relaxed);
+    state.samples = clip.samples().data();
+    state.frames = clip.frameCount();
+    state.position = 0;
+    if (Mix_RegisterEffect(channel, resampleChannel, nullptr, nullptr) == 0)
+        log_.warning("audio clip '" + clip.name() + "' keeps its own pitch (" + Mix_GetError() + ")");
 }
 
 bool MixerAudioBackend::isSounding(VoiceId voice) const {

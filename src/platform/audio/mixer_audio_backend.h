@@ -28,6 +28,8 @@ public:
     VoiceId start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
     void stop(VoiceId voice) override;
     void setVolume(VoiceId voice, float volume) override;
+    // A looping voice is read through a resampling effect of its channel, at the rate set here.
+    void setRate(VoiceId voice, float rate) override;
     bool isSounding(VoiceId voice) const override;
     void setMasterVolume(float volume) override;
     // The device keeps the time; this only lets go of the clips of voices that have ended.
@@ -47,6 +49,7 @@ private:
     explicit MixerAudioBackend(Log& log);
     bool sounds(VoiceId id, const Voice& voice) const;
     int freeChannel();
+    void followRate(int channel, const AudioClip& clip);
     int mixerVolume(float volume) const;
     void forgetEnded();
 
@@ -57,6 +60,7 @@ private:
     VoiceId nextVoice_ = 1;
     float masterVolume_ = 1;
     bool warnedFull_ = false;
+    bool resamples_ = false;  // the device takes the 16-bit samples the resampler writes
 };
 
 }  // namespace engine

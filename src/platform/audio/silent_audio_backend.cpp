@@ -12,7 +12,7 @@ bool SilentAudioBackend::sounds(const Voice& voice) {
 
 VoiceId SilentAudioBackend::start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     VoiceId id = nextVoice_++;
-    Voice voice{std::move(clip), volume, loop, 0};
+    Voice voice{std::move(clip), volume, loop, 1, 0};
     if (voice.clip && sounds(voice)) voices_.emplace(id, std::move(voice));
     return id;
 }
@@ -23,13 +23,17 @@ void SilentAudioBackend::setVolume(VoiceId voice, float volume) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
 }
 
+void SilentAudioBackend::setRate(VoiceId voice, float rate) {
+    if (auto it = voices_.find(voice); it != voices_.end() && it->second.loop) it->second.rate = rate;
+}
+
 bool SilentAudioBackend::isSounding(VoiceId voice) const { return voices_.contains(voice); }
 
 void SilentAudioBackend::advance(double realSeconds) {
     if (!(realSeconds > 0)) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& voice = it->second;
-        voice.position += realSeconds;
+        voice.position += realSeconds * voice.rate;
         if (voice.loop) voice.position = std::fmod(voice.position, voice.clip->length());
         it = sounds(voice) ? std::next(it) : voices_.erase(it);
     }
@@ -37,7 +41,7 @@ void SilentAudioBackend::advance(double realSeconds) {
 
 std::vector<SilentAudioBackend::Heard> SilentAudioBackend::heard() const {
     std::vector<Heard> out;
-    for (const auto& [id, voice] : voices_) out.push_back({voice.clip->name(), voice.volume * masterVolume_, voice.loop});
+    for (const auto& [id, voice] : voices_) out.push_back({voice.clip->name(), voice.volume * masterVolume_, voice.loop, voice.rate});
     return out;
 }
 

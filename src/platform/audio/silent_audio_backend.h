@@ -14,6 +14,7 @@ public:
     VoiceId start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
     void stop(VoiceId voice) override;
     void setVolume(VoiceId voice, float volume) override;
+    void setRate(VoiceId voice, float rate) override;
     bool isSounding(VoiceId voice) const override;
     void setMasterVolume(float volume) override { masterVolume_ = volume; }
     void advance(double realSeconds) override;
@@ -24,6 +25,7 @@ public:
         std::string clip;
         float loudness = 0;
         bool loop = false;
+        float rate = 1;
     };
     std::vector<Heard> heard() const;
     float masterVolume() const { return masterVolume_; }
@@ -33,6 +35,7 @@ private:
         std::shared_ptr<const AudioClip> clip;
         float volume = 1;
         bool loop = false;
+        float rate = 1;
         double position = 0;  // seconds into the clip
     };
 

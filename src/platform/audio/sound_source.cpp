@@ -25,6 +25,12 @@ void SoundSource::setVolume(float volume) {
     applyVolume();
 }
 
+void SoundSource::setPitch(float pitch) {
+    checkValue(*this, !std::isnan(pitch), "the pitch must be a number", pitch);
+    pitch_ = std::clamp(pitch, kMinPitch, kMaxPitch);
+    if (system_ && voice_) system_->backend().setRate(voice_, pitch_);
+}
+
 void SoundSource::setMute(bool mute) {
     mute_ = mute;
     applyVolume();
@@ -34,6 +40,7 @@ void SoundSource::play() {
     if (!canPlay(clip_, "play")) return;
     if (voice_) system().backend().stop(voice_);
     voice_ = startVoice(clip_, 1, loop_);
+    if (pitch_ != 1) system().backend().setRate(voice_, pitch_);
 }
 
 void SoundSource::stop() {

@@ -26,6 +26,11 @@ public:
     float volume() const { return volume_; }
     // Clamped to 0..1.
     void setVolume(float volume);
+    // How fast the main voice plays while it loops: 2 is twice as fast and an octave up. Clamped to
+    // kMinPitch..kMaxPitch; a voice that does not loop, and every one-shot, keeps its clip's own pitch.
+    static constexpr float kMinPitch = 0.1f, kMaxPitch = 4;
+    float pitch() const { return pitch_; }
+    void setPitch(float pitch);
     // A muted source keeps playing, unheard.
     bool mute() const { return mute_; }
     void setMute(bool mute);
@@ -66,6 +71,7 @@ private:
     std::shared_ptr<AudioClip> clip_;
     bool loop_ = false;
     float volume_ = 1;
+    float pitch_ = 1;
     bool mute_ = false;
     int plays_ = 0;
     AudioSystem* system_ = nullptr;  // set while this source is in the system's list

@@ -20,6 +20,9 @@ public:
     double realDeltaTime() const { return realDelta_; }
     double physicsStep() const { return physicsStep_; }
     void setPhysicsStep(double seconds);
+    // How far game time is past the last physics step, as a fraction of a step (0 to 1): where to draw
+    // moving bodies between their last two physics poses.
+    double physicsFraction() const { return physicsDebt_ / physicsStep_; }
     long long frame() const { return frame_; }
     FrameTime frameTime() const { return {time_, realTime_, frame_}; }
 

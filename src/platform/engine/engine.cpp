@@ -184,8 +184,10 @@ void Engine::deliverTrigger(Entity& target, Entity& other, bool enter, Component
     }
 }
 
-void Engine::deliverCollision(Entity& target, Entity& other) {
-    CollisionEvent event{Ref<Entity>(other), other.tag()};
+void Engine::deliverCollision(Entity& target, Entity& other, CollisionEvent contact) {
+    CollisionEvent event = std::move(contact);
+    event.other = Ref<Entity>(other);
+    event.otherTag = other.tag();
     for (SceneScript* script : target.getComponents<SceneScript>()) {
         if (!script->isActiveAndEnabled()) continue;
         guarded(*script, "onCollision", [&] { script->onCollision(event); });

@@ -104,7 +104,8 @@ public:
 
     // Physics events, delivered to the enabled scripts of `target` (physics calls these for both sides).
     void deliverTrigger(Entity& target, Entity& other, bool enter, Component* otherCollider = nullptr);
-    void deliverCollision(Entity& target, Entity& other);
+    // `contact` gives the collider, point, normal and impulse; its other and otherTag are filled here.
+    void deliverCollision(Entity& target, Entity& other, CollisionEvent contact = {});
     void setPhysics(PhysicsStepper* physics) { physics_ = physics; }
 
     // Modules that live beside the scripts (the simulated ad networks, say) are ticked at the start of

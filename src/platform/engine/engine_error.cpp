@@ -8,6 +8,11 @@
 
 namespace engine {
 
+std::string withVisibleNuls(std::string text) {
+    for (auto at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + 6)) text.replace(at, 1, "\\u0000");
+    return text;
+}
+
 std::string readableTypeName(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);

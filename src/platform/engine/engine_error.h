@@ -7,9 +7,13 @@
 
 namespace engine {
 
+// `text` with each NUL written out as \u0000. An error's what() is read as a C string, which ends at the
+// first NUL, so a name from outside that carries one would cut the message short without it.
+std::string withVisibleNuls(std::string text);
+
 class EngineError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EngineError(const std::string& what) : std::runtime_error(withVisibleNuls(what)) {}
 };
 
 // A readable name for a C++ type, for error messages.

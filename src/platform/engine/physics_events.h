@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/ref.h"
+#include "platform/engine/vec3.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ struct TriggerEvent {
 struct CollisionEvent {
     Ref<Entity> other;
     std::string otherTag;
+    Ref<Component> otherCollider;  // when physics knows it
+    Vec3 point;                    // where the two first touched, in world space
+    Vec3 normal;                   // from the other side towards this one
+    float impulse = 0;             // how hard, in newton seconds: a scrape is near 0, a crash is large
 };
 
 }  // namespace engine

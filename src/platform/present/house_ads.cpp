@@ -78,6 +78,24 @@ bool HouseAds::cardStillUp() const {
     return onShow_ && networks_.screen().busy() && networks_.screen().shownCount() == onShow_->number;
 }
 
+bool HouseAds::takesKey(bool backKey) {
+    if (!coversGame()) return false;
+    if (backKey) back();
+    return true;
+}
+
+bool HouseAds::takesPointer(PointerPhase phase, Vec2 point, Vec2 screen) {
+    if (phase == PointerPhase::Down) {
+        adHasPointer_ = press(point, screen);
+        return adHasPointer_;
+    }
+    if (adHasPointer_) {
+        adHasPointer_ = phase != PointerPhase::Up;
+        return true;
+    }
+    return coversGame();
+}
+
 bool HouseAds::press(Vec2 point, Vec2 screen) {
     // The card the player saw may be gone already, or replaced by the next ad: such a press ends nothing.
     switch (overlay_.partAt(point, screen)) {

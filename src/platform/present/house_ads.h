@@ -3,6 +3,9 @@
 // have on screen into the AdOverlay the renderer draws (the top banner, the medium rectangle, the card of a
 // full-screen ad), and it answers the player's presses on them as the ads' own views would: the close
 // button ends the ad, the card is a tap on the ad, a banner opens its landing page.
+//
+// Every key and pointer event on its way to the game passes here first, the window's and the automation
+// driver's alike, so that automation can do only what a player can: what an ad takes, the game never hears.
 #include <cstddef>
 #include <optional>
 
@@ -24,6 +27,18 @@ public:
     const AdOverlay& update();
     // What update() read last: what the player sees, and so what a press lands on.
     const AdOverlay& overlay() const { return overlay_; }
+
+    enum class PointerPhase { Down, Move, Up };
+
+    // A key or a gamepad button going down; true when an ad takes it, so that the game must not hear of it.
+    // A full-screen ad takes every press, and the back key closes it. Releases always pass, so that nothing
+    // stays held once the ad has gone.
+    bool takesKey(bool backKey);
+    // The pointer at `point` on a screen of `screen` points; true when an ad takes it. A press an ad took
+    // keeps the pointer until it comes up, and while a card shows not even a hover reaches the game.
+    bool takesPointer(PointerPhase phase, Vec2 point, Vec2 screen);
+    // Whether a full-screen ad covers the whole game, so that none of its UI can be reached.
+    bool coversGame() const { return overlay_.card.has_value(); }
 
     // The player presses at `point` on a screen of `screen` points; true when an ad was there and took the
     // press, so that nothing under it hears of it.
@@ -50,6 +65,7 @@ private:
     const Clock& clock_;
     AdOverlay overlay_;
     std::optional<OnShow> onShow_;
+    bool adHasPointer_ = false;  // from a press an ad took until the pointer comes up
 };
 
 }  // namespace engine

@@ -16,14 +16,12 @@ namespace engine {
 namespace {
 
 struct PointerEvent {
-    enum class Phase { Down, Move, Up };
+    using Phase = HouseAds::PointerPhase;
     Phase phase;
     Vec2 at;  // screen points
 };
 
-// The left mouse button or a finger, in screen points; nothing for any other event. The mouse events SDL
-// makes up from a finger are left out: the finger itself is the pointer.
-// A key or gamepad button going down; releases pass, so that nothing stays held once an ad has gone.
+// A key or gamepad button going down.
 bool isPress(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN || event.type == SDL_CONTROLLERBUTTONDOWN;
 }
@@ -33,6 +31,8 @@ bool isBackKey(const SDL_Event& event) {
     return event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK;
 }
 
+// The left mouse button or a finger, in screen points; nothing for any other event. The mouse events SDL
+// makes up from a finger are left out: the finger itself is the pointer.
 std::optional<PointerEvent> pointerEvent(const SDL_Event& event, Vec2 screen) {
     using Phase = PointerEvent::Phase;
     switch (event.type) {
@@ -81,7 +81,7 @@ Presenter::Presenter(const WindowOptions& window, Control control, Parts parts)
       screenSleep_(parts.screenSleep),
       window_(openWindow(window)),
       renderer_(window_),
-      houseAds_(parts.ads, parts.engine.clock()) {
+      houseAds_(parts.ads) {
     if (control == Control::Player) {
         translator_ = std::make_unique<SdlInputTranslator>(engine_.input(), ui_, engine_.log());
         ui_.setScreenSize(pointsOf(window_));
@@ -102,7 +102,7 @@ void Presenter::pumpEvents() {
 }
 
 void Presenter::present() {
-    renderer_.draw(engine_, ui_, houseAds_.update());
+    renderer_.draw(engine_, ui_, houseAds_.overlay());
     window_.swap();
 }
 
@@ -118,24 +118,10 @@ void Presenter::onEvent(const SDL_Event& event) {
 }
 
 bool Presenter::adTakes(const SDL_Event& event) {
-    if (houseAds_.overlay().card && isPress(event)) {
-        // The card covers the game: no key reaches a button under it, and the back key closes the ad.
-        if (isBackKey(event)) houseAds_.back();
-        return true;
-    }
+    if (isPress(event)) return houseAds_.takesKey(isBackKey(event));
     const Vec2 screen = pointsOf(window_);
     std::optional<PointerEvent> pointer = pointerEvent(event, screen);
-    if (!pointer) return false;
-    if (pointer->phase == PointerEvent::Phase::Down) {
-        adHasPointer_ = houseAds_.press(pointer->at, screen);
-        return adHasPointer_;
-    }
-    if (adHasPointer_) {
-        adHasPointer_ = pointer->phase != PointerEvent::Phase::Up;
-        return true;
-    }
-    // A card hides the whole UI: not even a hover reaches it.
-    return houseAds_.overlay().card.has_value();
+    return pointer && houseAds_.takesPointer(pointer->phase, pointer->at, screen);
 }
 
 }  // namespace engine

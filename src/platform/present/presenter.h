@@ -2,9 +2,9 @@
 // The game on screen in a windowed run: the window, the renderer that draws every frame into it, and the
 // house ads over the game. With the player at the controls it also turns what the window hears into the
 // game's input: closing the window quits, a resize lays the UI out again, losing the focus sends the app to
-// the background, and presses on an ad go to the ad instead of the UI under it. Under the automation driver
-// the window only shows the frames: the driver's commands are the only hands, so its replies are the same
-// with the window as without it.
+// the background, and keys and presses pass the house ads before the UI under them. Under the automation
+// driver the window only shows the frames: the driver's commands are the only hands, so its replies are
+// the same with the window as without it.
 #include <filesystem>
 #include <memory>
 
@@ -16,7 +16,6 @@
 
 namespace engine {
 
-class AdNetworks;
 class Engine;
 class ScreenSleep;
 class SdlInputTranslator;
@@ -29,7 +28,7 @@ public:
     struct Parts {
         Engine& engine;
         UiSystem& ui;
-        AdNetworks& ads;
+        HouseAds& ads;  // read each frame by the app, before present()
         ScreenSleep& screenSleep;  // applied to the desktop's screensaver while the window is open
     };
 
@@ -42,19 +41,17 @@ public:
 
     // Handles what the window heard since the last call; call it before the frame's step.
     void pumpEvents();
-    // Draws the frame the step just made, house ads on top, and shows it.
+    // Draws the frame the step just made, the house ads as last read on top, and shows it.
     void present();
     // The frame present() showed last, as a PNG; throws std::runtime_error naming the file when it cannot
     // be written, or when nothing has been drawn yet.
     void screenshot(const std::filesystem::path& file) const;
 
-    const AdOverlay& ads() const { return houseAds_.overlay(); }
-
 private:
     void onQuitRequested() override;
     void onFocusChanged(bool focused) override;
     void onEvent(const SDL_Event& event) override;
-    // Whether an ad takes this pointer event, so that the UI under it must not hear of it.
+    // Whether an ad takes this key or pointer event, so that the game under it must not hear of it.
     bool adTakes(const SDL_Event& event);
 
     Engine& engine_;
@@ -62,9 +59,8 @@ private:
     ScreenSleep& screenSleep_;
     Window window_;
     Renderer renderer_;
-    HouseAds houseAds_;
+    HouseAds& houseAds_;
     std::unique_ptr<SdlInputTranslator> translator_;  // the player's input; none under the driver
-    bool adHasPointer_ = false;  // from a press an ad took until the pointer comes up
 };
 
 }  // namespace engine

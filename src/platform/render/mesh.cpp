@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "platform/engine/engine_error.h"
 
@@ -42,22 +43,54 @@ std::shared_ptr<const Mesh> Mesh::sphere(float radius) {
 }
 
 std::shared_ptr<const Mesh> Mesh::terrain(float width, float depth, int columns, int rows, std::vector<float> heights) {
-    require(positive(width), "terrain", "the width must be above 0", width);
-    require(positive(depth), "terrain", "the depth must be above 0", depth);
-    require(columns >= 2, "terrain", "the grid needs at least 2 columns", static_cast<float>(columns));
-    require(rows >= 2, "terrain", "the grid needs at least 2 rows", static_cast<float>(rows));
-    auto expected = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-    if (heights.size() != expected)
-        throw EngineError("terrain mesh: a " + std::to_string(columns) + " x " + std::to_string(rows) + " grid needs " +
-                          std::to_string(expected) + " heights, got " + std::to_string(heights.size()));
-    for (std::size_t i = 0; i < heights.size(); ++i)
-        if (!std::isfinite(heights[i]))
-            throw EngineError("terrain mesh: height " + std::to_string(i) + " is not a finite number");
-    auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-    auto* mesh = new Mesh(Kind::Terrain, {width, *high - *low, depth});
-    mesh->columns_ = columns;
-    mesh->rows_ = rows;
-    mesh->heights_ = std::move(heights);
+    try {
+        return terrain(HeightGrid::make(width, depth, columns, rows, std::move(heights)));
+    } catch (const EngineError& e) {
+        throw EngineError(std::string("terrain mesh: ") + e.what());
+    }
+}
+
+std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid) {
+    if (!grid) throw EngineError("terrain mesh: no height grid was given");
+    auto* mesh = new Mesh(Kind::Terrain, {grid->width(), grid->maxHeight() - grid->minHeight(), grid->depth()});
+    mesh->center_ = {0, (grid->minHeight() + grid->maxHeight()) / 2, 0};
+    mesh->grid_ = std::move(grid);
+    return std::shared_ptr<const Mesh>(mesh);
+}
+
+std::shared_ptr<const Mesh> Mesh::prism(std::vector<ProfilePoint> outline, float width) {
+    require(positive(width), "prism", "the width must be above 0", width);
+    require(outline.size() >= 3, "prism", "the outline needs at least 3 corners", static_cast<float>(outline.size()));
+    for (const ProfilePoint& p : outline) {
+        require(std::isfinite(p.z), "prism", "every corner must be finite", p.z);
+        require(std::isfinite(p.y), "prism", "every corner must be finite", p.y);
+    }
+    const std::size_t n = outline.size();
+    auto turn = [&](std::size_t i) {
+        const ProfilePoint &a = outline[i], &b = outline[(i + 1) % n], &c = outline[(i + 2) % n];
+        return (b.z - a.z) * (c.y - b.y) - (b.y - a.y) * (c.z - b.z);
+    };
+    float area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const ProfilePoint &a = outline[i], &b = outline[(i + 1) % n];
+        area += a.z * b.y - b.z * a.y;
+    }
+    require(std::fabs(area) > 1e-8f, "prism", "the outline must enclose an area", area / 2);
+    // Every corner turning the same way as the whole outline is what lets the caps be drawn as fans.
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(turn(i) * area > 0))
+            throw EngineError("prism mesh: the outline must be convex with no repeated or straight corners, but corner " +
+                              std::to_string((i + 1) % n) + " is not");
+    if (area < 0) std::reverse(outline.begin(), outline.end());
+
+    ProfilePoint low = outline.front(), high = outline.front();
+    for (const ProfilePoint& p : outline) {
+        low = {std::min(low.z, p.z), std::min(low.y, p.y)};
+        high = {std::max(high.z, p.z), std::max(high.y, p.y)};
+    }
+    auto* mesh = new Mesh(Kind::Prism, {width, high.y - low.y, high.z - low.z});
+    mesh->center_ = {0, (low.y + high.y) / 2, (low.z + high.z) / 2};
+    mesh->outline_ = std::move(outline);
     return std::shared_ptr<const Mesh>(mesh);
 }
 
@@ -68,16 +101,22 @@ std::string_view Mesh::kindName() const {
         case Kind::Cylinder: return "cylinder";
         case Kind::Sphere: return "sphere";
         case Kind::Terrain: return "terrain";
+        case Kind::Prism: return "prism";
     }
     return "unknown";
 }
 
+const std::vector<float>& Mesh::heights() const {
+    static const std::vector<float> none;
+    return grid_ ? grid_->heights() : none;
+}
+
 float Mesh::heightAt(int column, int row) const {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+    if (column < 0 || column >= columns() || row < 0 || row >= rows())
         throw EngineError("a " + std::string(kindName()) + " mesh has no height at column " + std::to_string(column) +
-                          ", row " + std::to_string(row) + " (the grid is " + std::to_string(columns_) + " x " +
-                          std::to_string(rows_) + ")");
-    return heights_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
+                          ", row " + std::to_string(row) + " (the grid is " + std::to_string(columns()) + " x " +
+                          std::to_string(rows()) + ")");
+    return grid_->heightAt(column, row);
 }
 
 }  // namespace engine

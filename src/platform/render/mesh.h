@@ -1,18 +1,24 @@
 #pragma once
-// The shape a MeshRenderer draws, built procedurally: a box, a plane, a cylinder, a sphere, or a terrain
-// from a grid of heights. Meshes never change once made and are shared, so the renderer can keep one set
-// of GPU buffers per mesh.
+// The shape a MeshRenderer draws, built procedurally: a box, a plane, a cylinder, a sphere, a prism (an
+// outline extruded, for wedges and car bodies), or a terrain from a grid of heights. Meshes never change
+// once made and are shared, so the renderer can keep one set of GPU buffers per mesh.
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/height_grid.h"
 #include "platform/engine/vec3.h"
 
 namespace engine {
 
+// A corner of a prism's outline, in the entity's y/z plane.
+struct ProfilePoint {
+    float z = 0, y = 0;
+};
+
 class Mesh {
 public:
-    enum class Kind { Box, Plane, Cylinder, Sphere, Terrain };
+    enum class Kind { Box, Plane, Cylinder, Sphere, Terrain, Prism };
 
     // Centred on the entity; a plane and a terrain lie in x/z facing up.
     static std::shared_ptr<const Mesh> box(Vec3 size = Vec3::one());
@@ -21,25 +27,38 @@ public:
     static std::shared_ptr<const Mesh> sphere(float radius = 0.5f);
     // `heights` in world units, row by row from -z to +z, each row from -x to +x: columns x rows values.
     static std::shared_ptr<const Mesh> terrain(float width, float depth, int columns, int rows, std::vector<float> heights);
+    // The same grid a heightfield collider holds, so that what is drawn is what is driven on.
+    static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid);
+    // A convex outline of at least three corners in either winding, extruded `width` across x and centred
+    // on x = 0; the outline stays where it is drawn, so a part can be modelled around its own origin.
+    static std::shared_ptr<const Mesh> prism(std::vector<ProfilePoint> outline, float width);
 
     Kind kind() const { return kind_; }
     std::string_view kindName() const;
     // The extent of the shape on each axis, before the entity's scale.
     Vec3 size() const { return size_; }
+    // The middle of the shape's bounds, from the entity: off zero for a terrain, whose heights are measured
+    // from the entity, and for a prism drawn away from its origin.
+    Vec3 center() const { return center_; }
 
     // The terrain grid; empty for other kinds.
-    int columns() const { return columns_; }
-    int rows() const { return rows_; }
-    const std::vector<float>& heights() const { return heights_; }
+    const std::shared_ptr<const HeightGrid>& heightGrid() const { return grid_; }
+    int columns() const { return grid_ ? grid_->columns() : 0; }
+    int rows() const { return grid_ ? grid_->rows() : 0; }
+    const std::vector<float>& heights() const;
     float heightAt(int column, int row) const;
+
+    // The prism's outline, wound counter-clockwise with z across and y up; empty for other kinds.
+    const std::vector<ProfilePoint>& outline() const { return outline_; }
 
 private:
     Mesh(Kind kind, Vec3 size) : kind_(kind), size_(size) {}
 
     Kind kind_;
     Vec3 size_;
-    int columns_ = 0, rows_ = 0;
-    std::vector<float> heights_;
+    Vec3 center_;
+    std::shared_ptr<const HeightGrid> grid_;
+    std::vector<ProfilePoint> outline_;
 };
 
 }  // namespace engine

@@ -96,6 +96,31 @@ void addSphere(MeshGeometry& g, Vec3 size) {
         }
 }
 
+void addPrism(MeshGeometry& g, const Mesh& mesh) {
+    const std::vector<ProfilePoint>& outline = mesh.outline();
+    const Vec3 size = mesh.size(), low = mesh.center() - size / 2;
+    const float half = size.x / 2;
+    const auto n = static_cast<std::uint32_t>(outline.size());
+    for (float side : {-1.0f, 1.0f}) {
+        auto first = static_cast<std::uint32_t>(g.vertices.size());
+        for (const ProfilePoint& p : outline)
+            g.addVertex({side * half, p.y, p.z}, {side, 0, 0}, (p.z - low.z) / size.z, (p.y - low.y) / size.y);
+        for (std::uint32_t i = 1; i + 1 < n; ++i) g.addTriangle(first, first + i, first + i + 1);
+    }
+    // Each side gets corners of its own, so that its normal is flat and the edges stay sharp.
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const ProfilePoint &a = outline[i], &b = outline[(i + 1) % n];
+        // Counter-clockwise in (z, y), the outside lies to the right of each edge.
+        Vec3 normal = Vec3{0, -(b.z - a.z), b.y - a.y}.normalized();
+        auto first = static_cast<std::uint32_t>(g.vertices.size());
+        g.addVertex({-half, a.y, a.z}, normal, 0, 0);
+        g.addVertex({-half, b.y, b.z}, normal, 1, 0);
+        g.addVertex({half, b.y, b.z}, normal, 1, 1);
+        g.addVertex({half, a.y, a.z}, normal, 0, 1);
+        g.addQuad(first, first + 1, first + 2, first + 3);
+    }
+}
+
 }  // namespace
 
 MeshGeometry MeshGeometry::build(const Mesh& mesh) {
@@ -105,6 +130,7 @@ MeshGeometry MeshGeometry::build(const Mesh& mesh) {
         case Mesh::Kind::Plane: addPlane(g, mesh.size()); break;
         case Mesh::Kind::Cylinder: addCylinder(g, mesh.size()); break;
         case Mesh::Kind::Sphere: addSphere(g, mesh.size()); break;
+        case Mesh::Kind::Prism: addPrism(g, mesh); break;
         case Mesh::Kind::Terrain: throw std::logic_error("a terrain mesh is built by TerrainChunks, not MeshGeometry");
     }
     return g;

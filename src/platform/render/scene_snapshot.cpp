@@ -19,12 +19,7 @@ SceneSnapshot::MeshItem placed(const MeshRenderer& renderer) {
     glm::mat3 linear(world);
     float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
     float radius = 0.5f * glm::length(toGlm(renderer.mesh()->size())) * stretch;
-    glm::vec3 centre(world[3]);
-    if (renderer.mesh()->kind() == Mesh::Kind::Terrain) {
-        // Heights are measured from the entity, so the shape's middle sits between the lowest and highest.
-        auto [low, high] = std::minmax_element(renderer.mesh()->heights().begin(), renderer.mesh()->heights().end());
-        centre = glm::vec3(world * glm::vec4(0, (*low + *high) / 2, 0, 1));
-    }
+    glm::vec3 centre(world * glm::vec4(toGlm(renderer.mesh()->center()), 1));
     return {&renderer, world, glm::transpose(glm::inverse(linear)), centre, radius};
 }
 

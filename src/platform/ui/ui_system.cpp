@@ -121,11 +121,13 @@ Selectable* UiSystem::selectableAt(Vec2 point) const {
 }
 
 void UiSystem::pointerMove(Vec2 point) {
+    pointer_ = point;
     hovered_ = selectableAt(point);
     dragSlider(point);
 }
 
 void UiSystem::pointerDown(Vec2 point) {
+    pointer_ = point;
     Selectable* target = selectableAt(point);
     hovered_ = target;
     pressed_ = target && target->isInteractable() ? target : nullptr;
@@ -133,6 +135,7 @@ void UiSystem::pointerDown(Vec2 point) {
 }
 
 void UiSystem::pointerUp(Vec2 point) {
+    pointer_ = point;
     Selectable* target = selectableAt(point);
     Selectable* down = pressed_.get();
     hovered_ = target;

@@ -55,6 +55,8 @@ public:
     void pointerMove(Vec2 point);
     void pointerDown(Vec2 point);
     void pointerUp(Vec2 point);
+    // Where the pointer was last seen, for widgets that follow a drag.
+    Vec2 pointerPosition() const { return pointer_; }
     Selectable* hovered() const { return hovered_.get(); }
     Selectable* pressed() const { return pressed_.get(); }
     SelectionState stateOf(const Selectable& selectable) const;
@@ -84,6 +86,7 @@ private:
     Engine& engine_;
     Vec2 screen_{1920, 1080};
     ImmediateGui gui_;
+    Vec2 pointer_;
     Ref<Selectable> hovered_;
     Ref<Selectable> pressed_;
 };

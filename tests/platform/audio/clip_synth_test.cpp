@@ -67,6 +67,23 @@ TEST(ClipSynth, AGlideMovesThePitchAndLoudMixesClipInsteadOfWrapping) {
     EXPECT_EQ(left[300], -32767);
 }
 
+TEST(ClipSynth, NoiseHoldsARandomLevelForEachCycleTheSameEveryRun) {
+    ClipSynth synth(1.0);
+    synth.add({0, 1.0, 2000, 0, 0.5f, ClipSynth::Wave::Noise, 0, 0});
+    std::vector<int> left = leftChannel(*synth.build("hiss"));
+    int changes = 0;
+    double sum = 0;
+    for (std::size_t i = 1; i < left.size(); ++i) changes += left[i] != left[i - 1];
+    for (int v : left) sum += v;
+    EXPECT_NEAR(changes, 2000, 20);
+    EXPECT_NEAR(sum / static_cast<double>(left.size()), 0, 600) << "centred on silence";
+    EXPECT_GT(peak(left), 15000);
+    EXPECT_LE(peak(left), 16384);
+    ClipSynth again(1.0);
+    again.add({0, 1.0, 2000, 0, 0.5f, ClipSynth::Wave::Noise, 0, 0});
+    EXPECT_EQ(leftChannel(*again.build("hiss")), left);
+}
+
 TEST(ClipSynth, TheGameSoundsAreAudibleUnclippedAndTheMusicLoopsSeamlessly) {
     std::vector<std::shared_ptr<AudioClip>> effects{ClipSynth::click(), ClipSynth::complete(), ClipSynth::fail(),
                                                     ClipSynth::keyPickup()};

@@ -128,6 +128,28 @@ TEST_F(SoundSourceTest, ListenerVolumeScalesEveryVoiceSoundingOrNot) {
     EXPECT_FLOAT_EQ(audio->listenerVolume(), 0);
 }
 
+TEST_F(SoundSourceTest, PitchSpeedsTheLoopingMainVoiceOnlyAndStaysInRange) {
+    source.setClip(horn);
+    source.setLoop(true);
+    source.setPitch(1.5f);
+    source.play();  // a pitch set before play holds from the start
+    source.playOneShot(splash);
+    EXPECT_THAT(silent->heard(), ElementsAre(Field(&SilentAudioBackend::Heard::rate, FloatEq(1.5f)),
+                                             Field(&SilentAudioBackend::Heard::rate, FloatEq(1))));
+    source.setPitch(9);
+    EXPECT_FLOAT_EQ(source.pitch(), SoundSource::kMaxPitch);
+    EXPECT_FLOAT_EQ(silent->heard()[0].rate, SoundSource::kMaxPitch);
+    source.setPitch(0);
+    EXPECT_FLOAT_EQ(silent->heard()[0].rate, SoundSource::kMinPitch);
+    EXPECT_THROW(source.setPitch(std::nanf("")), EngineError);
+
+    source.setLoop(false);
+    source.play();
+    EXPECT_FLOAT_EQ(silent->heard().back().rate, 1) << "a voice that ends by its length keeps its pace";
+    frame(1.05);
+    EXPECT_FALSE(source.isPlaying());
+}
+
 TEST_F(SoundSourceTest, MuteSilencesWithoutStopping) {
     source.setClip(horn);
     source.setVolume(3);

@@ -137,6 +137,42 @@ TEST_F(MixerAudioBackendTest, EachVoiceIsHeardAtItsVolumeTimesTheListenerVolume)
     }
 }
 
+TEST_F(MixerAudioBackendTest, ALoopingVoicePlaysAtItsRateAndAOneShotAtItsOwnPace) {
+    // Whole cycles with no fades, so that the loop has no seam to count as a crossing.
+    ClipSynth synth(0.1);
+    synth.add({0, 0.1, 440, 0, 0.5f, ClipSynth::Wave::Sine, 0, 0});
+    std::shared_ptr<const AudioClip> hum = synth.build("hum");
+    const auto pitchHeard = [](const std::vector<std::int16_t>& heard) {
+        int crossings = 0, frames = 0;
+        for (std::size_t i = 2; i < heard.size(); i += 2) {
+            if (heard[i] == 0 && heard[i - 2] == 0) continue;  // silence before and after the voice
+            ++frames;
+            crossings += heard[i - 2] < 0 && heard[i] >= 0;
+        }
+        return frames ? crossings * static_cast<double>(AudioClip::kSampleRate) / frames : 0.0;
+    };
+    for (float rate : {1.5f, 0.5f, 1.0f}) {
+        {
+            auto backend = openOnDisk();
+            ASSERT_TRUE(backend);
+            const VoiceId voice = backend->start(hum, 1, true);
+            backend->setRate(voice, rate);
+            std::this_thread::sleep_for(400ms);
+            backend->stop(voice);
+        }
+        EXPECT_NEAR(pitchHeard(heardSamples()), 440 * rate, 440 * rate * 0.05) << "rate " << rate;
+    }
+    {
+        auto backend = openOnDisk();
+        ASSERT_TRUE(backend);
+        const VoiceId once = backend->start(tone, 1, false);
+        backend->setRate(once, 2);
+        EXPECT_GT(secondsUntilEnded(*backend, once), 0.15) << "still its whole length";
+    }
+    EXPECT_NEAR(pitchHeard(heardSamples()), 440, 25);
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(MixerAudioBackendTest, WithoutASoundCardPlaysToTheDummyDeviceInRealTime) {
     setenv("SDL_AUDIODRIVER", "no-such-card", 1);
     auto backend = MixerAudioBackend::open(log);

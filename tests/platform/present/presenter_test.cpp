@@ -43,7 +43,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         try {
             presenter.emplace(engine::WindowOptions{"presenter test", kWidth, kHeight, false}, control,
-                              Presenter::Parts{engine, ui, ads, screenSleep});
+                              Presenter::Parts{engine, ui, houseAds, screenSleep});
         } catch (const engine::NoDisplayError& error) {
             GTEST_SKIP() << "no window on this machine: " << error.what();
         }
@@ -83,6 +83,7 @@ protected:
         presenter->pumpEvents();
         ui.beginFrame();
         engine.step(1.0 / 60);
+        houseAds.update();
         presenter->present();
     }
 
@@ -92,7 +93,7 @@ protected:
             ad->show();
         });
         for (int i = 0; i < 61; ++i) frame();
-        ASSERT_TRUE(presenter->ads().card);
+        ASSERT_TRUE(houseAds.overlay().card);
     }
 
     int clicks() const { return static_cast<int>(menu.calls.size()); }
@@ -101,6 +102,7 @@ protected:
     engine::Reachability reachability;
     engine::UiSystem ui{engine};
     engine::AdNetworks ads{engine, reachability, {}};
+    engine::HouseAds houseAds{ads, engine.clock()};
     engine::ScreenSleep screenSleep;
     MenuScript& menu = engine.createEntity("Menu").addComponent<MenuScript>();
     std::optional<Presenter> presenter;
@@ -120,7 +122,7 @@ TEST_F(PresenterTest, ACardKeepsThePlayersPressesFromTheUiUnderItAndItsCloseButt
     frame();
     EXPECT_EQ(clicks(), 1) << "neither press reached the button under the card";
     EXPECT_EQ(ads.state()["shown"].back()["outcome"], "completed");
-    EXPECT_FALSE(presenter->ads().card);
+    EXPECT_FALSE(houseAds.overlay().card);
 
     pushClick(middle);
     frame();
@@ -138,7 +140,7 @@ TEST_F(PresenterTest, UnderACardTheBackKeyClosesTheAdInsteadOfPressingTheButtonB
     frame();
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(ads.state()["shown"].back()["outcome"], "completed");
-    EXPECT_FALSE(presenter->ads().card);
+    EXPECT_FALSE(houseAds.overlay().card);
 }
 
 TEST_F(PresenterTest, ClosingTheWindowQuitsAndLosingTheFocusSendsTheAppToTheBackground) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/json_codec.h"
@@ -66,6 +67,41 @@ TEST(Mesh, TerrainGridMustMatchItsHeights) {
     expectError([] { Mesh::terrain(100, 50, 3, 2, {0, 1, 2}); }, "terrain mesh: a 3 x 2 grid needs 6 heights, got 3");
     expectError([] { Mesh::terrain(100, 50, 2, 2, {0, 1, NAN, 3}); }, "height 2 is not a finite number");
     expectError([] { Mesh::box({1, 0, 1}); }, "box mesh: every side must be above 0, got 0");
+    // A heightfield collider can hold the very grid the terrain is drawn from.
+    auto grid = HeightGrid::make(100, 50, 3, 2, {0, 1, 2, 3, 4, 6});
+    EXPECT_EQ(Mesh::terrain(grid)->heightGrid(), grid);
+    EXPECT_EQ(Mesh::terrain(grid)->size(), hill->size());
+}
+
+TEST(Mesh, APrismKeepsItsOutlineWhereItWasDrawnInEitherWinding) {
+    // A wedge drawn clockwise, away from the origin: bounds and middle follow the outline.
+    auto wedge = Mesh::prism({{2, 1}, {4, 1}, {2, 3}}, 1.5f);
+    EXPECT_EQ(wedge->size(), (Vec3{1.5f, 2, 2}));
+    EXPECT_EQ(wedge->center(), (Vec3{0, 2, 3}));
+    const auto& outline = wedge->outline();
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        area += outline[i].z * outline[(i + 1) % 3].y - outline[(i + 1) % 3].z * outline[i].y;
+    EXPECT_GT(area, 0) << "stored counter-clockwise";
+    EXPECT_EQ(Mesh::terrain(10, 10, 2, 2, {1, 3, 2, 5})->center(), (Vec3{0, 3, 0}));
+}
+
+TEST(Mesh, APrismRefusesOutlinesItCannotDraw) {
+    struct Case {
+        std::vector<ProfilePoint> outline;
+        float width;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {{{0, 0}, {1, 0}}, 1, "prism mesh: the outline needs at least 3 corners, got 2"},
+        {{{0, 0}, {1, 0}, {1, 1}}, 0, "prism mesh: the width must be above 0, got 0"},
+        {{{0, 0}, {1, NAN}, {1, 1}}, 1, "prism mesh: every corner must be finite, got nan"},
+        {{{0, 0}, {1, 1}, {2, 2}}, 1, "prism mesh: the outline must enclose an area"},
+        {{{0, 0}, {2, 0}, {1, 0.2f}, {2, 2}, {0, 2}}, 1, "convex with no repeated or straight corners, but corner 2 is not"},
+        {{{0, 0}, {1, 0}, {1, 0}, {1, 1}}, 1, "but corner 1 is not"},
+        {{{0, 0}, {1, 0}, {2, 0}, {1, 1}}, 1, "but corner 1 is not"},
+    };
+    for (const Case& c : cases) expectError([&] { Mesh::prism(c.outline, c.width); }, c.message);
 }
 
 }  // namespace

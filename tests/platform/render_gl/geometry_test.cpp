@@ -13,21 +13,23 @@ namespace {
 engine::Vec3 positionOf(const engine::MeshVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
 
 TEST(MeshGeometry, EveryTriangleOfAClosedShapeFacesOutwards) {
-    for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2)}) {
+    for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2),
+                      engine::Mesh::prism({{1, 0}, {3, 0}, {3.5f, 1}, {2, 2}, {0.5f, 1}}, 0.8f)}) {
         engine::MeshGeometry g = engine::MeshGeometry::build(*mesh);
         ASSERT_EQ(g.indices.size() % 3, 0u);
         for (std::size_t i = 0; i < g.indices.size(); i += 3) {
             engine::Vec3 a = positionOf(g.vertices[g.indices[i]]), b = positionOf(g.vertices[g.indices[i + 1]]),
                          c = positionOf(g.vertices[g.indices[i + 2]]);
             engine::Vec3 face = engine::Vec3::cross(b - a, c - a);
-            engine::Vec3 middle = (a + b + c) / 3;  // every shape is convex around the origin
+            engine::Vec3 middle = (a + b + c) / 3 - mesh->center();  // every shape is convex around its middle
             ASSERT_GT(engine::Vec3::dot(face, middle), 0) << mesh->kindName() << " triangle " << i / 3;
         }
     }
 }
 
 TEST(MeshGeometry, ShapesSpanTheirMeshSize) {
-    for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2), engine::Mesh::plane(4, 6)}) {
+    for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2),
+                      engine::Mesh::plane(4, 6), engine::Mesh::prism({{-1, 2}, {3, 2}, {1, 5}}, 0.5f)}) {
         engine::MeshGeometry g = engine::MeshGeometry::build(*mesh);
         engine::Vec3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
         for (const auto& v : g.vertices) {
@@ -35,6 +37,9 @@ TEST(MeshGeometry, ShapesSpanTheirMeshSize) {
             high = {std::max(high.x, v.position[0]), std::max(high.y, v.position[1]), std::max(high.z, v.position[2])};
         }
         engine::Vec3 size = high - low;
+        engine::Vec3 middle = (high + low) / 2;
+        EXPECT_NEAR(middle.y, mesh->center().y, 1e-4) << mesh->kindName();
+        EXPECT_NEAR(middle.z, mesh->center().z, 1e-4) << mesh->kindName();
         EXPECT_NEAR(size.x, mesh->size().x, 1e-4) << mesh->kindName();
         EXPECT_NEAR(size.y, mesh->size().y, 1e-4) << mesh->kindName();
         EXPECT_NEAR(size.z, mesh->size().z, 1e-4) << mesh->kindName();

@@ -68,6 +68,18 @@ TEST_F(WorldDrawing, EveryShapeShowsItsColourFacingTheSun) {
     }
 }
 
+TEST_F(WorldDrawing, APrismIsDrawnWhereItsOutlineLiesWithItsEntityOutOfView) {
+    camera({0, 0, -6});
+    sun();
+    engine::Entity& wedge = engine.createEntity("Wedge");
+    wedge.transform().setPosition({0, 0, -100});  // behind the camera; the outline lies in front of it
+    auto& renderer = wedge.addComponent<engine::MeshRenderer>();
+    renderer.setMesh(engine::Mesh::prism({{99, -1}, {101, -1}, {101, 1}, {99, 1}}, 2));
+    renderer.setMaterial(material(kRust));
+    EXPECT_TRUE(nearColor(centre(frame()), kRust));
+    EXPECT_EQ(renderer.mesh()->kindName(), "prism");
+}
+
 TEST_F(WorldDrawing, PropsSharingAMeshAndTextureDrawInOneBatch) {
     camera({0, 0, -30});
     sun();
