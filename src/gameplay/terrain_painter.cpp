@@ -18,11 +18,9 @@ constexpr std::array kSurfaces{GroundSurface::Asphalt, GroundSurface::Dirt, Grou
 Color scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color mixed(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; }
 
-// Slope and height at a grid point, from its neighbours.
-struct GridPoint {
-    float x, z, height, slope;
-};
+using GridPoint = TerrainPainter::GridPoint;
 
+// Slope and height at a grid point, from its neighbours.
 GridPoint gridPoint(const engine::HeightGrid& grid, int c, int r) {
     const int last = grid.columns() - 1, lastRow = grid.rows() - 1;
     auto h = [&](int cc, int rr) { return grid.heightAt(std::clamp(cc, 0, last), std::clamp(rr, 0, lastRow)); };
@@ -64,15 +62,17 @@ GroundSurface TerrainPainter::surfaceAt(float x, float z, float height, float sl
     const TerrainNoise& noise = shape_.noise();
     GroundSurface s = base_;
     if (slope > kRockSlope) s = GroundSurface::Rock;
-    if (height > kSnowLine + 6 * noise.gradient(x / 31, z / 31) && slope < 1.4f) s = GroundSurface::Snow;
     const TrackLine::Nearest near = shape_.trackAt(x, z);
-    if (near.piece >= 0 && near.distance < shape_.trackHalfWidth() + 0.6f * noise.gradient(x / 4.7f, z / 4.7f)) s = track_;
+    const bool onTrack = near.piece >= 0 && near.distance < shape_.trackHalfWidth() + 0.6f * noise.gradient(x / 4.7f, z / 4.7f);
+    if (onTrack) s = track_;
     const auto& patches = shape_.recipe().patches;
     for (std::size_t i = 0; i < patches.size(); ++i) {
         const WorldRecipe::Patch& p = patches[i];
         const float edge = p.radius * (1 + 0.14f * noise.gradient(x / 9 + static_cast<float>(i), z / 9));
         if (std::hypot(x - p.center.x, z - p.center.z) < edge) s = patches_[i];
     }
+    // Snow lies on everything high up but the road and the sheerest faces.
+    if (!onTrack && height > kSnowLine + 6 * noise.gradient(x / 31, z / 31) && slope < kSnowSlope) s = GroundSurface::Snow;
     return s;
 }
 
@@ -109,24 +109,26 @@ std::vector<Color> TerrainPainter::colors(const engine::HeightGrid& grid) const 
     out.reserve(surfaces.size());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            // The point's own surface counts most; its neighbours soften the borders by a cell.
+            // The point's own surface counts most; its neighbours soften the borders a little.
             Color sum{0, 0, 0, 0};
             float weights = 0;
             for (int dr = -1; dr <= 1; ++dr)
                 for (int dc = -1; dc <= 1; ++dc) {
-                    const float w = (dr == 0 ? 2.0f : 1.0f) * (dc == 0 ? 2.0f : 1.0f);
+                    if (dr != 0 && dc != 0) continue;
+                    const float w = dr == 0 && dc == 0 ? 4.0f : 1.0f;
                     const Color k = colorOf(surface(c + dc, r + dr));
                     sum = {sum.r + k.r * w, sum.g + k.g * w, sum.b + k.b * w, 0};
                     weights += w;
                 }
             const GridPoint p = gridPoint(grid, c, r);
-            out.push_back(shade({sum.r / weights, sum.g / weights, sum.b / weights, 1}, surface(c, r), p.x, p.z, p.slope));
+            out.push_back(shade({sum.r / weights, sum.g / weights, sum.b / weights, 1}, surface(c, r), p));
         }
     return out;
 }
 
-Color TerrainPainter::shade(Color color, GroundSurface surface, float x, float z, float slope) const {
+Color TerrainPainter::shade(Color color, GroundSurface surface, const GridPoint& point) const {
     const TerrainNoise& noise = shape_.noise();
+    const float x = point.x, z = point.z, height = point.height, slope = point.slope;
     Color c = color;
     switch (surface) {
         case GroundSurface::Grass:
@@ -134,7 +136,11 @@ Color TerrainPainter::shade(Color color, GroundSurface surface, float x, float z
             c = mixed(c, {0.55f, 0.54f, 0.26f}, std::max(0.0f, noise.gradient(x / 41 + 3, z / 41)) * 0.55f);
             c = mixed(c, {0.22f, 0.40f, 0.15f}, std::max(0.0f, noise.gradient(x / 17 - 5, z / 17 + 2)) * 0.45f);
             break;
-        case GroundSurface::Rock: c = scaled(c, 1 + 0.14f * noise.gradient(x / 2.5f, z / 8)); break;
+        case GroundSurface::Rock:
+            // Strata across the face, and a little lichen.
+            c = scaled(c, 1 + 0.13f * std::sin(height * 0.8f + 3 * noise.gradient(x / 19, z / 19)));
+            c = mixed(c, {0.42f, 0.45f, 0.36f}, std::max(0.0f, noise.gradient(x / 9 + 7, z / 9)) * 0.5f);
+            break;
         case GroundSurface::Snow: c = mixed(c, {0.78f, 0.84f, 0.95f}, std::max(0.0f, noise.gradient(x / 13, z / 13)) * 0.5f); break;
         case GroundSurface::Mud: c = mixed(c, {0.20f, 0.15f, 0.10f}, std::max(0.0f, noise.gradient(x / 3.1f, z / 3.1f)) * 0.7f); break;
         default: break;

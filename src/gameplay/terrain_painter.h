@@ -15,7 +15,12 @@ namespace game {
 class TerrainPainter {
 public:
     static constexpr float kRockSlope = 0.85f;  // rise over run: about 40 degrees
-    static constexpr float kSnowLine = 62;      // metres
+    static constexpr float kSnowLine = 55;      // metres
+    static constexpr float kSnowSlope = 1.7f;   // steeper than this the snow slides off
+
+    struct GridPoint {
+        float x, z, height, slope;
+    };
 
     explicit TerrainPainter(const TerrainShape& shape);
 
@@ -32,7 +37,7 @@ public:
 private:
     // The surface at each grid point.
     std::vector<engine::GroundSurface> pointSurfaces(const engine::HeightGrid& grid) const;
-    engine::Color shade(engine::Color color, engine::GroundSurface surface, float x, float z, float slope) const;
+    engine::Color shade(engine::Color color, engine::GroundSurface surface, const GridPoint& point) const;
 
     const TerrainShape& shape_;
     engine::GroundSurface base_;

@@ -38,11 +38,22 @@ TerrainShape::TerrainShape(const WorldRecipe& recipe) : recipe_(recipe), noise_(
 
 float TerrainShape::natural(float x, float z) const {
     float h = noise_.fractal(x, z, recipe_.noise);
-    for (const WorldRecipe::Hill& hill : recipe_.hills) {
-        const float d = distance(hill.center, x, z);
+    for (std::size_t i = 0; i < recipe_.hills.size(); ++i) {
+        const WorldRecipe::Hill& hill = recipe_.hills[i];
+        // The outline wanders with noise, so that no hill is a perfect cone.
+        const float salt = 11.7f * static_cast<float>(i + 1), wobble = hill.radius * 0.22f;
+        const float wx = x + wobble * noise_.gradient(x / hill.radius + salt, z / hill.radius);
+        const float wz = z + wobble * noise_.gradient(x / hill.radius, z / hill.radius - salt);
+        const float d = distance(hill.center, wx, wz);
         if (d >= hill.radius) continue;
         const float c = std::cos(std::numbers::pi_v<float> / 2 * d / hill.radius);
         h += hill.height * c * c;
+        // Mountains get ridges and gullies down their flanks, fading out at the foot.
+        if (hill.height > kMountain) {
+            const float ridge = 1 - std::fabs(noise_.gradient(wx / 26 + salt, wz / 26));
+            const float gully = 1 - std::fabs(noise_.gradient(wx / 11 - salt, wz / 11));
+            h += hill.height * c * (0.16f * (ridge * ridge - 0.5f) + 0.05f * (gully * gully - 0.5f));
+        }
     }
     return h;
 }

@@ -21,7 +21,7 @@ WorldRecipe recipe() {
     r.size = 240;
     r.seed = 77;
     r.noise = {4, 60, 4, 0.5f};
-    r.hills = {{{-60, 60}, 30, 20}, {{60, -60}, 25, -6}, {{70, 70}, 30, 90}};
+    r.hills = {{{-60, 60}, 30, 20}, {{60, -60}, 25, -6}, {{70, 70}, 45, 90}};
     r.ramps = {{{-60, -20}, {-60, -5}, 6, 2.5f}};
     r.flats = {{{0, 0}, 15}};
     r.track = WorldRecipe::Track{{{-90, -60}, {0, -80}, {90, -20}, {40, 40}, {-40, 20}}, 8, true, "dirt"};
@@ -93,9 +93,11 @@ TEST(TerrainShape, TheTrackIsFlatAcrossSmoothAlongAndSunkBelowItsProfile) {
 
 TEST(TerrainShape, ABermRisesAlongTheEdgeOfTheMap) {
     const TerrainShape shape(recipe());
+    auto lift = [&](float x, float z) { return shape.heightAt(x, z) - shape.natural(x, z); };
     for (float along : {-80.0f, 0.0f, 80.0f}) {
-        EXPECT_GT(shape.heightAt(119.5f, along) - shape.heightAt(100, along), TerrainShape::kBermHeight - 4);
-        EXPECT_GT(shape.heightAt(along, -119.5f) - shape.heightAt(along, -100), TerrainShape::kBermHeight - 4);
+        EXPECT_NEAR(lift(119.8f, along), TerrainShape::kBermHeight, 0.1f);
+        EXPECT_NEAR(lift(along, -119.8f), TerrainShape::kBermHeight, 0.1f);
+        EXPECT_FLOAT_EQ(lift(120 - TerrainShape::kBermWidth - 1, along), 0) << "none farther in";
     }
 }
 
