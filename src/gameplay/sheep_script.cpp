@@ -3,6 +3,7 @@
 #include "gameplay/game_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
+#include "platform/path/waypoint_path_follower.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/animator.h"
 #include "platform/path/waypoint_path_follower.h"

@@ -12,6 +12,7 @@
 #include "gameplay/sheep_script.h"
 #include "gameplay/stones_script.h"
 #include "gameplay_fixture.h"
+#include "platform/path/waypoint_path_follower.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/path/waypoint_path_follower.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The vertex and index buffers of one shape on the GPU, with the vertex layout of MeshVertex bound to
-// attributes 0 (position), 1 (normal) and 2 (texture coordinates).
+// attributes 0 (position), 1 (normal), 2 (texture coordinates) and 12 (colour).
 #include <cstdint>
 #include <vector>
 

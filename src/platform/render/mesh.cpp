@@ -50,11 +50,40 @@ std::shared_ptr<const Mesh> Mesh::terrain(float width, float depth, int columns,
     }
 }
 
-std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid) {
+Mesh* Mesh::newTerrain(std::shared_ptr<const HeightGrid> grid) {
     if (!grid) throw EngineError("terrain mesh: no height grid was given");
     auto* mesh = new Mesh(Kind::Terrain, {grid->width(), grid->maxHeight() - grid->minHeight(), grid->depth()});
     mesh->center_ = {0, (grid->minHeight() + grid->maxHeight()) / 2, 0};
     mesh->grid_ = std::move(grid);
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid) {
+    return std::shared_ptr<const Mesh>(newTerrain(std::move(grid)));
+}
+
+std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors) {
+    if (!grid) throw EngineError("terrain mesh: no height grid was given");
+    const std::size_t points = static_cast<std::size_t>(grid->columns()) * static_cast<std::size_t>(grid->rows());
+    if (vertexColors.size() != points)
+        throw EngineError("terrain mesh: a " + std::to_string(grid->columns()) + " x " + std::to_string(grid->rows()) +
+                          " grid needs " + std::to_string(points) + " vertex colours, got " +
+                          std::to_string(vertexColors.size()));
+    std::shared_ptr<Mesh> mesh(newTerrain(std::move(grid)));
+    mesh->vertexColors_ = std::move(vertexColors);
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Mesh::cone(float bottomRadius, float topRadius, float height, int sides) {
+    require(positive(bottomRadius), "cone", "the bottom radius must be above 0", bottomRadius);
+    require(std::isfinite(topRadius) && topRadius >= 0, "cone", "the top radius must be 0 or more", topRadius);
+    require(positive(height), "cone", "the height must be above 0", height);
+    require(sides >= 3 && sides <= 24, "cone", "it needs 3 to 24 sides", static_cast<float>(sides));
+    const float widest = 2 * std::max(bottomRadius, topRadius);
+    auto* mesh = new Mesh(Kind::Cone, {widest, height, widest});
+    mesh->bottomRadius_ = bottomRadius;
+    mesh->topRadius_ = topRadius;
+    mesh->sides_ = sides;
     return std::shared_ptr<const Mesh>(mesh);
 }
 
@@ -102,6 +131,7 @@ std::string_view Mesh::kindName() const {
         case Kind::Sphere: return "sphere";
         case Kind::Terrain: return "terrain";
         case Kind::Prism: return "prism";
+        case Kind::Cone: return "cone";
     }
     return "unknown";
 }

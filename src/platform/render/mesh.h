@@ -1,11 +1,13 @@
 #pragma once
 // The shape a MeshRenderer draws, built procedurally: a box, a plane, a cylinder, a sphere, a prism (an
-// outline extruded, for wedges and car bodies), or a terrain from a grid of heights. Meshes never change
-// once made and are shared, so the renderer can keep one set of GPU buffers per mesh.
+// outline extruded, for wedges and car bodies), a cone (a faceted frustum, for trees and rocks), or a
+// terrain from a grid of heights, optionally coloured vertex by vertex. Meshes never change once made and
+// are shared, so the renderer can keep one set of GPU buffers per mesh.
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/height_grid.h"
 #include "platform/engine/vec3.h"
 
@@ -18,7 +20,7 @@ struct ProfilePoint {
 
 class Mesh {
 public:
-    enum class Kind { Box, Plane, Cylinder, Sphere, Terrain, Prism };
+    enum class Kind { Box, Plane, Cylinder, Sphere, Terrain, Prism, Cone };
 
     // Centred on the entity; a plane and a terrain lie in x/z facing up.
     static std::shared_ptr<const Mesh> box(Vec3 size = Vec3::one());
@@ -29,9 +31,14 @@ public:
     static std::shared_ptr<const Mesh> terrain(float width, float depth, int columns, int rows, std::vector<float> heights);
     // The same grid a heightfield collider holds, so that what is drawn is what is driven on.
     static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid);
+    // ... with one colour per grid point, in the heights' order, that tints the material's colour there.
+    static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors);
     // A convex outline of at least three corners in either winding, extruded `width` across x and centred
     // on x = 0; the outline stays where it is drawn, so a part can be modelled around its own origin.
     static std::shared_ptr<const Mesh> prism(std::vector<ProfilePoint> outline, float width);
+    // An upright frustum of `sides` flat faces (3 to 24) from y = -height / 2 to +height / 2; a top radius
+    // of 0 makes a pointed cone.
+    static std::shared_ptr<const Mesh> cone(float bottomRadius, float topRadius, float height, int sides);
 
     Kind kind() const { return kind_; }
     std::string_view kindName() const;
@@ -47,18 +54,29 @@ public:
     int rows() const { return grid_ ? grid_->rows() : 0; }
     const std::vector<float>& heights() const;
     float heightAt(int column, int row) const;
+    // A terrain's colour per grid point; empty when it has none (white everywhere).
+    const std::vector<Color>& vertexColors() const { return vertexColors_; }
 
     // The prism's outline, wound counter-clockwise with z across and y up; empty for other kinds.
     const std::vector<ProfilePoint>& outline() const { return outline_; }
 
+    // The cone's radii and faces; zero for other kinds.
+    float bottomRadius() const { return bottomRadius_; }
+    float topRadius() const { return topRadius_; }
+    int sides() const { return sides_; }
+
 private:
     Mesh(Kind kind, Vec3 size) : kind_(kind), size_(size) {}
+    static Mesh* newTerrain(std::shared_ptr<const HeightGrid> grid);
 
     Kind kind_;
     Vec3 size_;
     Vec3 center_;
     std::shared_ptr<const HeightGrid> grid_;
     std::vector<ProfilePoint> outline_;
+    std::vector<Color> vertexColors_;
+    float bottomRadius_ = 0, topRadius_ = 0;
+    int sides_ = 0;
 };
 
 }  // namespace engine

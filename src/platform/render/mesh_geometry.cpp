@@ -121,6 +121,50 @@ void addPrism(MeshGeometry& g, const Mesh& mesh) {
     }
 }
 
+// Flat faces, each with corners of its own, so a few sides read as facets rather than a rough cylinder.
+void addCone(MeshGeometry& g, const Mesh& mesh) {
+    const int sides = mesh.sides();
+    const float bottom = mesh.bottomRadius(), top = mesh.topRadius(), half = mesh.size().y / 2;
+    auto corner = [&](int s, float radius, float y) {
+        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(sides);
+        return Vec3{std::cos(angle) * radius, y, std::sin(angle) * radius};
+    };
+    for (int s = 0; s < sides; ++s) {
+        Vec3 a = corner(s, bottom, -half), b = corner(s + 1, bottom, -half);
+        Vec3 c = corner(s + 1, top, half), d = corner(s, top, half);
+        // Out of the face: across its bottom edge, tilted back by the slope.
+        Vec3 along = b - a, up = (c + d) / 2 - (a + b) / 2;
+        Vec3 normal = Vec3::cross(up, along).normalized();
+        Vec3 middle = (a + b) / 2;
+        if (Vec3::dot(normal, Vec3{middle.x, 0, middle.z}) < 0) normal = -normal;
+        auto first = static_cast<std::uint32_t>(g.vertices.size());
+        float u0 = static_cast<float>(s) / static_cast<float>(sides), u1 = static_cast<float>(s + 1) / static_cast<float>(sides);
+        g.addVertex(a, normal, u0, 0);
+        g.addVertex(b, normal, u1, 0);
+        if (top > 0) {
+            g.addVertex(c, normal, u1, 1);
+            g.addVertex(d, normal, u0, 1);
+            g.addQuad(first, first + 1, first + 2, first + 3);
+        } else {
+            g.addVertex(c, normal, (u0 + u1) / 2, 1);
+            g.addTriangle(first, first + 1, first + 2);
+        }
+    }
+    auto cap = [&](float radius, float y, Vec3 normal) {
+        auto centre = static_cast<std::uint32_t>(g.vertices.size());
+        g.addVertex({0, y, 0}, normal, 0.5f, 0.5f);
+        for (int s = 0; s < sides; ++s) {
+            Vec3 p = corner(s, radius, y);
+            g.addVertex(p, normal, 0.5f + p.x / (2 * radius), 0.5f + p.z / (2 * radius));
+        }
+        for (int s = 0; s < sides; ++s)
+            g.addTriangle(centre, centre + 1 + static_cast<std::uint32_t>(s),
+                          centre + 1 + static_cast<std::uint32_t>((s + 1) % sides));
+    };
+    cap(bottom, -half, -Vec3::up());
+    if (top > 0) cap(top, half, Vec3::up());
+}
+
 }  // namespace
 
 MeshGeometry MeshGeometry::build(const Mesh& mesh) {
@@ -131,6 +175,7 @@ MeshGeometry MeshGeometry::build(const Mesh& mesh) {
         case Mesh::Kind::Cylinder: addCylinder(g, mesh.size()); break;
         case Mesh::Kind::Sphere: addSphere(g, mesh.size()); break;
         case Mesh::Kind::Prism: addPrism(g, mesh); break;
+        case Mesh::Kind::Cone: addCone(g, mesh); break;
         case Mesh::Kind::Terrain: throw std::logic_error("a terrain mesh is built by TerrainChunks, not MeshGeometry");
     }
     return g;

@@ -1,6 +1,6 @@
 #pragma once
-// The triangles of a procedural mesh (box, plane, cylinder, sphere, prism) ready for a vertex buffer. Every
-// triangle winds so that (b - a) x (c - a) points out of the surface in world coordinates.
+// The triangles of a procedural mesh (box, plane, cylinder, sphere, prism, cone) ready for a vertex buffer.
+// Every triangle winds so that (b - a) x (c - a) points out of the surface in world coordinates.
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +14,7 @@ struct MeshVertex {
     float position[3];
     float normal[3];
     float uv[2];
+    std::uint8_t color[4] = {255, 255, 255, 255};  // tints the material's colour; only terrains vary it
 };
 
 struct MeshGeometry {

@@ -9,6 +9,7 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in mat3 iNormalMatrix;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec3 iEmission;
+layout(location = 12) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -23,7 +24,7 @@ void main() {
     gl_Position = uViewProjection * world;
     vec3 n = normalize(iNormalMatrix * aNormal);
     float lambert = max(dot(n, uToLight), 0.0);
-    vColor = vec4(iColor.rgb * (uAmbient + uLightColor * lambert) + iEmission, iColor.a);
+    vColor = vec4(iColor.rgb * aColor.rgb * (uAmbient + uLightColor * lambert) + iEmission, iColor.a * aColor.a);
     vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
 }
 )";

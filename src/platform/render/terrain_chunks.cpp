@@ -69,6 +69,8 @@ std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, cons
     const int columns = terrain.columns(), rows = terrain.rows();
     const float left = -terrain.size().x / 2, back = -terrain.size().z / 2;
     auto h = [&](int c, int r) { return terrain.heightAt(std::clamp(c, 0, columns - 1), std::clamp(r, 0, rows - 1)); };
+    const std::vector<Color>& colors = terrain.vertexColors();
+    auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
     for (int r = span.firstRow; r <= span.lastRow; ++r)
         for (int c = span.firstColumn; c <= span.lastColumn; ++c) {
@@ -76,7 +78,15 @@ std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, cons
             Vec3 n = Vec3{(h(c - 1, r) - h(c + 1, r)) / (2 * cellX_), 1, (h(c, r - 1) - h(c, r + 1)) / (2 * cellZ_)}.normalized();
             float u = static_cast<float>(c) / static_cast<float>(columns - 1);
             float v = static_cast<float>(r) / static_cast<float>(rows - 1);
-            vertices_.push_back({{left + static_cast<float>(c) * cellX_, y, back + static_cast<float>(r) * cellZ_}, {n.x, n.y, n.z}, {u, v}});
+            MeshVertex& vertex = vertices_.emplace_back(
+                MeshVertex{{left + static_cast<float>(c) * cellX_, y, back + static_cast<float>(r) * cellZ_}, {n.x, n.y, n.z}, {u, v}});
+            if (!colors.empty()) {
+                const Color& color = colors[static_cast<std::size_t>(r * columns + c)];
+                vertex.color[0] = byte(color.r);
+                vertex.color[1] = byte(color.g);
+                vertex.color[2] = byte(color.b);
+                vertex.color[3] = byte(color.a);
+            }
             low = std::min(low, y);
             high = std::max(high, y);
         }

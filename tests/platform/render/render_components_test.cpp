@@ -73,6 +73,24 @@ TEST(Mesh, TerrainGridMustMatchItsHeights) {
     EXPECT_EQ(Mesh::terrain(grid)->size(), hill->size());
 }
 
+TEST(Mesh, TerrainColoursNeedOnePerGridPoint) {
+    auto grid = HeightGrid::make(10, 10, 2, 2, {0, 0, 0, 0});
+    auto painted = Mesh::terrain(grid, {Color::white(), Color::black(), Color::white(), Color::black()});
+    EXPECT_EQ(painted->vertexColors()[1], Color::black());
+    EXPECT_TRUE(Mesh::terrain(grid)->vertexColors().empty());
+    expectError([&] { Mesh::terrain(grid, {Color::white()}); }, "terrain mesh: a 2 x 2 grid needs 4 vertex colours, got 1");
+}
+
+TEST(Mesh, AConeIsAsWideAsItsWiderEndAndRefusesShapesItCannotDraw) {
+    EXPECT_EQ(Mesh::cone(0.5f, 1.5f, 2, 6)->size(), (Vec3{3, 2, 3}));
+    EXPECT_EQ(Mesh::cone(1, 0, 2, 3)->kindName(), "cone");
+    expectError([] { Mesh::cone(0, 1, 1, 6); }, "cone mesh: the bottom radius must be above 0, got 0");
+    expectError([] { Mesh::cone(1, -1, 1, 6); }, "cone mesh: the top radius must be 0 or more, got -1");
+    expectError([] { Mesh::cone(1, 1, NAN, 6); }, "cone mesh: the height must be above 0, got nan");
+    expectError([] { Mesh::cone(1, 1, 1, 2); }, "cone mesh: it needs 3 to 24 sides, got 2");
+    expectError([] { Mesh::cone(1, 1, 1, 25); }, "cone mesh: it needs 3 to 24 sides, got 25");
+}
+
 TEST(Mesh, APrismKeepsItsOutlineWhereItWasDrawnInEitherWinding) {
     // A wedge drawn clockwise, away from the origin: bounds and middle follow the outline.
     auto wedge = Mesh::prism({{2, 1}, {4, 1}, {2, 3}}, 1.5f);

@@ -14,7 +14,8 @@ engine::Vec3 positionOf(const engine::MeshVertex& v) { return {v.position[0], v.
 
 TEST(MeshGeometry, EveryTriangleOfAClosedShapeFacesOutwards) {
     for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2),
-                      engine::Mesh::prism({{1, 0}, {3, 0}, {3.5f, 1}, {2, 2}, {0.5f, 1}}, 0.8f)}) {
+                      engine::Mesh::prism({{1, 0}, {3, 0}, {3.5f, 1}, {2, 2}, {0.5f, 1}}, 0.8f),
+                      engine::Mesh::cone(1, 0, 3, 5), engine::Mesh::cone(0.6f, 1.2f, 0.8f, 3)}) {
         engine::MeshGeometry g = engine::MeshGeometry::build(*mesh);
         ASSERT_EQ(g.indices.size() % 3, 0u);
         for (std::size_t i = 0; i < g.indices.size(); i += 3) {
@@ -29,7 +30,8 @@ TEST(MeshGeometry, EveryTriangleOfAClosedShapeFacesOutwards) {
 
 TEST(MeshGeometry, ShapesSpanTheirMeshSize) {
     for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2),
-                      engine::Mesh::plane(4, 6), engine::Mesh::prism({{-1, 2}, {3, 2}, {1, 5}}, 0.5f)}) {
+                      engine::Mesh::plane(4, 6), engine::Mesh::prism({{-1, 2}, {3, 2}, {1, 5}}, 0.5f),
+                      engine::Mesh::cone(1, 0.5f, 2, 4)}) {
         engine::MeshGeometry g = engine::MeshGeometry::build(*mesh);
         engine::Vec3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
         for (const auto& v : g.vertices) {
@@ -44,6 +46,21 @@ TEST(MeshGeometry, ShapesSpanTheirMeshSize) {
         EXPECT_NEAR(size.y, mesh->size().y, 1e-4) << mesh->kindName();
         EXPECT_NEAR(size.z, mesh->size().z, 1e-4) << mesh->kindName();
     }
+}
+
+TEST(MeshGeometry, AConeHasFlatFacetsAndCapsOnlyWhereItIsCut) {
+    // Five sides of one quad each and two caps of five triangles; a pointed cone keeps one triangle a side.
+    EXPECT_EQ(engine::MeshGeometry::build(*engine::Mesh::cone(1, 0.4f, 2, 5)).indices.size(), 3u * (5 * 2 + 5 + 5));
+    engine::MeshGeometry pointed = engine::MeshGeometry::build(*engine::Mesh::cone(1, 0, 2, 5));
+    EXPECT_EQ(pointed.indices.size(), 3u * (5 + 5));
+    // Each facet's corners share its normal, so the facet is lit as one flat face.
+    for (std::size_t i = 0; i < 5 * 3; i += 3) {
+        const auto& a = pointed.vertices[pointed.indices[i]];
+        for (std::size_t k = 1; k < 3; ++k)
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_FLOAT_EQ(pointed.vertices[pointed.indices[i + k]].normal[axis], a.normal[axis]);
+    }
+    EXPECT_EQ(pointed.vertices.front().color[0], 255) << "plain shapes are not tinted";
 }
 
 std::shared_ptr<const engine::Mesh> slope(int columns, int rows) {
@@ -92,6 +109,23 @@ TEST(TerrainChunks, BoundsHoldTheChunkAndItsSkirt) {
         }
     EXPECT_FLOAT_EQ(chunks.chunks().front().boundsMin.x, -50);
     EXPECT_FLOAT_EQ(chunks.chunks().back().boundsMax.z, 40);
+}
+
+TEST(TerrainChunks, VerticesAndTheirSkirtsCarryTheColourOfTheirGridPoint) {
+    auto plain = slope(40, 40);
+    std::vector<engine::Color> colors;
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 40; ++c) colors.push_back({static_cast<float>(c) / 39, static_cast<float>(r) / 39, 0.5f});
+    engine::TerrainChunks chunks(*engine::Mesh::terrain(plain->heightGrid(), colors));
+    const float cell = 100.0f / 39, row = 80.0f / 39;
+    for (const engine::MeshVertex& v : chunks.vertices()) {
+        int c = static_cast<int>(std::lround((v.position[0] + 50) / cell)), r = static_cast<int>(std::lround((v.position[2] + 40) / row));
+        ASSERT_EQ(v.color[0], std::lround(static_cast<float>(c) / 39 * 255)) << c << ", " << r;
+        ASSERT_EQ(v.color[1], std::lround(static_cast<float>(r) / 39 * 255)) << c << ", " << r;
+        ASSERT_EQ(v.color[2], 128);
+    }
+    engine::TerrainChunks unpainted(*plain);
+    for (const engine::MeshVertex& v : unpainted.vertices()) ASSERT_EQ(v.color[1], 255);
 }
 
 TEST(TerrainChunks, LevelCoarsensEachTimeTheDistanceDoubles) {

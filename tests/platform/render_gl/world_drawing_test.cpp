@@ -28,6 +28,24 @@ TEST_F(WorldDrawing, BoxInFrontOfTheCameraShowsItsMaterialColour) {
     EXPECT_TRUE(nearColor(centre(frame()), {0.1f, 0.5f, 0.9f}));
 }
 
+TEST_F(WorldDrawing, ATerrainShowsItsVertexColoursTintingItsMaterial) {
+    // Looking straight down on a flat terrain: its left half red, its right half blue, under a grey material.
+    engine::Camera& eye = camera({0, 10, 0});
+    eye.transform().setEulerAngles({90, 0, 0});
+    sun({90, 0, 0});
+    const int n = 31;  // 2 m apart, so the colours blend only in the middle
+    std::vector<engine::Color> colors;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) colors.push_back(c <= n / 2 ? engine::Color{1, 0, 0} : engine::Color{0, 0, 1});
+    engine::Entity& ground = engine.createEntity("Ground");
+    auto& renderer = ground.addComponent<engine::MeshRenderer>();
+    renderer.setMesh(engine::Mesh::terrain(engine::HeightGrid::make(60, 60, n, n, std::vector<float>(n * n, 0)), colors));
+    renderer.setMaterial(material({0.5f, 0.5f, 0.5f}));
+    engine::FramePixels shot = frame();
+    EXPECT_TRUE(nearColor(shot.at(kWidth / 4, kHeight / 2), {0.5f, 0, 0}));
+    EXPECT_TRUE(nearColor(shot.at(3 * kWidth / 4, kHeight / 2), {0, 0, 0.5f}));
+}
+
 TEST_F(WorldDrawing, FacesTurnedFromTheSunShowOnlyTheAmbientLight) {
     camera();
     sun({0, 180, 0});  // shining towards the camera, on the box's far side

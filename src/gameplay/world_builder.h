@@ -1,0 +1,33 @@
+#pragma once
+// A level set's world as the gameplay scene instantiates it: the terrain (drawn in its surfaces' colours,
+// driven on through a heightfield with the same grid and its surface map), the props of the recipe on the
+// ground (scattered ones from the world's seed, off the track, the pads and every course of the set), solid
+// props with static colliders, invisible walls along the map's edge, and a sun.
+//
+// The copy's tree: "Terrain" (tag "Terrain"), "Props" with one group per family ("Trees", "Rocks",
+// "Buildings", "Fences", "Bushes", "Dressing"), each prop named by its recipe name or its kind and its
+// collider tagged "Tree", "Rock", "Building", "Fence" or "Prop"; "Edge" with four walls tagged "Boundary";
+// and "Sun".
+#include <memory>
+
+#include "gameplay/level_content.h"
+#include "gameplay/world_terrain.h"
+#include "platform/engine/entity.h"
+#include "platform/engine/entity_template.h"
+#include "platform/render/render_settings.h"
+
+namespace game {
+
+class WorldBuilder {
+public:
+    static constexpr float kWallHeight = 80;
+
+    // The template of the set's world; every copy shares the terrain's grid and meshes.
+    static engine::EntityTemplate environment(const LevelContent::LevelSet& set, std::shared_ptr<const WorldTerrain> terrain);
+    // Fills `root` with the world.
+    static void build(engine::Entity& root, const LevelContent::LevelSet& set, const WorldTerrain& terrain);
+    // Sky, haze and ambient light that suit the set's world (0 open country, 1 dirt track, 2 mountains).
+    static void atmosphere(engine::RenderSettings& settings, int levelSet);
+};
+
+}  // namespace game

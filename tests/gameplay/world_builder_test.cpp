@@ -1,0 +1,187 @@
+// The shipped worlds in a physics world: they build without a complaint, the ground the cars drive on is
+// the ground that is drawn and feels like the surface painted there, every start and course item has room
+// on the map, scattered props keep off the track, solid props stop a car and plants do not, and the map's
+// edge holds a car in.
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "gameplay/course_builder.h"
+#include "gameplay/terrain_painter.h"
+#include "gameplay/world_builder.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_renderer.h"
+#include "shipped_worlds.h"
+
+namespace {
+
+using engine::Entity;
+using engine::Vec3;
+using game::LevelCourse;
+
+constexpr engine::QueryFilter kSolidOnly{engine::kAllLayers, engine::TriggerHits::Skip};
+
+class WorldBuilderTest : public ::testing::Test {
+protected:
+    WorldBuilderTest() {
+        engine.log().addSink([this](const engine::LogLine& line) {
+            if (line.level != engine::LogLevel::Info) problems.push_back(line.text);
+        });
+    }
+
+    // The world of `set` with all its courses, as the gameplay scene holds them, settled into physics.
+    Entity& build(int set) {
+        Entity& world = engine.instantiate(game::WorldBuilder::environment(shippedLevels().sets[set], shippedTerrain(set)));
+        Entity& courses = engine.createEntity("Courses");
+        for (int level = 0; level < 10; ++level)
+            game::CourseBuilder::build(courses, "Level" + std::to_string(level), shippedLevels().sets[set].levels[level],
+                                       shippedLevels().levels[level], *shippedTerrain(set), {});
+        for (int i = 0; i < 3; ++i) engine.step(engine::Clock::kDefaultPhysicsStep);
+        return world;
+    }
+
+    // What a ball of `radius` dropped from high above a map point lands on first.
+    std::optional<engine::RaycastHit> dropOnto(Vec3 at, float radius) const {
+        return physics.sphereCast({at.x, 400, at.z}, radius, {0, -1, 0}, 800, kSolidOnly);
+    }
+
+    // Every start and course item of the set, by a name for the failure message, with the room it needs.
+    struct Spot {
+        std::string what;
+        Vec3 at;
+        float room;
+    };
+    static std::vector<Spot> spots(int set) {
+        std::vector<Spot> out;
+        const auto& s = shippedLevels().sets[set];
+        out.push_back({"free mode", s.world.freeMode.position, 2.5f});
+        for (int level = 0; level < 10; ++level) {
+            const LevelCourse& c = s.levels[level];
+            const std::string n = " of level " + std::to_string(level);
+            out.push_back({"start" + n, c.start.position, 2.5f});
+            for (const auto& link : c.chain) out.push_back({"gate" + n, link.pose.position, 2});
+            for (Vec3 item : c.collectibles.at) out.push_back({"collectible" + n, item, 1});
+            for (const auto& bonus : c.timeBonuses) out.push_back({"time bonus" + n, bonus.position, 1});
+            for (const auto& pickUp : c.pickups) out.push_back({"pick-up" + n, pickUp.position, 1});
+            for (const auto& animal : c.animals)
+                for (Vec3 p : animal.path) out.push_back({"animal path" + n, p, 1});
+            if (c.goal) out.push_back({"goal" + n, c.goal->position, 1.5f});
+        }
+        return out;
+    }
+
+    engine::Engine engine;
+    engine::PhysicsWorld physics{engine};
+    std::vector<std::string> problems;
+};
+
+TEST_F(WorldBuilderTest, EveryWorldBuildsAndSettlesIntoPhysicsWithoutAComplaint) {
+    for (int set = 0; set < 3; ++set) {
+        Entity& world = build(set);
+        Entity& terrain = world.transform().find("Terrain")->entity();
+        // One grid for the eye and the tyres.
+        EXPECT_EQ(terrain.requireComponent<engine::MeshRenderer>().mesh()->heightGrid(),
+                  terrain.requireComponent<engine::Collider>().heightGrid());
+        EXPECT_EQ(terrain.tag(), "Terrain") << "never \"Ground\", whose touch fails a level";
+        EXPECT_GT(world.transform().find("Props/Trees")->childCount(), 50);
+        engine.destroyNow(world);
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(WorldBuilderTest, TheGroundUnderEveryStartIsTheDrawnGroundAndFeelsLikeItsSurface) {
+    for (int set = 0; set < 3; ++set) {
+        Entity& world = build(set);
+        const game::WorldTerrain& terrain = *shippedTerrain(set);
+        for (const Spot& spot : spots(set)) {
+            if (spot.what.rfind("start", 0) != 0 && spot.what != "free mode") continue;
+            SCOPED_TRACE(testing::Message() << "set " << set << ", " << spot.what);
+            auto hit = physics.raycast({spot.at.x, 400, spot.at.z}, {0, -1, 0}, 800, kSolidOnly);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->entity->name(), "Terrain");
+            EXPECT_NEAR(hit->point.y, terrain.groundAt(spot.at.x, spot.at.z), 0.01f);
+            EXPECT_NEAR(hit->point.y, terrain.shape->heightAt(spot.at.x, spot.at.z), 0.3f) << "the grid is fine enough";
+            EXPECT_EQ(hit->surface, terrain.surfaceAt(spot.at.x, spot.at.z));
+        }
+        engine.destroyNow(world);
+    }
+}
+
+TEST_F(WorldBuilderTest, StartsAndCourseItemsLieOnTheMapWithRoomClearOfEverySolidProp) {
+    for (int set = 0; set < 3; ++set) {
+        Entity& world = build(set);
+        const game::WorldTerrain& terrain = *shippedTerrain(set);
+        for (const Spot& spot : spots(set)) {
+            SCOPED_TRACE(testing::Message() << "set " << set << ", " << spot.what << " at " << spot.at.x << ", " << spot.at.z);
+            // Short of where the berm along the edge steepens.
+            EXPECT_TRUE(terrain.onMap(spot.at.x, spot.at.z, game::TerrainShape::kBermWidth / 2)) << "off the map or up its edge";
+            auto hit = dropOnto(spot.at, spot.room);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->entity->name(), "Terrain") << "lands on " << hit->entity->name();
+        }
+        engine.destroyNow(world);
+    }
+}
+
+TEST_F(WorldBuilderTest, ScatteredPropsKeepOffTheTrackAndOnlySolidOnesHaveColliders) {
+    for (int set = 0; set < 3; ++set) {
+        Entity& world = build(set);
+        const game::TerrainShape& shape = *shippedTerrain(set)->shape;
+        int checked = 0;
+        for (const char* family : {"Props/Trees", "Props/Rocks", "Props/Bushes"}) {
+            engine::Transform* group = world.transform().find(family);
+            if (!group) continue;
+            for (engine::Transform* prop : group->children()) {
+                const Vec3 at = prop->position();
+                const auto near = shape.trackAt(at.x, at.z);
+                EXPECT_TRUE(near.piece < 0 || near.distance > shape.trackHalfWidth() + 2) << prop->entity().name() << " on the track";
+                const engine::Collider* collider = prop->entity().getComponent<engine::Collider>();
+                if (std::string(family) == "Props/Bushes") {
+                    EXPECT_EQ(collider, nullptr) << "a car drives through a bush";
+                } else {
+                    ASSERT_NE(collider, nullptr);
+                    EXPECT_FALSE(collider->isTrigger());
+                    EXPECT_EQ(prop->entity().tag(), std::string(family) == "Props/Trees" ? "Tree" : "Rock");
+                }
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100);
+        if (engine::Transform* dressing = world.transform().find("Props/Dressing"))
+            for (engine::Transform* prop : dressing->children()) {
+                if (prop->entity().name() == "flag") {
+                    EXPECT_EQ(prop->entity().getComponent<engine::Collider>(), nullptr);
+                }
+            }
+        engine.destroyNow(world);
+    }
+}
+
+TEST_F(WorldBuilderTest, TheMapsEdgeHoldsACarIn) {
+    for (int set = 0; set < 3; ++set) {
+        Entity& world = build(set);
+        const float half = shippedTerrain(set)->size() / 2;
+        // A heavy ball thrown at the edge well above the berm, in each direction.
+        for (Vec3 way : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}, Vec3{0, 0, -1}}) {
+            Entity& ball = engine.createEntity("Ball");
+            const Vec3 from = way * (half - 40);
+            ball.transform().setPosition({from.x, shippedTerrain(set)->groundAt(from.x, from.z) + 12, from.z});
+            auto& collider = ball.addComponent<engine::Collider>();
+            collider.setShape(engine::ColliderShape::Sphere);
+            auto& body = ball.addComponent<engine::RigidBody>();
+            body.setMass(1500);
+            body.setUseGravity(false);
+            body.setVelocity(way * 30);
+            for (int i = 0; i < 150; ++i) engine.step(engine::Clock::kDefaultPhysicsStep);
+            const Vec3 at = ball.transform().position();
+            EXPECT_LT(std::max(std::fabs(at.x), std::fabs(at.z)), half) << "set " << set;
+            engine.destroyNow(ball);
+        }
+        engine.destroyNow(world);
+    }
+}
+
+}  // namespace
