@@ -7,8 +7,8 @@
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/gameplay_stand_ins.h"
 #include "gameplay/vehicle_package_parts.h"
+#include "gameplay/world_parts.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -137,7 +137,8 @@ void GameApp::provideServices() {
 
 void GameApp::boot() {
     game::registerGameScenes(engine_, settings_);
-    game::GameplaySceneParts parts = game::standInParts();
+    game::GameplaySceneParts parts;
+    game::addWorldParts(parts, levels_);
     game::addVehiclePackageParts(parts, vehicles_);
     game::registerGameplayScene(engine_, std::move(parts));
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());

@@ -116,13 +116,14 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
     std::array<GameplaySceneParts::CourseContext, LevelContent::kLevelSets> contexts;
     for (int s = 0; s < LevelContent::kLevelSets; ++s) {
         setPoses[s] = &b.entity(kSetNames[s], &poses);
-        contexts[s] = {b.worlds[s].groundHeight, getInButton};
+        contexts[s] = {s, 0, b.worlds[s].groundHeight, getInButton};
     }
     for (int i = 0; i < LevelContent::kLevels; ++i) {
         const std::string n = std::to_string(i);
         const LevelRecord& record = b.content.levels[i];
+        for (auto& context : contexts) context.level = i;
         Entity& shared = b.entity("Level" + n, &levels, false);
-        b.parts.markers(b.entity("Markers", &shared), record.markers, b.highestGround);
+        b.parts.markers(b.entity("Markers", &shared), i, b.highestGround);
         Entity& openCountry = b.entity(kSetNames[0], &shared, false);
         b.parts.course(openCountry, b.content.sets[0].levels[i], contexts[0]);
         roots.openCountryCourses.push_back(openCountry);

@@ -26,6 +26,8 @@ struct GameplaySceneParts {
     };
     // What a course may need from the scene around it.
     struct CourseContext {
+        int levelSet = 0;
+        int level = 0;
         GroundHeight groundHeight;
         engine::Ref<engine::Entity> getInButton;  // shown while the person on foot stands by the vehicle
     };
@@ -35,10 +37,8 @@ struct GameplaySceneParts {
     // Fills `root` with one level set's course of one level: its chain, pickups, hazards, animals, barriers,
     // goal, get-in volume and markers, with the first link of a chain the only one active.
     std::function<void(engine::Entity& root, const LevelCourse& course, const CourseContext& context)> course;
-    // Places the markers a shared level record stands in every world, under `root`, each named as listed.
-    std::function<void(engine::Entity& root, const std::vector<CourseMarker>& markers,
-                       const GroundHeight& groundHeight)>
-        markers;
+    // Places the markers the shared record of `level` stands in every world, under `root`, each named as listed.
+    std::function<void(engine::Entity& root, int level, const GroundHeight& groundHeight)> markers;
     // Fills `root` as vehicle `index` (0..4, in the garage's order) with its model, body and car controller,
     // standing on the ground at the root's origin, facing +z.
     std::function<void(engine::Entity& root, int index)> vehicle;

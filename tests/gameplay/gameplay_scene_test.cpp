@@ -1,4 +1,4 @@
-// The driving scene as the game builds it from the shipped levels, with the vehicle package's parts and plain stand-ins for the worlds and courses: the
+// The driving scene as the game builds it from the shipped levels, with its real parts: the
 // controller is wired to every piece it names, and the HUD's own scripts (map, speedometer, counter,
 // completion figures) read the level as it goes.
 #include <gmock/gmock.h>
@@ -6,14 +6,15 @@
 #include <string>
 
 #include "frame/game_fixture.h"
+#include "gameplay/collectible.h"
 #include "gameplay/completion_screen.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/gameplay_stand_ins.h"
 #include "gameplay/level_content.h"
 #include "gameplay/mini_map.h"
 #include "gameplay/speedometer.h"
 #include "gameplay/vehicle_package_parts.h"
+#include "gameplay/world_parts.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/inspector.h"
 #include "platform/ui/rect_layout.h"
@@ -30,7 +31,8 @@ class GameplaySceneTest : public GameFixture {
 protected:
     GameplaySceneTest() {
         engine.services().provide(content);
-        game::GameplaySceneParts parts = game::standInParts();
+        game::GameplaySceneParts parts;
+        game::addWorldParts(parts, content);
         game::addVehiclePackageParts(parts, vehicles);
         game::registerGameplayScene(engine, std::move(parts));
         boot();
@@ -106,7 +108,7 @@ TEST_F(GameplaySceneTest, TheMapMarksTheNextLinkThenTheNearestPickupStillThere) 
     play(0, 0);
     engine::Entity* link = map().nextTarget();
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->name(), "Checkpoint");
+    EXPECT_EQ(link->name(), "Gate0");
     EXPECT_TRUE(link->activeInHierarchy());
 
     play(0, 2);
@@ -117,7 +119,7 @@ TEST_F(GameplaySceneTest, TheMapMarksTheNextLinkThenTheNearestPickupStillThere) 
     const engine::Vec3 car = controller().currentVehicle->transform().position();
     const float distance = engine::Vec3::distance(car, nearest->transform().position());
     for (engine::Entity* pickup : engine.allEntities(false)) {
-        if (pickup->name() != "Collectible") continue;
+        if (!pickup->getComponent<game::Collectible>() || !pickup->activeInHierarchy()) continue;
         EXPECT_GE(engine::Vec3::distance(car, pickup->transform().position()), distance);
     }
     nearest->setActive(false);  // taken, as the course hides a taken one
