@@ -1,5 +1,5 @@
 """The real car in the driving scene, driven through the axes as a player's keys would drive it: it passes
-a level's checkpoint chain and completes the level."""
+a level's checkpoint chain and completes the level, and it fails a level by running into an animal."""
 
 import math
 
@@ -67,6 +67,25 @@ class Driving(SessionTest):
                 self.ok("advance", seconds=STEP)
         self.assertEqual(self.result_screen(), "gameCompleteScreen")
         self.assertEqual(self.ok("prefs.get", key="TotalCoins")["value"], coins + 500)
+
+    def test_running_into_an_animal_fails_the_level(self):
+        self.play(1, 6)  # the dirt track's sixth level has sheep crossing
+        car = self.car()
+        animal = self.active_targets("sheepScript")[0]["path"]
+        # The sheep is walked across the road 25 m ahead of the car, so that the straight drive meets it.
+        yaw = math.radians(car["euler"][1])
+        ahead = [car["position"][0] + 25 * math.sin(yaw), car["position"][1], car["position"][2] + 25 * math.cos(yaw)]
+        side = [4 * math.cos(yaw), 0, -4 * math.sin(yaw)]
+        crossing = [[ahead[i] - side[i] for i in range(3)], [ahead[i] + side[i] for i in range(3)]]
+        self.ok("set", script="WaypointPathFollower", field="waypoints", value=crossing, entity=animal)
+        for _ in range(int(30 / STEP)):
+            if self.result_screen():
+                break
+            position = self.ok("find", path=animal)["entity"]["position"]
+            self.drive_towards(position, throttle=1.0)
+        self.assertEqual(self.result_screen(), "gameFailedScreen")
+        moving = self.ok("get", script="WaypointPathFollower", field="moving", entity=animal)
+        self.assertIs(moving["value"], False)
 
 
 if __name__ == "__main__":
