@@ -75,6 +75,40 @@ engine::Entity& ModelKit::group(engine::Entity& parent, std::string name, engine
     return e;
 }
 
+namespace {
+
+void collectParts(engine::Entity& holder, engine::Transform& at, std::vector<engine::MeshPart>& parts) {
+    for (engine::Transform* child : at.children()) {
+        if (auto* renderer = child->entity().getComponent<engine::MeshRenderer>()) {
+            const engine::Transform& base = holder.transform();
+            const engine::Vec3 scale = child->lossyScale(), baseScale = base.lossyScale();
+            const engine::Material& paint = renderer->material();
+            parts.push_back({renderer->mesh(), base.inverseTransformPoint(child->position()),
+                             base.rotation().inverse() * child->rotation(),
+                             {scale.x / baseScale.x, scale.y / baseScale.y, scale.z / baseScale.z},
+                             paint.hasColor(engine::Material::kMainColor) ? paint.getColor(engine::Material::kMainColor)
+                                                                         : engine::Color::white()});
+        }
+        collectParts(holder, *child, parts);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Mesh> ModelKit::bake(engine::Entity& holder) {
+    std::vector<engine::MeshPart> parts;
+    collectParts(holder, holder.transform(), parts);
+    const std::vector<engine::Transform*> children = holder.transform().children();
+    for (engine::Transform* child : children) holder.engine().destroyNow(child->entity());
+    auto shape = engine::Mesh::compound(std::move(parts));
+    auto& renderer = holder.addComponent<engine::MeshRenderer>();
+    renderer.setMesh(shape);
+    auto white = std::make_shared<engine::Material>("Model");
+    white->setColor(engine::Material::kMainColor, engine::Color::white());
+    renderer.setMaterial(std::move(white));
+    return shape;
+}
+
 engine::Entity& ModelKit::beam(engine::Entity& parent, std::string name, engine::Vec3 a, engine::Vec3 b, float thickness,
                                engine::Color color) {
     engine::Entity& e = part(parent, std::move(name), box(), color, (a + b) / 2, {thickness, thickness, engine::Vec3::distance(a, b)});

@@ -1,7 +1,8 @@
 #pragma once
 // The parts low-poly models are made of: a few unit shapes shared by every model of the run (so that the
 // renderer draws each shape's copies in one batch, whatever their size), paints by colour, and entities
-// that place a shape under a parent, stretched to a size.
+// that place a shape under a parent, stretched to a size. A model whose parts never move on their own is
+// baked into one compound shape, which the software renderer draws for a fraction of its parts' cost.
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
                          std::shared_ptr<engine::Material> material, engine::Vec3 at, engine::Vec3 size, engine::Vec3 euler = {});
     // An empty entity under `parent`, to hold parts and turn or move them together.
     engine::Entity& group(engine::Entity& parent, std::string name, engine::Vec3 at = {}, engine::Vec3 euler = {});
+    // Replaces the parts under `holder` (every entity below it, which must hold nothing but parts and
+    // groups) by one compound shape that `holder` draws; returns the shape, for other models to share.
+    static std::shared_ptr<const engine::Mesh> bake(engine::Entity& holder);
     // A square beam from `a` to `b`.
     engine::Entity& beam(engine::Entity& parent, std::string name, engine::Vec3 a, engine::Vec3 b, float thickness,
                          engine::Color color);

@@ -24,8 +24,9 @@ const Color kSnow{0.93f, 0.95f, 0.98f};
 
 // A rounded lump of leaves: a frustum widening to `radius` under one narrowing above it.
 void blob(ModelKit& kit, Entity& root, Vec3 at, float radius, Color color) {
-    kit.part(root, "Leaves", ModelKit::cone(1.8f, 7), color, at - Vec3{0, 0.3f * radius, 0}, {1.1f * radius, 0.6f * radius, 1.1f * radius});
-    kit.part(root, "Leaves", ModelKit::cone(0.35f, 7), color, at + Vec3{0, 0.45f * radius, 0}, {2 * radius, 0.9f * radius, 2 * radius});
+    kit.part(root, "Leaves", ModelKit::cone(1.8f, 6), color, at - Vec3{0, 0.3f * radius, 0}, {1.1f * radius, 0.6f * radius, 1.1f * radius});
+    kit.part(root, "Leaves", ModelKit::cone(0.35f, 6), color, at + Vec3{0, 0.45f * radius, 0}, {2 * radius, 0.9f * radius, 2 * radius},
+             {0, 30, 0});
 }
 
 // A roof whose ridge runs along z over a `width` x `length` building, its eaves at `eaves`.
@@ -64,11 +65,11 @@ std::optional<PropSolid> pine(ModelKit& kit, Entity& root, PropSite& site) {
 
 std::optional<PropSolid> tree(ModelKit& kit, Entity& root, PropSite& site) {
     SeededRandom& r = site.random;
-    const Color leaves = r.chance(0.15f) ? varied(r, {0.58f, 0.47f, 0.16f}, 0.12f) : varied(r, {0.24f, 0.43f, 0.16f}, 0.18f);
+    const Color leaves = r.chance(0.3f) ? varied(r, {0.36f, 0.47f, 0.14f}, 0.12f) : varied(r, {0.22f, 0.42f, 0.16f}, 0.18f);
     const float trunk = r.uniform(2.4f, 3.4f);
     kit.part(root, "Trunk", ModelKit::cone(0.6f, 6), varied(r, kBark, 0.1f), {0, trunk / 2, 0}, {0.55f, trunk, 0.55f});
     blob(kit, root, {0, trunk + 1.4f, 0}, 2.2f, leaves);
-    const int more = 1 + r.below(3);
+    const int more = 1 + r.below(2);
     for (int i = 0; i < more; ++i) {
         const float angle = r.uniform(0, 6.28f);
         blob(kit, root, {1.3f * std::cos(angle), trunk + r.uniform(0.6f, 2.2f), 1.3f * std::sin(angle)}, r.uniform(1.3f, 1.8f),
@@ -80,7 +81,7 @@ std::optional<PropSolid> tree(ModelKit& kit, Entity& root, PropSite& site) {
 std::optional<PropSolid> bush(ModelKit& kit, Entity& root, PropSite& site) {
     SeededRandom& r = site.random;
     const Color leaves = varied(r, {0.22f, 0.40f, 0.15f}, 0.2f);
-    const int lumps = 2 + r.below(2);
+    const int lumps = 1 + r.below(2);
     for (int i = 0; i < lumps; ++i) {
         const float size = r.uniform(0.6f, 1.0f);
         blob(kit, root, {r.uniform(-0.7f, 0.7f), size * 0.55f, r.uniform(-0.7f, 0.7f)}, size, varied(r, leaves, 0.06f));

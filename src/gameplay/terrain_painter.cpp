@@ -133,8 +133,9 @@ Color TerrainPainter::shade(Color color, GroundSurface surface, const GridPoint&
     switch (surface) {
         case GroundSurface::Grass:
             // Dry, yellowed stretches and lusher hollows.
-            c = mixed(c, {0.55f, 0.54f, 0.26f}, std::max(0.0f, noise.gradient(x / 41 + 3, z / 41)) * 0.55f);
-            c = mixed(c, {0.22f, 0.40f, 0.15f}, std::max(0.0f, noise.gradient(x / 17 - 5, z / 17 + 2)) * 0.45f);
+            c = mixed(c, {0.56f, 0.55f, 0.27f}, std::max(0.0f, noise.gradient(x / 41 + 3, z / 41)) * 0.8f);
+            c = mixed(c, {0.20f, 0.38f, 0.14f}, std::max(0.0f, noise.gradient(x / 17 - 5, z / 17 + 2)) * 0.6f);
+            c = mixed(c, {0.42f, 0.52f, 0.22f}, std::max(0.0f, noise.gradient(x / 6.1f + 9, z / 6.1f)) * 0.5f);
             break;
         case GroundSurface::Rock:
             // Strata across the face, and a little lichen.
@@ -145,7 +146,7 @@ Color TerrainPainter::shade(Color color, GroundSurface surface, const GridPoint&
         case GroundSurface::Mud: c = mixed(c, {0.20f, 0.15f, 0.10f}, std::max(0.0f, noise.gradient(x / 3.1f, z / 3.1f)) * 0.7f); break;
         default: break;
     }
-    const float tone = 1 + 0.08f * noise.gradient(x / 23, z / 23) + 0.05f * noise.gradient(x / 5.3f, z / 5.3f);
+    const float tone = 1 + 0.09f * noise.gradient(x / 23, z / 23) + 0.07f * noise.gradient(x / 5.3f, z / 5.3f);
     const float steep = 1 - 0.2f * std::min(slope, 1.5f) / 1.5f;
     return scaled(c, tone * steep);
 }

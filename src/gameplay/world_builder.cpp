@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
 
 #include "gameplay/clear_ground.h"
 #include "gameplay/model_kit.h"
@@ -26,6 +29,7 @@ constexpr float kCourseMargin = 4;    // round course items
 constexpr float kCorridor = 5;        // half the width of the way kept clear between gates
 constexpr float kSteepest = 1.2f;     // no scattered prop stands on ground steeper than this
 constexpr int kTriesPerProp = 8;
+constexpr int kVariants = 6;          // models of each plant and stone, shared by their copies
 constexpr int kGrove = 6;             // plants scattered round one spot before the next spot is picked
 constexpr float kGroveSpread = 24;    // metres
 
@@ -93,7 +97,11 @@ void keepTrackAndPads(ClearGround& clear, const WorldTerrain& terrain) {
 class PropPlacer {
 public:
     PropPlacer(Entity& props, const LevelContent::LevelSet& set, const WorldTerrain& terrain)
-        : props_(props), terrain_(terrain), clear_(terrain.size()), random_(static_cast<std::uint64_t>(set.world.seed) * 7919u + 17u) {
+        : props_(props),
+          terrain_(terrain),
+          clear_(terrain.size()),
+          seed_(static_cast<std::uint64_t>(set.world.seed) * 7919u + 17u),
+          random_(seed_) {
         keepTrackAndPads(clear_, terrain);
         keepCourses(clear_, set);
     }
@@ -138,15 +146,45 @@ private:
         root.transform().setPosition({x, terrain_.groundAt(x, z), z});
         root.transform().setEulerAngles({0, yaw, 0});
         root.transform().setLocalScale(Vec3::one() * scale);
-        const WorldTerrain& terrain = terrain_;
-        PropSite site{random_,
-                      [&root, &terrain, scale](float lx, float lz) {
-                          const Vec3 world = root.transform().transformPoint({lx, 0, lz});
-                          return (terrain.groundAt(world.x, world.z) - root.transform().position().y) / scale;
-                      },
-                      terrain_.groundAt(x, z) > TerrainPainter::kSnowLine - 10};
-        if (auto solid = PropModels::build(kit_, root, prop.kind, site)) addCollider(root, *solid, prop.kind);
+        const bool snowy = terrain_.groundAt(x, z) > TerrainPainter::kSnowLine - 10;
+        std::optional<PropSolid> solid;
+        if (isPlant(prop.kind) || PropModels::tagOf(prop.kind) == "Rock") {
+            solid = shareVariant(root, prop.kind, snowy);
+        } else {
+            // Made to fit the ground it stands on, so a model of its own.
+            const WorldTerrain& terrain = terrain_;
+            PropSite site{random_,
+                          [&root, &terrain, scale](float lx, float lz) {
+                              const Vec3 world = root.transform().transformPoint({lx, 0, lz});
+                              return (terrain.groundAt(world.x, world.z) - root.transform().position().y) / scale;
+                          },
+                          snowy};
+            solid = PropModels::build(kit_, root, prop.kind, site);
+            ModelKit::bake(root);
+        }
+        if (solid) addCollider(root, *solid, prop.kind);
         clear_.keepCircle(x, z, PropModels::footprint(prop.kind) * scale);
+    }
+
+    // Plants and stones look alike enough to share a few models per kind, each copy turned, sized and
+    // tinted its own way: the renderer then draws all copies of a model at once.
+    std::optional<PropSolid> shareVariant(Entity& root, const std::string& kind, bool snowy) {
+        const int variant = random_.below(kVariants);
+        const std::string key = kind + (snowy ? " snowy " : " ") + std::to_string(variant);
+        auto found = variants_.find(key);
+        if (found == variants_.end()) {
+            Entity& maker = root.engine().createEntity("Variant");
+            SeededRandom random(seed_ ^ std::hash<std::string>{}(key));
+            PropSite site{random, [](float, float) { return 0.0f; }, snowy};
+            const std::optional<PropSolid> solid = PropModels::build(kit_, maker, kind, site);
+            found = variants_.emplace(key, Variant{ModelKit::bake(maker), solid}).first;
+            root.engine().destroyNow(maker);
+        }
+        auto& renderer = root.addComponent<engine::MeshRenderer>();
+        renderer.setMesh(found->second.shape);
+        const float tone = 0.9f + 0.02f * static_cast<float>(random_.below(11));
+        renderer.setMaterial(kit_.paint({tone, tone, tone}));
+        return found->second.solid;
     }
 
     static void addCollider(Entity& root, const PropSolid& solid, const std::string& kind) {
@@ -164,11 +202,18 @@ private:
         root.setTag(PropModels::tagOf(kind));
     }
 
+    struct Variant {
+        std::shared_ptr<const engine::Mesh> shape;
+        std::optional<PropSolid> solid;
+    };
+
     Entity& props_;
     const WorldTerrain& terrain_;
     ClearGround clear_;
+    std::uint64_t seed_;
     SeededRandom random_;
     ModelKit kit_;
+    std::map<std::string, Variant> variants_;
 };
 
 void buildTerrain(Entity& root, const WorldTerrain& terrain) {

@@ -87,6 +87,30 @@ std::shared_ptr<const Mesh> Mesh::cone(float bottomRadius, float topRadius, floa
     return std::shared_ptr<const Mesh>(mesh);
 }
 
+std::shared_ptr<const Mesh> Mesh::compound(std::vector<MeshPart> parts) {
+    require(!parts.empty(), "compound", "it needs at least one part", 0);
+    Vec3 low{1e30f, 1e30f, 1e30f}, high = -low;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const MeshPart& part = parts[i];
+        if (!part.shape || part.shape->kind() == Kind::Terrain || part.shape->kind() == Kind::Compound)
+            throw EngineError("compound mesh: part " + std::to_string(i) + " must be a plain shape");
+        // The corners of the part's bounds, placed: a box round the part's true outline, never inside it.
+        const Vec3 half = part.shape->size() / 2, middle = part.shape->center();
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f})
+                for (float sz : {-1.0f, 1.0f}) {
+                    const Vec3 corner = middle + Vec3{sx * half.x, sy * half.y, sz * half.z};
+                    const Vec3 p = part.position + part.rotation * Vec3::scale(corner, part.scale);
+                    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+                    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+                }
+    }
+    auto* mesh = new Mesh(Kind::Compound, high - low);
+    mesh->center_ = (low + high) / 2;
+    mesh->parts_ = std::move(parts);
+    return std::shared_ptr<const Mesh>(mesh);
+}
+
 std::shared_ptr<const Mesh> Mesh::prism(std::vector<ProfilePoint> outline, float width) {
     require(positive(width), "prism", "the width must be above 0", width);
     require(outline.size() >= 3, "prism", "the outline needs at least 3 corners", static_cast<float>(outline.size()));
@@ -132,6 +156,7 @@ std::string_view Mesh::kindName() const {
         case Kind::Terrain: return "terrain";
         case Kind::Prism: return "prism";
         case Kind::Cone: return "cone";
+        case Kind::Compound: return "compound";
     }
     return "unknown";
 }

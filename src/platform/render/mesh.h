@@ -1,14 +1,17 @@
 #pragma once
 // The shape a MeshRenderer draws, built procedurally: a box, a plane, a cylinder, a sphere, a prism (an
-// outline extruded, for wedges and car bodies), a cone (a faceted frustum, for trees and rocks), or a
-// terrain from a grid of heights, optionally coloured vertex by vertex. Meshes never change once made and
-// are shared, so the renderer can keep one set of GPU buffers per mesh.
+// outline extruded, for wedges and car bodies), a cone (a faceted frustum, for trees and rocks), a compound
+// of such shapes placed and coloured as parts of one model (drawn as one shape, which costs the software
+// renderer far less than each part on its own), or a terrain from a grid of heights, optionally coloured
+// vertex by vertex. Meshes never change once made and are shared, so the renderer can keep one set of GPU
+// buffers per mesh.
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/color.h"
 #include "platform/engine/height_grid.h"
+#include "platform/engine/quat.h"
 #include "platform/engine/vec3.h"
 
 namespace engine {
@@ -18,9 +21,20 @@ struct ProfilePoint {
     float z = 0, y = 0;
 };
 
+class Mesh;
+
+// One shape of a compound, placed in the compound's space, its colour tinting the material's.
+struct MeshPart {
+    std::shared_ptr<const Mesh> shape;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale = Vec3::one();
+    Color color;
+};
+
 class Mesh {
 public:
-    enum class Kind { Box, Plane, Cylinder, Sphere, Terrain, Prism, Cone };
+    enum class Kind { Box, Plane, Cylinder, Sphere, Terrain, Prism, Cone, Compound };
 
     // Centred on the entity; a plane and a terrain lie in x/z facing up.
     static std::shared_ptr<const Mesh> box(Vec3 size = Vec3::one());
@@ -39,6 +53,8 @@ public:
     // An upright frustum of `sides` flat faces (3 to 24) from y = -height / 2 to +height / 2; a top radius
     // of 0 makes a pointed cone.
     static std::shared_ptr<const Mesh> cone(float bottomRadius, float topRadius, float height, int sides);
+    // At least one part, none of them a terrain or a compound.
+    static std::shared_ptr<const Mesh> compound(std::vector<MeshPart> parts);
 
     Kind kind() const { return kind_; }
     std::string_view kindName() const;
@@ -60,6 +76,9 @@ public:
     // The prism's outline, wound counter-clockwise with z across and y up; empty for other kinds.
     const std::vector<ProfilePoint>& outline() const { return outline_; }
 
+    // The compound's parts; empty for other kinds.
+    const std::vector<MeshPart>& parts() const { return parts_; }
+
     // The cone's radii and faces; zero for other kinds.
     float bottomRadius() const { return bottomRadius_; }
     float topRadius() const { return topRadius_; }
@@ -75,6 +94,7 @@ private:
     std::shared_ptr<const HeightGrid> grid_;
     std::vector<ProfilePoint> outline_;
     std::vector<Color> vertexColors_;
+    std::vector<MeshPart> parts_;
     float bottomRadius_ = 0, topRadius_ = 0;
     int sides_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -165,6 +166,32 @@ void addCone(MeshGeometry& g, const Mesh& mesh) {
     if (top > 0) cap(top, half, Vec3::up());
 }
 
+std::uint8_t channel(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+void addCompound(MeshGeometry& g, const Mesh& mesh) {
+    for (const MeshPart& part : mesh.parts()) {
+        const MeshGeometry piece = MeshGeometry::build(*part.shape);
+        const auto first = static_cast<std::uint32_t>(g.vertices.size());
+        const Vec3 inverseScale{1 / part.scale.x, 1 / part.scale.y, 1 / part.scale.z};
+        for (MeshVertex v : piece.vertices) {
+            const Vec3 p = part.position + part.rotation * Vec3::scale(vec(v.position), part.scale);
+            // Normals go through the inverse scale, so that a stretched shape still faces the right way.
+            const Vec3 n = (part.rotation * Vec3::scale(vec(v.normal), inverseScale)).normalized();
+            v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
+            v.normal[0] = n.x, v.normal[1] = n.y, v.normal[2] = n.z;
+            v.color[0] = channel(part.color.r), v.color[1] = channel(part.color.g), v.color[2] = channel(part.color.b);
+            v.color[3] = channel(part.color.a);
+            g.vertices.push_back(v);
+        }
+        // A mirroring scale turns the triangles inside out: wind them back.
+        const bool mirrored = part.scale.x * part.scale.y * part.scale.z < 0;
+        for (std::size_t i = 0; i < piece.indices.size(); i += 3) {
+            const std::uint32_t a = first + piece.indices[i], b = first + piece.indices[i + 1], c = first + piece.indices[i + 2];
+            g.indices.insert(g.indices.end(), {a, mirrored ? c : b, mirrored ? b : c});
+        }
+    }
+}
+
 }  // namespace
 
 MeshGeometry MeshGeometry::build(const Mesh& mesh) {
@@ -176,6 +203,7 @@ MeshGeometry MeshGeometry::build(const Mesh& mesh) {
         case Mesh::Kind::Sphere: addSphere(g, mesh.size()); break;
         case Mesh::Kind::Prism: addPrism(g, mesh); break;
         case Mesh::Kind::Cone: addCone(g, mesh); break;
+        case Mesh::Kind::Compound: addCompound(g, mesh); break;
         case Mesh::Kind::Terrain: throw std::logic_error("a terrain mesh is built by TerrainChunks, not MeshGeometry");
     }
     return g;

@@ -1,5 +1,5 @@
 #pragma once
-// The triangles of a procedural mesh (box, plane, cylinder, sphere, prism, cone) ready for a vertex buffer.
+// The triangles of a procedural mesh (box, plane, cylinder, sphere, prism, cone, compound) ready for a vertex buffer.
 // Every triangle winds so that (b - a) x (c - a) points out of the surface in world coordinates.
 #include <cstdint>
 #include <vector>

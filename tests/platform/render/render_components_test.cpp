@@ -91,6 +91,19 @@ TEST(Mesh, AConeIsAsWideAsItsWiderEndAndRefusesShapesItCannotDraw) {
     expectError([] { Mesh::cone(1, 1, 1, 25); }, "cone mesh: it needs 3 to 24 sides, got 25");
 }
 
+TEST(Mesh, ACompoundIsBoundedByItsPlacedPartsAndHoldsOnlyPlainShapes) {
+    auto model = Mesh::compound(
+        {{Mesh::box(), {10, 0, 0}, {}, {2, 2, 2}, {}}, {Mesh::box(), {0, 4, 0}, Quat::fromEuler({0, 0, 90}), {1, 3, 1}, {}}});
+    EXPECT_EQ(model->kindName(), "compound");
+    EXPECT_EQ(model->parts().size(), 2u);
+    EXPECT_NEAR(model->size().x, 12.5f, 1e-4f);  // from the turned bar's left end to the box's right side
+    EXPECT_NEAR(model->center().y, 1.75f, 1e-4f);
+    expectError([] { Mesh::compound({}); }, "compound mesh: it needs at least one part");
+    expectError([&] { Mesh::compound({{model, {}, {}, Vec3::one(), {}}}); }, "compound mesh: part 0 must be a plain shape");
+    expectError([] { Mesh::compound({{Mesh::box(), {}, {}, Vec3::one(), {}}, {nullptr, {}, {}, Vec3::one(), {}}}); },
+                "compound mesh: part 1 must be a plain shape");
+}
+
 TEST(Mesh, APrismKeepsItsOutlineWhereItWasDrawnInEitherWinding) {
     // A wedge drawn clockwise, away from the origin: bounds and middle follow the outline.
     auto wedge = Mesh::prism({{2, 1}, {4, 1}, {2, 3}}, 1.5f);

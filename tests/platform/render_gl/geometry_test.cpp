@@ -15,7 +15,8 @@ engine::Vec3 positionOf(const engine::MeshVertex& v) { return {v.position[0], v.
 TEST(MeshGeometry, EveryTriangleOfAClosedShapeFacesOutwards) {
     for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2),
                       engine::Mesh::prism({{1, 0}, {3, 0}, {3.5f, 1}, {2, 2}, {0.5f, 1}}, 0.8f),
-                      engine::Mesh::cone(1, 0, 3, 5), engine::Mesh::cone(0.6f, 1.2f, 0.8f, 3)}) {
+                      engine::Mesh::cone(1, 0, 3, 5), engine::Mesh::cone(0.6f, 1.2f, 0.8f, 3),
+                      engine::Mesh::compound({{engine::Mesh::box(), {0, 1, 0}, engine::Quat::fromEuler({0, 30, 0}), {2, 1, 3}, {}}})}) {
         engine::MeshGeometry g = engine::MeshGeometry::build(*mesh);
         ASSERT_EQ(g.indices.size() % 3, 0u);
         for (std::size_t i = 0; i < g.indices.size(); i += 3) {
@@ -31,7 +32,9 @@ TEST(MeshGeometry, EveryTriangleOfAClosedShapeFacesOutwards) {
 TEST(MeshGeometry, ShapesSpanTheirMeshSize) {
     for (auto mesh : {engine::Mesh::box({1, 2, 3}), engine::Mesh::sphere(0.7f), engine::Mesh::cylinder(0.5f, 2),
                       engine::Mesh::plane(4, 6), engine::Mesh::prism({{-1, 2}, {3, 2}, {1, 5}}, 0.5f),
-                      engine::Mesh::cone(1, 0.5f, 2, 4)}) {
+                      engine::Mesh::cone(1, 0.5f, 2, 4),
+                      engine::Mesh::compound({{engine::Mesh::box(), {0, 2, 1}, {}, {2, 1, 3}, {}},
+                                              {engine::Mesh::box(), {0, 0, 0}, {}, {1, 1, 1}, {}}})}) {
         engine::MeshGeometry g = engine::MeshGeometry::build(*mesh);
         engine::Vec3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
         for (const auto& v : g.vertices) {
@@ -61,6 +64,34 @@ TEST(MeshGeometry, AConeHasFlatFacetsAndCapsOnlyWhereItIsCut) {
                 EXPECT_FLOAT_EQ(pointed.vertices[pointed.indices[i + k]].normal[axis], a.normal[axis]);
     }
     EXPECT_EQ(pointed.vertices.front().color[0], 255) << "plain shapes are not tinted";
+}
+
+TEST(MeshGeometry, ACompoundPlacesEachPartAndPaintsItsVerticesWithThePartsColour) {
+    const engine::Color red{1, 0, 0}, blue{0, 0, 1};
+    auto wedge = engine::Mesh::prism({{0, 0}, {1, 0}, {0, 1}}, 1);
+    auto model = engine::Mesh::compound({{engine::Mesh::box(), {5, 0, 0}, engine::Quat::fromEuler({0, 90, 0}), {1, 2, 4}, red},
+                                         {wedge, {-5, 0, 0}, {}, {-1, 1, 1}, blue}});
+    engine::MeshGeometry g = engine::MeshGeometry::build(*model);
+    ASSERT_EQ(g.vertices.size(), engine::MeshGeometry::build(*engine::Mesh::box()).vertices.size() +
+                                     engine::MeshGeometry::build(*wedge).vertices.size());
+    for (const engine::MeshVertex& v : g.vertices) {
+        const bool box = v.position[0] > 0;
+        EXPECT_EQ(v.color[0], box ? 255 : 0);
+        EXPECT_EQ(v.color[2], box ? 0 : 255);
+        // Turned a quarter about y, the box is 4 m across x and 1 m deep.
+        if (box) {
+            EXPECT_NEAR(std::fabs(v.position[0] - 5), 2, 1e-4f);
+            EXPECT_NEAR(std::fabs(v.position[2]), 0.5f, 1e-4f);
+        }
+    }
+    EXPECT_NEAR(model->size().x, 10 + 2 + 0.5f, 1e-4f) << "from the wedge's far side to the box's";
+    // The mirrored wedge still faces outwards: see the closed-shape test's rule on its own triangles.
+    for (std::size_t i = 0; i < g.indices.size(); i += 3) {
+        const engine::Vec3 a = positionOf(g.vertices[g.indices[i]]), b = positionOf(g.vertices[g.indices[i + 1]]),
+                           c = positionOf(g.vertices[g.indices[i + 2]]);
+        const engine::Vec3 normal = {g.vertices[g.indices[i]].normal[0], g.vertices[g.indices[i]].normal[1], g.vertices[g.indices[i]].normal[2]};
+        ASSERT_GT(engine::Vec3::dot(engine::Vec3::cross(b - a, c - a), normal), 0) << "triangle " << i / 3;
+    }
 }
 
 std::shared_ptr<const engine::Mesh> slope(int columns, int rows) {
