@@ -87,8 +87,10 @@ void WorldSync::run() {
     std::unordered_map<const RigidBody*, std::vector<Collider*>> partsOf;  // looked up only, never walked
     for (Entity* entity : engine_.allEntities(false)) {
         RigidBody* own = entity->getComponent<RigidBody>();
+        const std::vector<Collider*> colliders = entity->getComponents<Collider>();
+        if (colliders.empty() && !own) continue;  // most entities: only drawn, nothing of physics
         RigidBody* holder = own ? own : bodyAbove(*entity);
-        for (Collider* collider : entity->getComponents<Collider>()) {
+        for (Collider* collider : colliders) {
             if (!collider->enabled()) continue;
             if (collider->isTrigger() || !holder) syncCollider(*collider, holder);
             else partsOf[holder].push_back(collider);
