@@ -47,7 +47,9 @@ void CourseModels::arch(ModelKit& kit, Entity& root, float width, bool finish) {
 }
 
 void CourseModels::beacon(ModelKit& kit, Entity& root) {
-    kit.part(root, "Beacon", ModelKit::cone(0.6f, 8), kit.paint({1, 0.75f, 0.2f, 0.3f}, {0.6f, 0.4f, 0.1f}), {0, 26, 0}, {1.2f, 40, 1.2f});
+    // See-through, so that it marks the gate from afar without hiding what lies behind it.
+    kit.part(root, "Beacon", ModelKit::cone(0.5f, 8), kit.paint({1, 0.55f, 0.08f, 0.5f}, {0.8f, 0.4f, 0.04f}), {0, 26, 0},
+             {1.8f, 40, 1.8f});
 }
 
 void CourseModels::collectible(ModelKit& kit, Entity& root, const std::string& kind) {
@@ -59,11 +61,15 @@ void CourseModels::collectible(ModelKit& kit, Entity& root, const std::string& k
     } else if (kind == "star") {
         const auto gold = kit.paint(kGold, {0.45f, 0.32f, 0.03f});
         auto spike = ModelKit::prism("star spike", {{-0.5f, 0}, {0.5f, 0}, {0, 1}});
-        for (int i = 0; i < 5; ++i) {
-            Entity& arm = kit.group(root, "Arm", {}, {static_cast<float>(i) * 72, 0, 0});
-            kit.part(arm, "Spike", spike, gold, {0, 0.25f, 0}, {0.3f, 0.6f, 0.5f});
+        // Two stars crossed, so that it reads as a star from every side as it turns.
+        for (float yaw : {0.0f, 90.0f}) {
+            Entity& star = kit.group(root, "Star", {}, {0, yaw, 0});
+            for (int i = 0; i < 5; ++i) {
+                Entity& arm = kit.group(star, "Arm", {}, {static_cast<float>(i) * 72, 0, 0});
+                kit.part(arm, "Spike", spike, gold, {0, 0.25f, 0}, {0.3f, 0.6f, 0.5f});
+            }
+            kit.part(star, "Middle", ModelKit::cone(1, 5), gold, {}, {0.62f, 0.3f, 0.62f}, {0, 0, 90});
         }
-        kit.part(root, "Middle", ModelKit::cone(1, 5), gold, {}, {0.62f, 0.3f, 0.62f}, {0, 0, 90});
     } else {
         const Color wood{0.62f, 0.45f, 0.25f}, frame{0.42f, 0.28f, 0.15f};
         kit.part(root, "Crate", ModelKit::box(), wood, {}, {1.2f, 1.2f, 1.2f});

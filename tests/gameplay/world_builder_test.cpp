@@ -126,6 +126,19 @@ TEST_F(WorldBuilderTest, StartsAndCourseItemsLieOnTheMapWithRoomClearOfEverySoli
     }
 }
 
+TEST_F(WorldBuilderTest, EveryLevelStartsClearOfItsOwnBarriersGatesAndAnimals) {
+    for (int set = 0; set < 3; ++set)
+        for (int level = 0; level < 10; ++level) {
+            SCOPED_TRACE(testing::Message() << "set " << set << " level " << level);
+            const LevelCourse& c = shippedLevels().sets[set].levels[level];
+            auto away = [&](Vec3 p) { return std::hypot(p.x - c.start.position.x, p.z - c.start.position.z); };
+            for (const auto& barrier : c.barriers) EXPECT_GT(away(barrier.pose.position), barrier.width / 2 + 4);
+            for (const auto& link : c.chain) EXPECT_GT(away(link.pose.position), 8);
+            for (const auto& animal : c.animals)
+                for (Vec3 p : animal.path) EXPECT_GT(away(p), 8);
+        }
+}
+
 TEST_F(WorldBuilderTest, ScatteredPropsKeepOffTheTrackAndOnlySolidOnesHaveColliders) {
     for (int set = 0; set < 3; ++set) {
         Entity& world = build(set);
