@@ -6,8 +6,9 @@ namespace game {
 
 namespace {
 
-// Above the cab, a little behind its middle, tipped down so the road behind fills the lower half.
-constexpr engine::Vec3 kMount{0, 2.3f, -1.2f};
+// Just behind the tail at roof height, so that the vehicle itself stays out of the picture, tipped down so
+// that the track behind fills the lower half.
+constexpr engine::Vec3 kMount{0, 1.9f, -3.0f};
 constexpr float kTilt = 8;
 
 }  // namespace
