@@ -83,9 +83,11 @@ public:
         if (marker.kind == "sign") {
             PropSite site{random, [](float, float) { return 0.0f; }};
             PropModels::build(kit, e, "sign", site);
+            ModelKit::bake(e);
         } else {
             Entity& model = kit.group(e, "Model");
             CourseModels::marker(kit, model, marker.kind);
+            ModelKit::bake(model, marker.kind == "arrow" ? engine::Color{0.5f, 0.38f, 0.02f} : engine::Color::black());
             if (marker.kind == "arrow") model.addComponent<Spinner>().degreesPerSecond = 60;
         }
         if (std::find(record.enable.begin(), record.enable.end(), marker.name) != record.enable.end()) e.setActive(false);
@@ -146,6 +148,7 @@ private:
             stone.setTag("Rock");
             stone.transform().setPosition(terrain_.place(at[j]) + Vec3{0, CourseBuilder::kStoneDrop + 2.5f * static_cast<float>(j), 0});
             CourseModels::stone(kit_, stone, random_, size);
+            ModelKit::bake(stone);
             auto& body = stone.addComponent<engine::RigidBody>();
             body.setMass(300 * size * size * size);
             body.setAngularVelocity({random_.uniform(-1, 1), 0, random_.uniform(-1, 1)});
@@ -178,6 +181,8 @@ private:
             Entity& model = kit_.group(item, "Model");
             model.transform().setLocalScale(Vec3::one() * kItemScale);
             CourseModels::collectible(kit_, model, c.kind);
+            const bool gold = c.kind == "star" || c.kind == "coin";
+            ModelKit::bake(model, gold ? engine::Color{0.4f, 0.28f, 0.03f} : engine::Color::black());
             model.addComponent<Spinner>();
             halo(item, c.at[i].y, {1, 0.8f, 0.2f, 0.35f});
             item.addComponent<Collectible>().total = c.total;
@@ -192,6 +197,7 @@ private:
             Entity& model = kit_.group(item, "Model");
             model.transform().setLocalScale(Vec3::one() * kItemScale);
             CourseModels::clock(kit_, model);
+            ModelKit::bake(model, {0.06f, 0.1f, 0.18f});
             model.addComponent<Spinner>().degreesPerSecond = 70;
             halo(item, bonus.position.y, {0.3f, 0.6f, 1, 0.35f});
             item.addComponent<IncreaseTimer>().TimetoIncrease = static_cast<float>(bonus.seconds);
@@ -204,7 +210,9 @@ private:
         Entity& goal = place("Goal", v.position);
         goal.setTag("Goal");
         trigger(goal, v.size);
-        CourseModels::goalGate(kit_, onGround(goal, v.position.y), std::min(v.size.x, v.size.z));
+        Entity& gate = onGround(goal, v.position.y);
+        CourseModels::goalGate(kit_, gate, std::min(v.size.x, v.size.z));
+        ModelKit::bake(gate);
         goal.addComponent<LevelCompleteonTrigger>();
     }
 
@@ -216,6 +224,7 @@ private:
             trigger(zone, h.volume.size);
             Entity& look = onGround(zone, h.volume.position.y);
             HazardLooks::build(kit_, look, h.kind, h.volume.size, groundUnder(look), random_);
+            ModelKit::bake(look);
         }
     }
 
@@ -273,6 +282,8 @@ private:
             const CourseModels::BarrierParts parts = CourseModels::barrier(kit_, barrier, b.width);
             auto& blocker = parts.blocker->addComponent<engine::Collider>();
             blocker.setSize({b.width + 0.6f, 0.5f, 0.4f});
+            ModelKit::bake(*parts.pivot);
+            ModelKit::bake(barrier);
             auto& animator = barrier.addComponent<engine::Animator>();
             barrier.addComponent<BarrierController>().anim = animator;
             auto& boom = barrier.addComponent<BarrierBoom>();
@@ -289,6 +300,7 @@ private:
             Entity& model = kit_.group(item, "Model");
             model.transform().setLocalScale(Vec3::one() * kItemScale);
             CourseModels::pickUp(kit_, model, p.kind);
+            ModelKit::bake(model, p.kind == "key" ? engine::Color{0.35f, 0.25f, 0.02f} : engine::Color::black());
             model.addComponent<Spinner>().degreesPerSecond = 120;
             item.addComponent<ObjectsDisablerAferPlayerCollision>();
         }

@@ -33,17 +33,20 @@ void cloth(ModelKit& kit, Entity& root, Vec3 top, float height, Color color) {
 
 void CourseModels::arch(ModelKit& kit, Entity& root, float width, bool finish) {
     const float half = width / 2, height = 5.5f;
-    const auto glow = kit.paint(kGlow, kGlowLight);
+    // The frame glows on its own; the rest is lit as usual. Each is baked into one shape.
+    Entity& frame = kit.group(root, "Frame");
     for (float x : {-half, half}) {
-        kit.part(root, "Post", ModelKit::cone(0.8f, 8), glow, {x, height / 2, 0}, {0.7f, height, 0.7f});
+        kit.part(frame, "Post", ModelKit::cone(0.8f, 8), kGlow, {x, height / 2, 0}, {0.7f, height, 0.7f});
         kit.part(root, "Foot", ModelKit::cone(0.6f, 8), kBlack, {x, 0.2f, 0}, {1.2f, 0.4f, 1.2f});
     }
-    kit.part(root, "Beam", ModelKit::box(), glow, {0, height, 0}, {width + 0.7f, 0.6f, 0.7f});
+    kit.part(frame, "Beam", ModelKit::box(), kGlow, {0, height, 0}, {width + 0.7f, 0.6f, 0.7f});
+    ModelKit::bake(frame, kGlowLight);
     if (finish)
         chequer(kit, root, {0, height - 1, 0}, width - 1, 1.2f, 12, 2, kBlack, kWhite);
     else
         kit.part(root, "Banner", ModelKit::box(), {0.12f, 0.22f, 0.55f}, {0, height - 0.9f, 0}, {width - 1, 1.0f, 0.1f});
     cloth(kit, root, {half, height + 2.2f, 0}, 2.2f, finish ? kWhite : kRed);
+    ModelKit::bake(root);
 }
 
 void CourseModels::beacon(ModelKit& kit, Entity& root) {

@@ -35,9 +35,11 @@ public:
                          std::shared_ptr<engine::Material> material, engine::Vec3 at, engine::Vec3 size, engine::Vec3 euler = {});
     // An empty entity under `parent`, to hold parts and turn or move them together.
     engine::Entity& group(engine::Entity& parent, std::string name, engine::Vec3 at = {}, engine::Vec3 euler = {});
-    // Replaces the parts under `holder` (every entity below it, which must hold nothing but parts and
-    // groups) by one compound shape that `holder` draws; returns the shape, for other models to share.
-    static std::shared_ptr<const engine::Mesh> bake(engine::Entity& holder);
+    // Replaces the solid parts under `holder` by one compound shape that `holder` draws, glowing with
+    // `glow`; returns the shape, for other models to share. What cannot be one shape with them stays as it
+    // is: a child whose branch holds anything but parts and groups (a collider, a script), a terrain, a
+    // shape baked before, or something see-through.
+    static std::shared_ptr<const engine::Mesh> bake(engine::Entity& holder, engine::Color glow = engine::Color::black());
     // A square beam from `a` to `b`.
     engine::Entity& beam(engine::Entity& parent, std::string name, engine::Vec3 a, engine::Vec3 b, float thickness,
                          engine::Color color);

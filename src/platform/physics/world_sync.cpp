@@ -87,8 +87,10 @@ void WorldSync::run() {
     std::unordered_map<const RigidBody*, std::vector<Collider*>> partsOf;  // looked up only, never walked
     for (Entity* entity : engine_.allEntities(false)) {
         RigidBody* own = entity->getComponent<RigidBody>();
-        RigidBody* holder = own ? own : bodyAbove(*entity);
-        for (Collider* collider : entity->getComponents<Collider>()) {
+        const std::vector<Collider*> colliders = entity->getComponents<Collider>();
+        // Only a collider needs the body above it: the parts of a model (most entities) skip the climb.
+        RigidBody* holder = own || colliders.empty() ? own : bodyAbove(*entity);
+        for (Collider* collider : colliders) {
             if (!collider->enabled()) continue;
             if (collider->isTrigger() || !holder) syncCollider(*collider, holder);
             else partsOf[holder].push_back(collider);
