@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Transform> pivot;  // turns about its local z
     engine::Ref<engine::Collider> blocker;
-    float openAngle = 80;         // degrees
+    float openAngle = 80;  // degrees
     float degreesPerSecond = 100;
 
     void onStart() override;

@@ -33,7 +33,7 @@ struct CourseLinks {
 
 class CourseBuilder {
 public:
-    static constexpr float kGateHeight = 6;     // metres of trigger above the ground
+    static constexpr float kGateHeight = 6;  // metres of trigger above the ground
     static constexpr float kGateDepth = 3;
     static constexpr float kItemRadius = 1.8f;  // of a collectible's or a clock's trigger
     static constexpr float kPickUpRadius = 1.5f;
@@ -43,10 +43,11 @@ public:
     static engine::Entity& build(engine::Entity& parent, const std::string& name, const LevelCourse& course,
                                  const LevelRecord& record, const WorldTerrain& terrain, const CourseLinks& links);
     // A level record's own markers, which stand in every world, under `parent`.
-    static void buildMarkers(engine::Entity& parent, const std::vector<CourseMarker>& markers, const LevelRecord& record,
-                             const WorldTerrain& terrain);
+    static void buildMarkers(engine::Entity& parent, const std::vector<CourseMarker>& markers,
+                             const LevelRecord& record, const WorldTerrain& terrain);
     // An empty entity at a content pose over the ground, for start poses and camera points.
-    static engine::Entity& pose(engine::Entity& parent, std::string name, const ContentPose& pose, const WorldTerrain& terrain);
+    static engine::Entity& pose(engine::Entity& parent, std::string name, const ContentPose& pose,
+                                const WorldTerrain& terrain);
 };
 
 }  // namespace game

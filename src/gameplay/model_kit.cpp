@@ -38,7 +38,8 @@ std::shared_ptr<const engine::Mesh> ModelKit::cylinder() {
     return shared("cylinder", [] { return engine::Mesh::cylinder(0.5f, 1); });
 }
 
-std::shared_ptr<const engine::Mesh> ModelKit::prism(const std::string& name, std::vector<engine::ProfilePoint> outline) {
+std::shared_ptr<const engine::Mesh> ModelKit::prism(const std::string& name,
+                                                    std::vector<engine::ProfilePoint> outline) {
     return shared("prism " + name, [&] { return engine::Mesh::prism(std::move(outline), 1); });
 }
 
@@ -87,7 +88,8 @@ bool plainParts(const engine::Entity& e) {
         const engine::Mesh::Kind kind = renderer->mesh()->kind();
         if (kind == engine::Mesh::Kind::Terrain || kind == engine::Mesh::Kind::Compound) return false;
         const engine::Material& paint = renderer->material();
-        if (paint.hasColor(engine::Material::kMainColor) && paint.getColor(engine::Material::kMainColor).a < 1) return false;
+        if (paint.hasColor(engine::Material::kMainColor) && paint.getColor(engine::Material::kMainColor).a < 1)
+            return false;
     }
     for (engine::Transform* child : e.transform().children())
         if (!plainParts(child->entity())) return false;
@@ -98,10 +100,12 @@ void collectParts(const engine::Transform& base, engine::Transform& at, std::vec
     if (auto* renderer = at.entity().getComponent<engine::MeshRenderer>()) {
         const engine::Vec3 scale = at.lossyScale(), baseScale = base.lossyScale();
         const engine::Material& paint = renderer->material();
-        parts.push_back({renderer->mesh(), base.inverseTransformPoint(at.position()), base.rotation().inverse() * at.rotation(),
+        parts.push_back({renderer->mesh(),
+                         base.inverseTransformPoint(at.position()),
+                         base.rotation().inverse() * at.rotation(),
                          {scale.x / baseScale.x, scale.y / baseScale.y, scale.z / baseScale.z},
                          paint.hasColor(engine::Material::kMainColor) ? paint.getColor(engine::Material::kMainColor)
-                                                                     : engine::Color::white()});
+                                                                      : engine::Color::white()});
     }
     for (engine::Transform* child : at.children()) collectParts(base, *child, parts);
 }
@@ -128,12 +132,14 @@ std::shared_ptr<const engine::Mesh> ModelKit::bake(engine::Entity& holder, engin
     return shape;
 }
 
-engine::Entity& ModelKit::beam(engine::Entity& parent, std::string name, engine::Vec3 a, engine::Vec3 b, float thickness,
-                               engine::Color color) {
-    engine::Entity& e = part(parent, std::move(name), box(), color, (a + b) / 2, {thickness, thickness, engine::Vec3::distance(a, b)});
+engine::Entity& ModelKit::beam(engine::Entity& parent, std::string name, engine::Vec3 a, engine::Vec3 b,
+                               float thickness, engine::Color color) {
+    engine::Entity& e =
+        part(parent, std::move(name), box(), color, (a + b) / 2, {thickness, thickness, engine::Vec3::distance(a, b)});
     const engine::Vec3 along = b - a;
     const bool upright = std::fabs(along.normalized().y) > 0.99f;
-    e.transform().setLocalRotation(engine::Quat::lookRotation(along, upright ? engine::Vec3::forward() : engine::Vec3::up()));
+    e.transform().setLocalRotation(
+        engine::Quat::lookRotation(along, upright ? engine::Vec3::forward() : engine::Vec3::up()));
     return e;
 }
 

@@ -31,8 +31,14 @@ float TerrainNoise::gradient(float x, float z) const {
     const float u = x - fx, v = z - fz;
     // One of eight directions per lattice point, dotted with the offset to it.
     auto corner = [&](int di, int dj) {
-        static constexpr float kDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                                    {0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        static constexpr float kDirections[8][2] = {{1, 0},
+                                                    {-1, 0},
+                                                    {0, 1},
+                                                    {0, -1},
+                                                    {0.7071f, 0.7071f},
+                                                    {-0.7071f, 0.7071f},
+                                                    {0.7071f, -0.7071f},
+                                                    {-0.7071f, -0.7071f}};
         const float* d = kDirections[hash(i + di, j + dj, 0) & 7u];
         return d[0] * (u - static_cast<float>(di)) + d[1] * (v - static_cast<float>(dj));
     };

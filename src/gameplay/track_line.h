@@ -14,9 +14,9 @@ class TrackLine {
 public:
     struct Nearest {
         float distance = std::numeric_limits<float>::infinity();
-        int piece = -1;     // the straight piece it lies on; -1 when out of reach
-        float along = 0;    // 0 to 1 along that piece
-        float height = 0;   // of the profile there
+        int piece = -1;                // the straight piece it lies on; -1 when out of reach
+        float along = 0;               // 0 to 1 along that piece
+        float height = 0;              // of the profile there
         WorldRecipe::Point direction;  // of the piece, unit length
     };
 
