@@ -21,7 +21,6 @@ public:
     void onUpdate() override;
     void describe(engine::Inspector& in) override;
 
-    bool open() const { return opening_; }
     float angle() const { return angle_; }
 
 private:

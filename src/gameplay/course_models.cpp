@@ -146,7 +146,7 @@ void CourseModels::pickUp(ModelKit& kit, Entity& root, const std::string& kind) 
     }
 }
 
-bool CourseModels::marker(ModelKit& kit, Entity& root, const std::string& kind) {
+void CourseModels::marker(ModelKit& kit, Entity& root, const std::string& kind) {
     if (kind == "arrow") {
         const auto yellow = kit.paint({1, 0.85f, 0.1f}, {0.5f, 0.38f, 0.02f});
         auto head = ModelKit::prism("arrow down", {{-0.5f, 1}, {0.5f, 1}, {0, 0}});
@@ -168,10 +168,7 @@ bool CourseModels::marker(ModelKit& kit, Entity& root, const std::string& kind) 
         kit.part(root, "Post", ModelKit::cone(0.7f, 6), {0.3f, 0.3f, 0.32f}, {0, 1.5f, 0}, {0.15f, 3, 0.15f});
         kit.part(root, "Lamp", ModelKit::box(), kit.paint({1, 0.9f, 0.5f}, {0.9f, 0.7f, 0.3f}), {0, 3.1f, 0},
                  {0.35f, 0.35f, 0.35f});
-    } else {
-        return false;
     }
-    return true;
 }
 
 void CourseModels::stone(ModelKit& kit, Entity& root, SeededRandom& random, float size) {

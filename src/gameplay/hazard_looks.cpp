@@ -86,12 +86,12 @@ template <class Place>
 void alongEdge(Vec3 size, float spacing, Place place) {
     const float hx = size.x / 2, hz = size.z / 2;
     for (float x = -hx; x < hx; x += spacing) {
-        place(x, -hz, 0.0f);
-        place(-x, hz, 180.0f);
+        place(x, -hz);
+        place(-x, hz);
     }
     for (float z = -hz; z < hz; z += spacing) {
-        place(hx, z, 90.0f);
-        place(-hx, -z, 270.0f);
+        place(hx, z);
+        place(-hx, -z);
     }
 }
 
@@ -108,19 +108,19 @@ void HazardLooks::build(ModelKit& kit, Entity& root, const std::string& kind, Ve
                      {0.12f, random.uniform(0.8f, 1.4f), 0.12f});
         }
     } else if (kind == "ravine") {
-        alongEdge(size, 2.2f, [&](float x, float z, float) {
+        alongEdge(size, 2.2f, [&](float x, float z) {
             const float s = random.uniform(0.5f, 1.1f);
             kit.part(root, "Stone", ModelKit::cone(0.5f, 5), Color{0.44f, 0.43f, 0.41f},
                      {x, ground(x, z) + 0.2f * s, z}, {s, 0.6f * s, s}, {0, random.uniform(0, 360), 0});
         });
     } else if (kind == "cliff") {
         int n = 0;
-        alongEdge(size, 2.5f, [&](float x, float z, float) {
+        alongEdge(size, 2.5f, [&](float x, float z) {
             kit.part(root, "Post", ModelKit::box(), (n++ % 2) ? Color{0.9f, 0.9f, 0.9f} : Color{0.85f, 0.12f, 0.1f},
                      {x, ground(x, z) + 0.6f, z}, {0.15f, 1.2f, 0.15f});
         });
     } else if (kind == "off_track") {
-        alongEdge(size, 2.5f, [&](float x, float z, float) {
+        alongEdge(size, 2.5f, [&](float x, float z) {
             kit.part(root, "Cone", ModelKit::cone(0.2f, 8), Color{1, 0.42f, 0.05f}, {x, ground(x, z) + 0.35f, z},
                      {0.45f, 0.7f, 0.45f});
         });

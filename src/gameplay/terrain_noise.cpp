@@ -21,10 +21,6 @@ std::uint32_t TerrainNoise::hash(int i, int j, std::uint32_t salt) const {
     return h ^ (h >> 15);
 }
 
-float TerrainNoise::random(int i, int j, int salt) const {
-    return static_cast<float>(hash(i, j, static_cast<std::uint32_t>(salt)) >> 8) / static_cast<float>(1u << 24);
-}
-
 float TerrainNoise::gradient(float x, float z) const {
     const float fx = std::floor(x), fz = std::floor(z);
     const int i = static_cast<int>(fx), j = static_cast<int>(fz);

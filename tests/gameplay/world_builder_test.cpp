@@ -4,6 +4,7 @@
 // edge holds a car in.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/course_builder.h"
@@ -160,7 +161,7 @@ TEST_F(WorldBuilderTest, StartsAndCourseItemsLieOnTheMapWithRoomClearOfEverySoli
     }
 }
 
-TEST_F(WorldBuilderTest, EveryLevelStartsClearOfItsOwnBarriersGatesAndAnimals) {
+TEST_F(WorldBuilderTest, EveryLevelStartsClearOfItsBarriersGatesAndAnimalsAndItsClocksOfWhatMoves) {
     for (int set = 0; set < 3; ++set)
         for (int level = 0; level < 10; ++level) {
             SCOPED_TRACE(testing::Message() << "set " << set << " level " << level);
@@ -170,6 +171,21 @@ TEST_F(WorldBuilderTest, EveryLevelStartsClearOfItsOwnBarriersGatesAndAnimals) {
             for (const auto& link : c.chain) EXPECT_GT(away(link.pose.position), 8);
             for (const auto& animal : c.animals)
                 for (Vec3 p : animal.path) EXPECT_GT(away(p), 8);
+            // Whatever moves into a clock uses it up: no animal walks there and no rock falls there.
+            for (const auto& bonus : c.timeBonuses) {
+                const Vec3 b = bonus.position;
+                for (const auto& animal : c.animals)
+                    for (std::size_t i = 0; i + 1 < animal.path.size(); ++i) {
+                        const Vec3 a = animal.path[i], d = animal.path[i + 1] - a;
+                        const float t =
+                            std::clamp(((b.x - a.x) * d.x + (b.z - a.z) * d.z) / (d.x * d.x + d.z * d.z), 0.0f, 1.0f);
+                        EXPECT_GT(std::hypot(b.x - a.x - t * d.x, b.z - a.z - t * d.z),
+                                  game::CourseBuilder::kItemRadius + 2);
+                    }
+                for (const auto& link : c.chain)
+                    for (Vec3 stone : link.stones)
+                        EXPECT_GT(std::hypot(b.x - stone.x, b.z - stone.z), game::CourseBuilder::kItemRadius + 3);
+            }
         }
 }
 
