@@ -36,12 +36,6 @@ using engine::Vec3;
 constexpr float kPathStep = 2;      // metres between an animal's waypoints, which follow the ground
 constexpr float kItemScale = 1.5f;  // floating items are drawn larger than life, to be seen from the wheel
 
-std::uint64_t seedOf(const std::string& name) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
-
 engine::Collider& trigger(Entity& e, Vec3 size, Vec3 center = {}) {
     auto& collider = e.addComponent<engine::Collider>();
     collider.setTrigger(true);
@@ -67,7 +61,7 @@ public:
           record_(record),
           terrain_(terrain),
           links_(links),
-          random_(seedOf(root.name())) {}
+          random_(SeededRandom::seedOf(root.name())) {}
 
     void build() {
         chain();
@@ -353,7 +347,7 @@ Entity& CourseBuilder::build(Entity& parent, const std::string& name, const Leve
 void CourseBuilder::buildMarkers(Entity& parent, const std::vector<CourseMarker>& markers, const LevelRecord& record,
                                  const WorldTerrain& terrain) {
     ModelKit kit;
-    SeededRandom random(seedOf(parent.name()));
+    SeededRandom random(SeededRandom::seedOf(parent.name()));
     for (const CourseMarker& marker : markers) Course::buildMarker(kit, parent, marker, record, terrain, random);
 }
 

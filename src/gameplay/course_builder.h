@@ -9,10 +9,10 @@
 // (ObjectsDisablerAferPlayerCollision), the get-in volume (DetectTheCarandBtn) and the level's markers.
 //
 // The course's root (named as asked) is built inactive: the level controller activates the played level.
-// Under it: "Gate<i>" (tag "Checkpoint"), "Rockfall<i>/Stone<j>" (tag "Rock", inactive), "Collectible<i>",
-// "TimeBonus<i>", "Goal", "Hazard<i>" (named by kind as "<kind><i>" is not), "Animal<i>", "Barrier<i>",
-// "PickUp<i>", "GetIn", and each marker under its own name. Markers named in the level record's enable
-// list start hidden, for the record to show them.
+// Under it, numbered in the content's order: "Gate<i>" (tag "Checkpoint"), "Rockfall<i>/Stone<j>" (the
+// stones gate i brings down; tag "Rock", inactive), "Collectible<i>", "TimeBonus<i>", "Goal", "Hazard<i>"
+// (tag "GroundCollider"), "Animal<i>", "Barrier<i>", "PickUp<i>", "GetIn", and each marker under its own
+// name. Markers named in the level record's enable list start hidden, for the record to show them.
 #include <string>
 #include <vector>
 

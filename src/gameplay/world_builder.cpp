@@ -182,7 +182,7 @@ private:
         auto found = variants_.find(key);
         if (found == variants_.end()) {
             Entity& maker = root.engine().createEntity("Variant");
-            SeededRandom random(seed_ ^ std::hash<std::string>{}(key));
+            SeededRandom random(seed_ ^ SeededRandom::seedOf(key));
             PropSite site{random, [](float, float) { return 0.0f; }, snowy};
             const std::optional<PropSolid> solid = PropModels::build(kit_, maker, kind, site);
             found = variants_.emplace(key, Variant{ModelKit::bake(maker), solid}).first;

@@ -95,6 +95,19 @@ TEST_F(WorldBuilderTest, EveryWorldBuildsAndSettlesIntoPhysicsWithoutAComplaint)
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
+TEST_F(WorldBuilderTest, EveryCopyOfAWorldHasItsPropsInTheSamePlaces) {
+    auto places = [](Entity& world) {
+        std::vector<Vec3> out;
+        for (engine::Transform* family : world.transform().find("Props")->children())
+            for (engine::Transform* prop : family->children()) out.push_back(prop->position() + prop->lossyScale());
+        return out;
+    };
+    const auto recipe = game::WorldBuilder::environment(shippedLevels().sets[0], shippedTerrain(0));
+    Entity& first = engine.instantiate(recipe);
+    Entity& second = engine.instantiate(recipe);
+    EXPECT_EQ(places(first), places(second));
+}
+
 TEST_F(WorldBuilderTest, TheGroundUnderEveryStartIsTheDrawnGroundAndFeelsLikeItsSurface) {
     for (int set = 0; set < 3; ++set) {
         Entity& world = build(set);
