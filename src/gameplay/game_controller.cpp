@@ -210,6 +210,14 @@ void GameController::describe(engine::Inspector& in) {
     in.op("ActivatetheSteering", &GameController::ActivatetheSteering);
     in.op("ActivatetheArrowControls", &GameController::ActivatetheArrowControls);
     in.op("SelectCarControls", &GameController::SelectCarControls);
+    in.op("WheelDriveWrapper", &GameController::WheelDriveWrapper);
+    in.op("WHeelDrive", &GameController::WHeelDrive);
+    in.op("ToggleRearCamera", &GameController::ToggleRearCamera);
+    in.op("sirenLightbuttonPressed", &GameController::sirenLightbuttonPressed);
+    in.op("SitInCarButtonPressed", &GameController::SitInCarButtonPressed);
+    in.op("ChangeControlstoCar", &GameController::ChangeControlstoCar);
+    in.op("Crossadpromotionlinkgp", &GameController::Crossadpromotionlinkgp);
+    in.op("CrosspromotionOstrande", &GameController::CrosspromotionOstrande);
 }
 
 }  // namespace game

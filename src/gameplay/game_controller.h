@@ -6,6 +6,7 @@
 //
 // Its operations are split by concern: start-up (game_controller.cpp), outcome
 // (game_controller_outcome.cpp), driving controls (game_controller_controls.cpp).
+#include <cstddef>
 #include <string>
 
 #include "gameplay/level_info.h"
@@ -98,6 +99,14 @@ public:
     void ActivatetheSteering();
     void ActivatetheArrowControls();
     void SelectCarControls(int SetPref);
+    void WheelDriveWrapper();
+    void WHeelDrive(int wheeltypestate);
+    void ToggleRearCamera();
+    void sirenLightbuttonPressed();
+    void SitInCarButtonPressed();
+    void ChangeControlstoCar();
+    void Crossadpromotionlinkgp();
+    void CrosspromotionOstrande();
 
 private:
     void initVehicles();
@@ -109,6 +118,7 @@ private:
     void applyControlScheme();
 
     static engine::CarController& carController(engine::Entity& vehicle);
+    void openOtherGame(std::size_t index);
     void unlockNextLevel();
     void keepCompletionTime();
 

@@ -9,6 +9,7 @@
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_key_disabler.h"
 #include "gameplay/hud_builder.h"
+#include "gameplay/rear_view_camera.h"
 #include "gameplay/screens_builder.h"
 #include "gameplay/timer.h"
 #include "gameplay/world_courses.h"
@@ -18,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controls_builder.h"
 #include "world/game_clips.h"
@@ -221,26 +223,31 @@ void buildPlayers(Build& b, GameController& c) {
     c.SteeringBtn = controls.wheelSet;
 }
 
-// What the cabin controls and the cinematics dress later: here so that every list is as long as the
-// vehicles and every reference is set.
+// What the cinematics dress later: here so that every list is as long as the vehicles and every reference
+// is set. And the cabin: its buttons on the driving controls, a rear camera per vehicle that its mirror
+// plane shows.
 void buildLaterParts(Build& b, GameController& c) {
     Entity& tour = b.entity("TourCamera", nullptr, false);
     tour.addComponent<engine::Camera>().setFarClip(900);
     c.AnimationCamera = tour;
     Entity& outro = b.entity("OutroSet", nullptr, false);
     c.LevelEndScene = outro;
+    HudBuilder::Cabin cabin = HudBuilder::buildCabin(*c.TorvexCanvas, c, kVehicles);
     Entity& views = b.entity("CabinViews");
     for (int v = 0; v < kVehicles; ++v) {
         const std::string n = std::to_string(v);
         c.EndingSceneDummyCars.push_back(b.entity("DummyCar" + n, &outro, false));
         Entity& rear = b.entity("RearCamera" + n, &views, false);
-        rear.addComponent<engine::Camera>().setRenderTarget("RearView" + n);
+        auto& camera = rear.addComponent<engine::Camera>();
+        camera.setRenderTarget("RearView" + n);
+        camera.setFarClip(300);
+        rear.addComponent<RearViewCamera>().vehicle = follow(&GameController::currentVehicle);
         c.RearCameras.push_back(rear);
-        c.RearCameraPlanners.push_back(b.entity("RearViewPlane" + n, &views, false));
+        c.RearCameraPlanners.push_back(cabin.rearViewPlanes[v]);
     }
-    Entity& modes = b.entity("DriveModeIndicators");
-    for (const char* mode : {"FrontWheelDrive", "RearWheelDrive", "AllWheelDrive"})
-        c.WheelTypeToggles.push_back(b.entity(mode, &modes, false));
+    for (const Ref<Entity>& indicator : cabin.driveModeIndicators) c.WheelTypeToggles.push_back(indicator);
+    auto& horn = cabin.horn->addComponent<engine::SoundSource>();
+    horn.setClip(GameClips::horn());
 }
 
 }  // namespace
@@ -258,6 +265,7 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     HudBuilder::OnFoot onFoot = HudBuilder::buildOnFoot(scene);
     c.PlayerControllerCanvas = onFoot.canvas;
     c.GoinsideTheCarBtn = onFoot.getInButton;
+    onFoot.getInButton->addComponent<engine::Button>("E").onClick.add(&c, "SitInCarButtonPressed");
 
     const LevelRoots roots = buildLevels(b, c, onFoot.getInButton);
     buildTemplates(b, c, roots);
@@ -288,7 +296,8 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
 
     c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
     c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());
-    c.sirenAudio = sound(b, root, "SirenSound", nullptr)->requireComponent<engine::SoundSource>();
+    c.sirenAudio = sound(b, root, "SirenSound", GameClips::siren())->requireComponent<engine::SoundSource>();
+    c.sirenAudio->setLoop(true);
     buildPlayers(b, c);
     buildLaterParts(b, c);
 }
