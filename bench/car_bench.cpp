@@ -17,6 +17,7 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_catalog.h"
 #include "proving_ground/proving_ground_scene.h"
+#include "props_field.h"
 
 namespace {
 
@@ -59,32 +60,10 @@ void provingGroundRun(benchmark::State& state) {
 }
 BENCHMARK(provingGroundRun)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
-constexpr int kGrid = 256;
-constexpr float kSide = 512;
-constexpr int kProps = 300;
-
 void stepWithOneDrivingCarAndThreeHundredProps(benchmark::State& state) {
     Engine engine;
     PhysicsWorld world(engine);
-    std::vector<float> heights;
-    for (int r = 0; r < kGrid; ++r)
-        for (int c = 0; c < kGrid; ++c)
-            heights.push_back(3 * std::sin(static_cast<float>(c) * 0.11f) * std::cos(static_cast<float>(r) * 0.07f));
-    auto grid = HeightGrid::make(kSide, kSide, kGrid, kGrid, heights);
-    engine.createEntity("Terrain").addComponent<Collider>().setHeightfield(grid);
-    unsigned seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<float>((seed >> 8) & 0xffff) / 65535.0f;
-    };
-    for (int i = 0; i < kProps; ++i) {
-        Entity& prop = engine.createEntity("Prop");
-        float x = (next() - 0.5f) * kSide * 0.9f, z = (next() - 0.5f) * kSide * 0.9f;
-        Vec3 size{1 + 2 * next(), 1 + 2 * next(), 1 + 2 * next()};
-        prop.transform().setPosition({x, grid->surfaceHeight(x, z) + size.y / 2, z});
-        prop.transform().setEulerAngles({0, 360 * next(), 0});
-        prop.addComponent<Collider>().setSize(size);
-    }
+    auto grid = bench::buildPropsField(engine);
     const VehicleCatalog vehicles = catalog();
     Entity& car = engine.createEntity("Car");
     const Vec3 start{-100, grid->surfaceHeight(-100, 3) + 0.3f, 3};

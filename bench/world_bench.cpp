@@ -47,7 +47,8 @@ struct Stage {
         engine.instantiate(game::WorldBuilder::environment(levelSet, terrain));
         game::WorldBuilder::atmosphere(engine.activeScene().settings<engine::RenderSettings>(), set);
         engine::Entity& courses = engine.createEntity("Courses");
-        game::CourseBuilder::build(courses, "Level", levelSet.levels[kHeaviestLevel], content.levels[kHeaviestLevel], *terrain, {})
+        game::CourseBuilder::build(courses, "Level", levelSet.levels[kHeaviestLevel], content.levels[kHeaviestLevel],
+                                   *terrain, {})
             .setActive(true);
         engine::Entity& eye = engine.createEntity("Camera");
         eye.addComponent<engine::Camera>();

@@ -14,10 +14,10 @@ namespace game {
 class AnimalGait : public engine::SceneScript {
 public:
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::Transform> body;          // the model, which keels over
+    engine::Ref<engine::Transform> body;                 // the model, which keels over
     std::array<engine::Ref<engine::Transform>, 4> legs;  // front left, front right, back left, back right
-    float stride = 0.9f;    // metres walked in one swing of the legs
-    float swing = 28;       // degrees either way
+    float stride = 0.9f;                                 // metres walked in one swing of the legs
+    float swing = 28;                                    // degrees either way
 
     void onStart() override;
     void onUpdate() override;

@@ -14,14 +14,13 @@ public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Transform> pivot;  // turns about its local z
     engine::Ref<engine::Collider> blocker;
-    float openAngle = 80;         // degrees
+    float openAngle = 80;  // degrees
     float degreesPerSecond = 100;
 
     void onStart() override;
     void onUpdate() override;
     void describe(engine::Inspector& in) override;
 
-    bool open() const { return opening_; }
     float angle() const { return angle_; }
 
 private:

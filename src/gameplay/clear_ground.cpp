@@ -10,11 +10,15 @@ ClearGround::ClearGround(float mapSize, float bucketSize)
     buckets_.resize(static_cast<std::size_t>(columns_ * columns_));
 }
 
-int ClearGround::cellOf(float v) const { return std::clamp(static_cast<int>((v + half_) / bucketSize_), 0, columns_ - 1); }
+int ClearGround::cellOf(float v) const {
+    return std::clamp(static_cast<int>((v + half_) / bucketSize_), 0, columns_ - 1);
+}
 
 void ClearGround::keepCircle(float x, float z, float radius) { add({x, z, x, z, radius}); }
 
-void ClearGround::keepCorridor(float x0, float z0, float x1, float z1, float halfWidth) { add({x0, z0, x1, z1, halfWidth}); }
+void ClearGround::keepCorridor(float x0, float z0, float x1, float z1, float halfWidth) {
+    add({x0, z0, x1, z1, halfWidth});
+}
 
 void ClearGround::add(const Shape& shape) {
     const int index = static_cast<int>(shapes_.size());

@@ -33,14 +33,8 @@ namespace {
 using engine::Entity;
 using engine::Vec3;
 
-constexpr float kPathStep = 2;  // metres between an animal's waypoints, which follow the ground
+constexpr float kPathStep = 2;      // metres between an animal's waypoints, which follow the ground
 constexpr float kItemScale = 1.5f;  // floating items are drawn larger than life, to be seen from the wheel
-
-std::uint64_t seedOf(const std::string& name) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
 
 engine::Collider& trigger(Entity& e, Vec3 size, Vec3 center = {}) {
     auto& collider = e.addComponent<engine::Collider>();
@@ -60,8 +54,14 @@ engine::Collider& sphereTrigger(Entity& e, float radius) {
 
 class Course {
 public:
-    Course(Entity& root, const LevelCourse& course, const LevelRecord& record, const WorldTerrain& terrain, const CourseLinks& links)
-        : root_(root), course_(course), record_(record), terrain_(terrain), links_(links), random_(seedOf(root.name())) {}
+    Course(Entity& root, const LevelCourse& course, const LevelRecord& record, const WorldTerrain& terrain,
+           const CourseLinks& links)
+        : root_(root),
+          course_(course),
+          record_(record),
+          terrain_(terrain),
+          links_(links),
+          random_(SeededRandom::seedOf(root.name())) {}
 
     void build() {
         chain();
@@ -87,12 +87,15 @@ public:
         if (marker.kind == "sign") {
             PropSite site{random, [](float, float) { return 0.0f; }};
             PropModels::build(kit, e, "sign", site);
+            ModelKit::bake(e);
         } else {
             Entity& model = kit.group(e, "Model");
             CourseModels::marker(kit, model, marker.kind);
+            ModelKit::bake(model, marker.kind == "arrow" ? engine::Color{0.5f, 0.38f, 0.02f} : engine::Color::black());
             if (marker.kind == "arrow") model.addComponent<Spinner>().degreesPerSecond = 60;
         }
-        if (std::find(record.enable.begin(), record.enable.end(), marker.name) != record.enable.end()) e.setActive(false);
+        if (std::find(record.enable.begin(), record.enable.end(), marker.name) != record.enable.end())
+            e.setActive(false);
     }
 
 private:
@@ -121,7 +124,8 @@ private:
             const LevelCourse::Link& link = course_.chain[i];
             Entity& gate = place("Gate" + std::to_string(i), link.pose.position, link.pose.euler.y);
             gate.setTag("Checkpoint");
-            trigger(gate, {link.width - 1.2f, CourseBuilder::kGateHeight, CourseBuilder::kGateDepth}, {0, CourseBuilder::kGateHeight / 2, 0});
+            trigger(gate, {link.width - 1.2f, CourseBuilder::kGateHeight, CourseBuilder::kGateDepth},
+                    {0, CourseBuilder::kGateHeight / 2, 0});
             const bool last = i + 1 == course_.chain.size();
             CourseModels::arch(kit_, kit_.group(gate, "Arch"), link.width, last);
             CourseModels::beacon(kit_, gate);
@@ -148,8 +152,10 @@ private:
             const float size = random_.uniform(1.2f, 1.9f);
             Entity& stone = fall.engine().createEntity("Stone" + std::to_string(j), &fall.transform());
             stone.setTag("Rock");
-            stone.transform().setPosition(terrain_.place(at[j]) + Vec3{0, CourseBuilder::kStoneDrop + 2.5f * static_cast<float>(j), 0});
+            stone.transform().setPosition(terrain_.place(at[j]) +
+                                          Vec3{0, CourseBuilder::kStoneDrop + 2.5f * static_cast<float>(j), 0});
             CourseModels::stone(kit_, stone, random_, size);
+            ModelKit::bake(stone);
             auto& body = stone.addComponent<engine::RigidBody>();
             body.setMass(300 * size * size * size);
             body.setAngularVelocity({random_.uniform(-1, 1), 0, random_.uniform(-1, 1)});
@@ -164,8 +170,9 @@ private:
 
     // A soft glow on the ground under a floating item, to find it by from afar.
     void halo(Entity& item, float above, engine::Color color) {
-        kit_.part(item, "Halo", ModelKit::cone(1, 12), kit_.paint(color, {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f}),
-                  {0, 0.05f - above, 0}, {2.6f, 0.06f, 2.6f});
+        kit_.part(item, "Halo", ModelKit::cone(1, 12),
+                  kit_.paint(color, {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f}), {0, 0.05f - above, 0},
+                  {2.6f, 0.06f, 2.6f});
     }
 
     Entity& floating(const std::string& name, Vec3 at, float radius, const std::string& tag) {
@@ -178,10 +185,13 @@ private:
     void collectibles() {
         const LevelCourse::Collectibles& c = course_.collectibles;
         for (std::size_t i = 0; i < c.at.size(); ++i) {
-            Entity& item = floating("Collectible" + std::to_string(i), c.at[i], CourseBuilder::kItemRadius, "Collectible");
+            Entity& item =
+                floating("Collectible" + std::to_string(i), c.at[i], CourseBuilder::kItemRadius, "Collectible");
             Entity& model = kit_.group(item, "Model");
             model.transform().setLocalScale(Vec3::one() * kItemScale);
             CourseModels::collectible(kit_, model, c.kind);
+            const bool gold = c.kind == "star" || c.kind == "coin";
+            ModelKit::bake(model, gold ? engine::Color{0.4f, 0.28f, 0.03f} : engine::Color::black());
             model.addComponent<Spinner>();
             halo(item, c.at[i].y, {1, 0.8f, 0.2f, 0.35f});
             item.addComponent<Collectible>().total = c.total;
@@ -192,10 +202,12 @@ private:
     void timeBonuses() {
         for (std::size_t i = 0; i < course_.timeBonuses.size(); ++i) {
             const LevelCourse::TimeBonus& bonus = course_.timeBonuses[i];
-            Entity& item = floating("TimeBonus" + std::to_string(i), bonus.position, CourseBuilder::kItemRadius, "TimeBonus");
+            Entity& item =
+                floating("TimeBonus" + std::to_string(i), bonus.position, CourseBuilder::kItemRadius, "TimeBonus");
             Entity& model = kit_.group(item, "Model");
             model.transform().setLocalScale(Vec3::one() * kItemScale);
             CourseModels::clock(kit_, model);
+            ModelKit::bake(model, {0.06f, 0.1f, 0.18f});
             model.addComponent<Spinner>().degreesPerSecond = 70;
             halo(item, bonus.position.y, {0.3f, 0.6f, 1, 0.35f});
             item.addComponent<IncreaseTimer>().TimetoIncrease = static_cast<float>(bonus.seconds);
@@ -208,7 +220,9 @@ private:
         Entity& goal = place("Goal", v.position);
         goal.setTag("Goal");
         trigger(goal, v.size);
-        CourseModels::goalGate(kit_, onGround(goal, v.position.y), std::min(v.size.x, v.size.z));
+        Entity& gate = onGround(goal, v.position.y);
+        CourseModels::goalGate(kit_, gate, std::min(v.size.x, v.size.z));
+        ModelKit::bake(gate);
         goal.addComponent<LevelCompleteonTrigger>();
     }
 
@@ -220,6 +234,7 @@ private:
             trigger(zone, h.volume.size);
             Entity& look = onGround(zone, h.volume.position.y);
             HazardLooks::build(kit_, look, h.kind, h.volume.size, groundUnder(look), random_);
+            ModelKit::bake(look);
         }
     }
 
@@ -232,7 +247,8 @@ private:
         for (std::size_t i = 0; i < legs; ++i) {
             const Vec3 a = animal.path[i], b = animal.path[(i + 1) % n];
             const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.z - a.z) / kPathStep)));
-            for (int k = 0; k < steps; ++k) points.push_back(terrain_.place(Vec3::lerp(a, b, static_cast<float>(k) / static_cast<float>(steps))));
+            for (int k = 0; k < steps; ++k)
+                points.push_back(terrain_.place(Vec3::lerp(a, b, static_cast<float>(k) / static_cast<float>(steps))));
         }
         if (animal.mode != "loop") points.push_back(terrain_.place(animal.path.back()));
         return points;
@@ -253,7 +269,7 @@ private:
             auto& follower = animal.addComponent<engine::WaypointPathFollower>();
             follower.waypoints = walk(a);
             follower.speed = a.speed;
-            follower.mode = a.mode == "loop" ? engine::WaypointPathMode::Loop
+            follower.mode = a.mode == "loop"   ? engine::WaypointPathMode::Loop
                             : a.mode == "once" ? engine::WaypointPathMode::Once
                                                : engine::WaypointPathMode::PingPong;
             follower.turnSpeed = 240;
@@ -277,6 +293,8 @@ private:
             const CourseModels::BarrierParts parts = CourseModels::barrier(kit_, barrier, b.width);
             auto& blocker = parts.blocker->addComponent<engine::Collider>();
             blocker.setSize({b.width + 0.6f, 0.5f, 0.4f});
+            ModelKit::bake(*parts.pivot);
+            ModelKit::bake(barrier);
             auto& animator = barrier.addComponent<engine::Animator>();
             barrier.addComponent<BarrierController>().anim = animator;
             auto& boom = barrier.addComponent<BarrierBoom>();
@@ -289,10 +307,12 @@ private:
     void pickUps() {
         for (std::size_t i = 0; i < course_.pickups.size(); ++i) {
             const LevelCourse::PickUp& p = course_.pickups[i];
-            Entity& item = floating("PickUp" + std::to_string(i), p.position + Vec3{0, 0.4f, 0}, CourseBuilder::kPickUpRadius, "PickUp");
+            Entity& item = floating("PickUp" + std::to_string(i), p.position + Vec3{0, 0.4f, 0},
+                                    CourseBuilder::kPickUpRadius, "PickUp");
             Entity& model = kit_.group(item, "Model");
             model.transform().setLocalScale(Vec3::one() * kItemScale);
             CourseModels::pickUp(kit_, model, p.kind);
+            ModelKit::bake(model, p.kind == "key" ? engine::Color{0.35f, 0.25f, 0.02f} : engine::Color::black());
             model.addComponent<Spinner>().degreesPerSecond = 120;
             item.addComponent<ObjectsDisablerAferPlayerCollision>();
         }
@@ -319,8 +339,8 @@ private:
 
 }  // namespace
 
-Entity& CourseBuilder::build(Entity& parent, const std::string& name, const LevelCourse& course, const LevelRecord& record,
-                             const WorldTerrain& terrain, const CourseLinks& links) {
+Entity& CourseBuilder::build(Entity& parent, const std::string& name, const LevelCourse& course,
+                             const LevelRecord& record, const WorldTerrain& terrain, const CourseLinks& links) {
     Entity& root = parent.engine().createEntity(name, &parent.transform());
     // Inactive before anything is added, so that no script of the course starts before its level is played.
     root.setActive(false);
@@ -331,7 +351,7 @@ Entity& CourseBuilder::build(Entity& parent, const std::string& name, const Leve
 void CourseBuilder::buildMarkers(Entity& parent, const std::vector<CourseMarker>& markers, const LevelRecord& record,
                                  const GroundHeight& ground) {
     ModelKit kit;
-    SeededRandom random(seedOf(parent.name()));
+    SeededRandom random(SeededRandom::seedOf(parent.name()));
     for (const CourseMarker& marker : markers) Course::buildMarker(kit, parent, marker, record, ground, random);
 }
 

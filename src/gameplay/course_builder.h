@@ -9,10 +9,10 @@
 // (ObjectsDisablerAferPlayerCollision), the get-in volume (DetectTheCarandBtn) and the level's markers.
 //
 // The course's root (named as asked) is built inactive: the level controller activates the played level.
-// Under it: "Gate<i>" (tag "Checkpoint"), "Rockfall<i>/Stone<j>" (tag "Rock", inactive), "Collectible<i>",
-// "TimeBonus<i>", "Goal", "Hazard<i>" (named by kind as "<kind><i>" is not), "Animal<i>", "Barrier<i>",
-// "PickUp<i>", "GetIn", and each marker under its own name. Markers named in the level record's enable
-// list start hidden, for the record to show them.
+// Under it, numbered in the content's order: "Gate<i>" (tag "Checkpoint"), "Rockfall<i>/Stone<j>" (the
+// stones gate i brings down; tag "Rock", inactive), "Collectible<i>", "TimeBonus<i>", "Goal", "Hazard<i>"
+// (tag "GroundCollider"), "Animal<i>", "Barrier<i>", "PickUp<i>", "GetIn", and each marker under its own
+// name. Markers named in the level record's enable list start hidden, for the record to show them.
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ struct CourseLinks {
 
 class CourseBuilder {
 public:
-    static constexpr float kGateHeight = 6;     // metres of trigger above the ground
+    static constexpr float kGateHeight = 6;  // metres of trigger above the ground
     static constexpr float kGateDepth = 3;
     static constexpr float kItemRadius = 1.8f;  // of a collectible's or a clock's trigger
     static constexpr float kPickUpRadius = 1.5f;
@@ -47,7 +47,8 @@ public:
     static void buildMarkers(engine::Entity& parent, const std::vector<CourseMarker>& markers, const LevelRecord& record,
                              const GroundHeight& ground);
     // An empty entity at a content pose over the ground, for start poses and camera points.
-    static engine::Entity& pose(engine::Entity& parent, std::string name, const ContentPose& pose, const WorldTerrain& terrain);
+    static engine::Entity& pose(engine::Entity& parent, std::string name, const ContentPose& pose,
+                                const WorldTerrain& terrain);
 };
 
 }  // namespace game

@@ -26,8 +26,8 @@ public:
     static void goalGate(ModelKit& kit, engine::Entity& root, float width);
     // key, parcel, fuel_can or toolbox, its middle at the origin.
     static void pickUp(ModelKit& kit, engine::Entity& root, const std::string& kind);
-    // arrow, flag, cone or light (a sign is a prop's); returns false for another kind.
-    static bool marker(ModelKit& kit, engine::Entity& root, const std::string& kind);
+    // arrow, flag, cone or light; a sign is a prop's (see PropModels), and another kind shows nothing.
+    static void marker(ModelKit& kit, engine::Entity& root, const std::string& kind);
     // A stone about `size` metres across, its middle at the origin.
     static void stone(ModelKit& kit, engine::Entity& root, SeededRandom& random, float size);
     static void ring(ModelKit& kit, engine::Entity& root, float width, float depth, engine::Color color);

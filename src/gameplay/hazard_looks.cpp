@@ -15,9 +15,9 @@ using engine::Color;
 using engine::Entity;
 using engine::Vec3;
 
-constexpr float kLift = 0.12f;   // metres the sheet lies above the ground, clear of its triangles
-constexpr float kSink = 0.6f;    // metres its corners outside the rim sink, out of sight
-constexpr float kSpacing = 0.8f; // metres between the sheet's points
+constexpr float kLift = 0.12f;       // metres the sheet lies above the ground, clear of its triangles
+constexpr float kSink = 0.6f;        // metres its corners outside the rim sink, out of sight
+constexpr float kSpacing = 0.8f;     // metres between the sheet's points
 constexpr float kWaterAbove = 0.5f;  // metres water may stand over a dip in the ground
 
 struct Sheet {
@@ -33,7 +33,9 @@ Sheet sheetOf(const std::string& kind) {
     return {{0.55f, 0.42f, 0.30f}, {0.62f, 0.50f, 0.36f}, 0.95f};  // off the track: loose, broken ground
 }
 
-Color mixed(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; }
+Color mixed(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
 
 // A rounded sheet over the zone that hugs the ground: inside its wobbly rim it lies just above the ground,
 // outside it sinks below, so that the rim is all that shows of the square it is made of.
@@ -56,7 +58,8 @@ void sheet(Entity& root, const std::string& kind, Vec3 size, const std::function
             const float x = -size.x / 2 + size.x * static_cast<float>(c) / static_cast<float>(columns - 1);
             const float z = -size.z / 2 + size.z * static_cast<float>(r) / static_cast<float>(rows - 1);
             const float angle = std::atan2(z, x);
-            const float rim = look.fill * (1 + lumpy * std::sin(3 * angle + phase) + 0.5f * lumpy * std::sin(5 * angle - phase));
+            const float rim =
+                look.fill * (1 + lumpy * std::sin(3 * angle + phase) + 0.5f * lumpy * std::sin(5 * angle - phase));
             const float reach = std::hypot(x / (size.x / 2), z / (size.z / 2)) / rim;  // 1 at the rim
             const float under = ground(x, z);
             float h = under + (reach <= 1 ? kLift : -kSink);
@@ -68,7 +71,8 @@ void sheet(Entity& root, const std::string& kind, Vec3 size, const std::function
         }
     Entity& e = root.engine().createEntity("Surface", &root.transform());
     auto& renderer = e.addComponent<engine::MeshRenderer>();
-    renderer.setMesh(engine::Mesh::terrain(engine::HeightGrid::make(size.x, size.z, columns, rows, std::move(heights)), std::move(colors)));
+    renderer.setMesh(engine::Mesh::terrain(engine::HeightGrid::make(size.x, size.z, columns, rows, std::move(heights)),
+                                           std::move(colors)));
     auto material = std::make_shared<engine::Material>("Hazard");
     material->setColor(engine::Material::kMainColor, Color::white());
     // Water and the ravine's depth catch a little light of their own.
@@ -82,12 +86,12 @@ template <class Place>
 void alongEdge(Vec3 size, float spacing, Place place) {
     const float hx = size.x / 2, hz = size.z / 2;
     for (float x = -hx; x < hx; x += spacing) {
-        place(x, -hz, 0.0f);
-        place(-x, hz, 180.0f);
+        place(x, -hz);
+        place(-x, hz);
     }
     for (float z = -hz; z < hz; z += spacing) {
-        place(hx, z, 90.0f);
-        place(-hx, -z, 270.0f);
+        place(hx, z);
+        place(-hx, -z);
     }
 }
 
@@ -104,20 +108,21 @@ void HazardLooks::build(ModelKit& kit, Entity& root, const std::string& kind, Ve
                      {0.12f, random.uniform(0.8f, 1.4f), 0.12f});
         }
     } else if (kind == "ravine") {
-        alongEdge(size, 2.2f, [&](float x, float z, float) {
+        alongEdge(size, 2.2f, [&](float x, float z) {
             const float s = random.uniform(0.5f, 1.1f);
-            kit.part(root, "Stone", ModelKit::cone(0.5f, 5), Color{0.44f, 0.43f, 0.41f}, {x, ground(x, z) + 0.2f * s, z}, {s, 0.6f * s, s},
-                     {0, random.uniform(0, 360), 0});
+            kit.part(root, "Stone", ModelKit::cone(0.5f, 5), Color{0.44f, 0.43f, 0.41f},
+                     {x, ground(x, z) + 0.2f * s, z}, {s, 0.6f * s, s}, {0, random.uniform(0, 360), 0});
         });
     } else if (kind == "cliff") {
         int n = 0;
-        alongEdge(size, 2.5f, [&](float x, float z, float) {
-            kit.part(root, "Post", ModelKit::box(), (n++ % 2) ? Color{0.9f, 0.9f, 0.9f} : Color{0.85f, 0.12f, 0.1f}, {x, ground(x, z) + 0.6f, z},
-                     {0.15f, 1.2f, 0.15f});
+        alongEdge(size, 2.5f, [&](float x, float z) {
+            kit.part(root, "Post", ModelKit::box(), (n++ % 2) ? Color{0.9f, 0.9f, 0.9f} : Color{0.85f, 0.12f, 0.1f},
+                     {x, ground(x, z) + 0.6f, z}, {0.15f, 1.2f, 0.15f});
         });
     } else if (kind == "off_track") {
-        alongEdge(size, 2.5f, [&](float x, float z, float) {
-            kit.part(root, "Cone", ModelKit::cone(0.2f, 8), Color{1, 0.42f, 0.05f}, {x, ground(x, z) + 0.35f, z}, {0.45f, 0.7f, 0.45f});
+        alongEdge(size, 2.5f, [&](float x, float z) {
+            kit.part(root, "Cone", ModelKit::cone(0.2f, 8), Color{1, 0.42f, 0.05f}, {x, ground(x, z) + 0.35f, z},
+                     {0.45f, 0.7f, 0.45f});
         });
     }
 }

@@ -147,11 +147,14 @@ void keyHint(Entity& on, const char* key, bool onAccent = false) {
     ui::label(hint, "Label", RectPlacement::stretched(), key, 28, onAccent ? colors::kText : colors::kDarkText);
 }
 
-// A cabin button in the block on the right edge, `column` from the right and `row` down, its key as a hint.
-engine::Button& cabinButton(Entity& panel, const char* name, int column, int row, const char* caption, const char* key,
+// Where the cabin button in `column` (0 the rightmost) and `row` (0 the top) of the grid sits.
+RectPlacement cabinCell(int column, int row) {
+    return {{1, 1}, {1, 1}, {-210.0f * static_cast<float>(column), -112.0f * static_cast<float>(row)}, {200, 104}, {1, 1}};
+}
+
+// A cabin button in its cell of the grid, its key as a hint.
+engine::Button& cabinButton(Entity& panel, const char* name, RectPlacement at, const char* caption, const char* key,
                             engine::SceneScript& handler, const char* op) {
-    const RectPlacement at{{1, 1}, {1, 1}, {-220.0f * static_cast<float>(column), -140.0f * static_cast<float>(row)},
-                           {200, 124}, {1, 1}};
     engine::Button& button = ui::button(panel, name, at, caption, ui::ButtonWeight::Plain, handler, op, key);
     if (*key) keyHint(button.entity(), key);
     return button;
@@ -162,26 +165,27 @@ engine::Button& cabinButton(Entity& panel, const char* name, int column, int row
 HudBuilder::Cabin HudBuilder::buildCabin(Entity& canvas, engine::SceneScript& controller, int vehicles) {
     Cabin cabin;
     // Two by two below the map, clear of the pedals at the bottom right.
-    Entity& column = ui::element(canvas, "Buttons", {{1, 1}, {1, 1}, {-40, kTop - 340}, {420, 264}, {1, 1}});
+    Entity& column = ui::element(canvas, "Buttons", {{1, 1}, {1, 1}, {-40, kTop - 350}, {410, 216}, {1, 1}});
     cabin.panel = column;
-    Entity& mode = cabinButton(column, "DriveMode", 1, 0, "", "M", controller, "WheelDriveWrapper").entity();
+    Entity& mode = cabinButton(column, "DriveMode", cabinCell(0, 0), "", "M", controller, "WheelDriveWrapper").entity();
     const char* modes[] = {"FWD", "RWD", "AWD"};
     for (int m = 0; m < 3; ++m) {
-        const RectPlacement at{{0, 0}, {0, 0}, {16 + 60.0f * static_cast<float>(m), 10}, {48, 42}, {0, 0}};
-        ui::label(mode, std::string(modes[m]) + "Caption", {{0, 0}, {0, 0}, at.anchoredPosition + Vec2{-4, 44}, {56, 28}, {0, 0}},
-                  modes[m], 20, colors::kDimText);
+        // Right of the key hint in the top left corner.
+        const RectPlacement at{{0, 0}, {0, 0}, {58 + 46.0f * static_cast<float>(m), 10}, {40, 46}, {0, 0}};
+        ui::label(mode, std::string(modes[m]) + "Caption", {{0, 0}, {0, 0}, at.anchoredPosition + Vec2{-3, 48}, {46, 30}, {0, 0}},
+                  modes[m], 18, colors::kDimText);
         Entity& dot = ui::image(mode, modes[m], at, Color{0.2f, 0.2f, 0.2f, 1}).entity();
         Entity& lit = ui::image(dot, "Lit", RectPlacement::stretched(4), colors::kAccent).entity();
         lit.setActive(m == 0);  // levels start in front-wheel drive
         cabin.driveModeIndicators.push_back(lit);
     }
-    cabinButton(column, "RearView", 0, 0, "Mirror", "V", controller, "ToggleRearCamera");
-    cabinButton(column, "Siren", 1, 1, "Siren", "L", controller, "sirenLightbuttonPressed");
+    cabinButton(column, "RearView", cabinCell(1, 0), "Mirror", "V", controller, "ToggleRearCamera");
+    cabinButton(column, "Siren", cabinCell(0, 1), "Siren", "L", controller, "sirenLightbuttonPressed");
     // A click sounds the horn once; its key sounds it while held.
-    Entity& horn = ui::element(column, "Horn", {{1, 1}, {1, 1}, {0, -140}, {200, 124}, {1, 1}});
+    Entity& horn = ui::element(column, "Horn", cabinCell(1, 1));
     auto& handler = horn.addComponent<HornHandler>();
     handler.key = "H";
-    cabinButton(horn, "Button", 0, 0, "Horn", "", handler, "PlayHornSound");
+    cabinButton(horn, "Button", RectPlacement::stretched(), "Horn", "", handler, "PlayHornSound");
     keyHint(horn, "H");
     cabin.horn = horn;
     // The mirror at the top in the middle, where a cab's mirror hangs, below the hurry warning's place.

@@ -38,7 +38,8 @@ std::shared_ptr<const engine::Mesh> ModelKit::cylinder() {
     return shared("cylinder", [] { return engine::Mesh::cylinder(0.5f, 1); });
 }
 
-std::shared_ptr<const engine::Mesh> ModelKit::prism(const std::string& name, std::vector<engine::ProfilePoint> outline) {
+std::shared_ptr<const engine::Mesh> ModelKit::prism(const std::string& name,
+                                                    std::vector<engine::ProfilePoint> outline) {
     return shared("prism " + name, [&] { return engine::Mesh::prism(std::move(outline), 1); });
 }
 
@@ -77,44 +78,68 @@ engine::Entity& ModelKit::group(engine::Entity& parent, std::string name, engine
 
 namespace {
 
-void collectParts(engine::Entity& holder, engine::Transform& at, std::vector<engine::MeshPart>& parts) {
-    for (engine::Transform* child : at.children()) {
-        if (auto* renderer = child->entity().getComponent<engine::MeshRenderer>()) {
-            const engine::Transform& base = holder.transform();
-            const engine::Vec3 scale = child->lossyScale(), baseScale = base.lossyScale();
-            const engine::Material& paint = renderer->material();
-            parts.push_back({renderer->mesh(), base.inverseTransformPoint(child->position()),
-                             base.rotation().inverse() * child->rotation(),
-                             {scale.x / baseScale.x, scale.y / baseScale.y, scale.z / baseScale.z},
-                             paint.hasColor(engine::Material::kMainColor) ? paint.getColor(engine::Material::kMainColor)
-                                                                         : engine::Color::white()});
-        }
-        collectParts(holder, *child, parts);
+// Whether a branch is nothing but solid parts and the groups that hold them (a shape baked before, with its
+// own glow, stays a shape of its own).
+bool plainParts(const engine::Entity& e) {
+    for (const auto& component : e.components()) {
+        if (dynamic_cast<const engine::Transform*>(component.get())) continue;
+        auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component.get());
+        if (!renderer || !renderer->mesh()) return false;
+        const engine::Mesh::Kind kind = renderer->mesh()->kind();
+        if (kind == engine::Mesh::Kind::Terrain || kind == engine::Mesh::Kind::Compound) return false;
+        const engine::Material& paint = renderer->material();
+        if (paint.hasColor(engine::Material::kMainColor) && paint.getColor(engine::Material::kMainColor).a < 1)
+            return false;
     }
+    for (engine::Transform* child : e.transform().children())
+        if (!plainParts(child->entity())) return false;
+    return true;
+}
+
+void collectParts(const engine::Transform& base, engine::Transform& at, std::vector<engine::MeshPart>& parts) {
+    if (auto* renderer = at.entity().getComponent<engine::MeshRenderer>()) {
+        const engine::Vec3 scale = at.lossyScale(), baseScale = base.lossyScale();
+        const engine::Material& paint = renderer->material();
+        parts.push_back({renderer->mesh(),
+                         base.inverseTransformPoint(at.position()),
+                         base.rotation().inverse() * at.rotation(),
+                         {scale.x / baseScale.x, scale.y / baseScale.y, scale.z / baseScale.z},
+                         paint.hasColor(engine::Material::kMainColor) ? paint.getColor(engine::Material::kMainColor)
+                                                                      : engine::Color::white()});
+    }
+    for (engine::Transform* child : at.children()) collectParts(base, *child, parts);
 }
 
 }  // namespace
 
-std::shared_ptr<const engine::Mesh> ModelKit::bake(engine::Entity& holder) {
+std::shared_ptr<const engine::Mesh> ModelKit::bake(engine::Entity& holder, engine::Color glow) {
     std::vector<engine::MeshPart> parts;
-    collectParts(holder, holder.transform(), parts);
-    const std::vector<engine::Transform*> children = holder.transform().children();
-    for (engine::Transform* child : children) holder.engine().destroyNow(child->entity());
+    std::vector<engine::Entity*> baked;
+    for (engine::Transform* child : holder.transform().children()) {
+        if (!plainParts(child->entity())) continue;
+        collectParts(holder.transform(), *child, parts);
+        baked.push_back(&child->entity());
+    }
+    if (parts.empty()) return nullptr;
+    for (engine::Entity* e : baked) holder.engine().destroyNow(*e);
     auto shape = engine::Mesh::compound(std::move(parts));
     auto& renderer = holder.addComponent<engine::MeshRenderer>();
     renderer.setMesh(shape);
-    auto white = std::make_shared<engine::Material>("Model");
-    white->setColor(engine::Material::kMainColor, engine::Color::white());
-    renderer.setMaterial(std::move(white));
+    auto paint = std::make_shared<engine::Material>("Model");
+    paint->setColor(engine::Material::kMainColor, engine::Color::white());
+    if (glow != engine::Color::black()) paint->setColor(engine::Material::kEmissionColor, glow);
+    renderer.setMaterial(std::move(paint));
     return shape;
 }
 
-engine::Entity& ModelKit::beam(engine::Entity& parent, std::string name, engine::Vec3 a, engine::Vec3 b, float thickness,
-                               engine::Color color) {
-    engine::Entity& e = part(parent, std::move(name), box(), color, (a + b) / 2, {thickness, thickness, engine::Vec3::distance(a, b)});
+engine::Entity& ModelKit::beam(engine::Entity& parent, std::string name, engine::Vec3 a, engine::Vec3 b,
+                               float thickness, engine::Color color) {
+    engine::Entity& e =
+        part(parent, std::move(name), box(), color, (a + b) / 2, {thickness, thickness, engine::Vec3::distance(a, b)});
     const engine::Vec3 along = b - a;
     const bool upright = std::fabs(along.normalized().y) > 0.99f;
-    e.transform().setLocalRotation(engine::Quat::lookRotation(along, upright ? engine::Vec3::forward() : engine::Vec3::up()));
+    e.transform().setLocalRotation(
+        engine::Quat::lookRotation(along, upright ? engine::Vec3::forward() : engine::Vec3::up()));
     return e;
 }
 

@@ -23,7 +23,8 @@ public:
     // A smooth disc or drum one unit across and one unit tall.
     static std::shared_ptr<const engine::Mesh> cylinder();
     // A prism of `outline`, one unit across x; made once per name.
-    static std::shared_ptr<const engine::Mesh> prism(const std::string& name, std::vector<engine::ProfilePoint> outline);
+    static std::shared_ptr<const engine::Mesh> prism(const std::string& name,
+                                                     std::vector<engine::ProfilePoint> outline);
 
     // One paint per colour (and glow) for the models this kit builds.
     std::shared_ptr<engine::Material> paint(engine::Color color, engine::Color glow = engine::Color::black());
@@ -32,12 +33,16 @@ public:
     engine::Entity& part(engine::Entity& parent, std::string name, std::shared_ptr<const engine::Mesh> mesh,
                          engine::Color color, engine::Vec3 at, engine::Vec3 size, engine::Vec3 euler = {});
     engine::Entity& part(engine::Entity& parent, std::string name, std::shared_ptr<const engine::Mesh> mesh,
-                         std::shared_ptr<engine::Material> material, engine::Vec3 at, engine::Vec3 size, engine::Vec3 euler = {});
+                         std::shared_ptr<engine::Material> material, engine::Vec3 at, engine::Vec3 size,
+                         engine::Vec3 euler = {});
     // An empty entity under `parent`, to hold parts and turn or move them together.
     engine::Entity& group(engine::Entity& parent, std::string name, engine::Vec3 at = {}, engine::Vec3 euler = {});
-    // Replaces the parts under `holder` (every entity below it, which must hold nothing but parts and
-    // groups) by one compound shape that `holder` draws; returns the shape, for other models to share.
-    static std::shared_ptr<const engine::Mesh> bake(engine::Entity& holder);
+    // Replaces the solid parts under `holder` by one compound shape that `holder` draws, glowing with
+    // `glow`; returns the shape, for other models to share. What cannot be one shape with them stays as it
+    // is: a child whose branch holds anything but parts and groups (a collider, a script), a terrain, a
+    // shape baked before, or something see-through.
+    static std::shared_ptr<const engine::Mesh> bake(engine::Entity& holder,
+                                                    engine::Color glow = engine::Color::black());
     // A square beam from `a` to `b`.
     engine::Entity& beam(engine::Entity& parent, std::string name, engine::Vec3 a, engine::Vec3 b, float thickness,
                          engine::Color color);

@@ -2,12 +2,20 @@
 // A small random sequence from a seed (SplitMix64): the same seed gives the same numbers on every machine,
 // which the standard library's distributions do not promise.
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
 class SeededRandom {
 public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+
+    // A seed from a name (FNV-1a), the same everywhere, unlike std::hash.
+    static std::uint64_t seedOf(std::string_view name) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h;
+    }
 
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);

@@ -17,7 +17,8 @@ std::shared_ptr<const WorldTerrain> TerrainBuilder::build(const WorldRecipe& rec
     heights.reserve(static_cast<std::size_t>(points * points));
     for (int r = 0; r < points; ++r)
         for (int c = 0; c < points; ++c)
-            heights.push_back(shape->heightAt(left + static_cast<float>(c) * cell, left + static_cast<float>(r) * cell));
+            heights.push_back(
+                shape->heightAt(left + static_cast<float>(c) * cell, left + static_cast<float>(r) * cell));
     terrain->grid = engine::HeightGrid::make(recipe.size, recipe.size, points, points, std::move(heights));
     const TerrainPainter painter(*shape);
     terrain->surfaces = engine::SurfaceMap::make(points - 1, points - 1, painter.cells(*terrain->grid));

@@ -21,18 +21,20 @@ std::uint32_t TerrainNoise::hash(int i, int j, std::uint32_t salt) const {
     return h ^ (h >> 15);
 }
 
-float TerrainNoise::random(int i, int j, int salt) const {
-    return static_cast<float>(hash(i, j, static_cast<std::uint32_t>(salt)) >> 8) / static_cast<float>(1u << 24);
-}
-
 float TerrainNoise::gradient(float x, float z) const {
     const float fx = std::floor(x), fz = std::floor(z);
     const int i = static_cast<int>(fx), j = static_cast<int>(fz);
     const float u = x - fx, v = z - fz;
     // One of eight directions per lattice point, dotted with the offset to it.
     auto corner = [&](int di, int dj) {
-        static constexpr float kDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                                    {0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        static constexpr float kDirections[8][2] = {{1, 0},
+                                                    {-1, 0},
+                                                    {0, 1},
+                                                    {0, -1},
+                                                    {0.7071f, 0.7071f},
+                                                    {-0.7071f, 0.7071f},
+                                                    {0.7071f, -0.7071f},
+                                                    {-0.7071f, -0.7071f}};
         const float* d = kDirections[hash(i + di, j + dj, 0) & 7u];
         return d[0] * (u - static_cast<float>(di)) + d[1] * (v - static_cast<float>(dj));
     };

@@ -17,8 +17,6 @@ public:
     // The world's rolling ground in metres: the octaves of `noise` summed, each offset so that they do not
     // line up at the origin.
     float fractal(float x, float z, const WorldRecipe::Noise& noise) const;
-    // 0 to 1 at a lattice point, for scattering and variety.
-    float random(int i, int j, int salt = 0) const;
 
 private:
     std::uint32_t hash(int i, int j, std::uint32_t salt) const;

@@ -16,7 +16,9 @@ constexpr std::array kSurfaces{GroundSurface::Asphalt, GroundSurface::Dirt, Grou
                                GroundSurface::Sand,    GroundSurface::Snow, GroundSurface::Rock};
 
 Color scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color mixed(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; }
+Color mixed(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
 
 using GridPoint = TerrainPainter::GridPoint;
 
@@ -26,8 +28,8 @@ GridPoint gridPoint(const engine::HeightGrid& grid, int c, int r) {
     auto h = [&](int cc, int rr) { return grid.heightAt(std::clamp(cc, 0, last), std::clamp(rr, 0, lastRow)); };
     const float dx = (h(c + 1, r) - h(c - 1, r)) / (2 * grid.cellWidth());
     const float dz = (h(c, r + 1) - h(c, r - 1)) / (2 * grid.cellDepth());
-    return {-grid.width() / 2 + static_cast<float>(c) * grid.cellWidth(), -grid.depth() / 2 + static_cast<float>(r) * grid.cellDepth(),
-            h(c, r), std::hypot(dx, dz)};
+    return {-grid.width() / 2 + static_cast<float>(c) * grid.cellWidth(),
+            -grid.depth() / 2 + static_cast<float>(r) * grid.cellDepth(), h(c, r), std::hypot(dx, dz)};
 }
 
 }  // namespace
@@ -47,13 +49,20 @@ GroundSurface TerrainPainter::surfaceNamed(const std::string& name) {
 
 Color TerrainPainter::colorOf(GroundSurface surface) {
     switch (surface) {
-        case GroundSurface::Asphalt: return {0.22f, 0.22f, 0.24f};
-        case GroundSurface::Dirt: return {0.54f, 0.41f, 0.27f};
-        case GroundSurface::Grass: return {0.33f, 0.50f, 0.19f};
-        case GroundSurface::Mud: return {0.29f, 0.21f, 0.13f};
-        case GroundSurface::Sand: return {0.80f, 0.71f, 0.50f};
-        case GroundSurface::Snow: return {0.92f, 0.94f, 0.98f};
-        case GroundSurface::Rock: return {0.47f, 0.46f, 0.44f};
+        case GroundSurface::Asphalt:
+            return {0.22f, 0.22f, 0.24f};
+        case GroundSurface::Dirt:
+            return {0.54f, 0.41f, 0.27f};
+        case GroundSurface::Grass:
+            return {0.33f, 0.50f, 0.19f};
+        case GroundSurface::Mud:
+            return {0.29f, 0.21f, 0.13f};
+        case GroundSurface::Sand:
+            return {0.80f, 0.71f, 0.50f};
+        case GroundSurface::Snow:
+            return {0.92f, 0.94f, 0.98f};
+        case GroundSurface::Rock:
+            return {0.47f, 0.46f, 0.44f};
     }
     return Color::white();
 }
@@ -63,7 +72,8 @@ GroundSurface TerrainPainter::surfaceAt(float x, float z, float height, float sl
     GroundSurface s = base_;
     if (slope > kRockSlope) s = GroundSurface::Rock;
     const TrackLine::Nearest near = shape_.trackAt(x, z);
-    const bool onTrack = near.piece >= 0 && near.distance < shape_.trackHalfWidth() + 0.6f * noise.gradient(x / 4.7f, z / 4.7f);
+    const bool onTrack =
+        near.piece >= 0 && near.distance < shape_.trackHalfWidth() + 0.6f * noise.gradient(x / 4.7f, z / 4.7f);
     if (onTrack) s = track_;
     const auto& patches = shape_.recipe().patches;
     for (std::size_t i = 0; i < patches.size(); ++i) {
@@ -72,7 +82,8 @@ GroundSurface TerrainPainter::surfaceAt(float x, float z, float height, float sl
         if (std::hypot(x - p.center.x, z - p.center.z) < edge) s = patches_[i];
     }
     // Snow lies on everything high up but the road and the sheerest faces.
-    if (!onTrack && height > kSnowLine + 6 * noise.gradient(x / 31, z / 31) && slope < kSnowSlope) s = GroundSurface::Snow;
+    if (!onTrack && height > kSnowLine + 6 * noise.gradient(x / 31, z / 31) && slope < kSnowSlope)
+        s = GroundSurface::Snow;
     return s;
 }
 
@@ -142,9 +153,14 @@ Color TerrainPainter::shade(Color color, GroundSurface surface, const GridPoint&
             c = scaled(c, 1 + 0.13f * std::sin(height * 0.8f + 3 * noise.gradient(x / 19, z / 19)));
             c = mixed(c, {0.42f, 0.45f, 0.36f}, std::max(0.0f, noise.gradient(x / 9 + 7, z / 9)) * 0.5f);
             break;
-        case GroundSurface::Snow: c = mixed(c, {0.78f, 0.84f, 0.95f}, std::max(0.0f, noise.gradient(x / 13, z / 13)) * 0.5f); break;
-        case GroundSurface::Mud: c = mixed(c, {0.20f, 0.15f, 0.10f}, std::max(0.0f, noise.gradient(x / 3.1f, z / 3.1f)) * 0.7f); break;
-        default: break;
+        case GroundSurface::Snow:
+            c = mixed(c, {0.78f, 0.84f, 0.95f}, std::max(0.0f, noise.gradient(x / 13, z / 13)) * 0.5f);
+            break;
+        case GroundSurface::Mud:
+            c = mixed(c, {0.20f, 0.15f, 0.10f}, std::max(0.0f, noise.gradient(x / 3.1f, z / 3.1f)) * 0.7f);
+            break;
+        default:
+            break;
     }
     const float tone = 1 + 0.09f * noise.gradient(x / 23, z / 23) + 0.07f * noise.gradient(x / 5.3f, z / 5.3f);
     const float steep = 1 - 0.2f * std::min(slope, 1.5f) / 1.5f;

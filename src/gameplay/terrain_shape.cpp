@@ -8,12 +8,12 @@ namespace game {
 
 namespace {
 
-constexpr float kBankMin = 5;        // metres of bank beside the track on level ground
+constexpr float kBankMin = 5;          // metres of bank beside the track on level ground
 constexpr float kBankPerMetre = 1.6f;  // more bank for each metre the track is cut in or built up
 constexpr float kBankMax = 30;
 constexpr float kProfileSmoothing = 18;  // metres either way
-constexpr float kRampDrop = 2.5f;    // metres over which a ramp's top falls back to the ground
-constexpr float kRampTaper = 1.2f;   // metres over which its sides meet the ground
+constexpr float kRampDrop = 2.5f;        // metres over which a ramp's top falls back to the ground
+constexpr float kRampTaper = 1.2f;       // metres over which its sides meet the ground
 
 float smoothstep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -69,7 +69,9 @@ float TerrainShape::levelled(float x, float z) const {
     return h;
 }
 
-TrackLine::Nearest TerrainShape::trackAt(float x, float z) const { return track_ ? track_->nearest(x, z) : TrackLine::Nearest{}; }
+TrackLine::Nearest TerrainShape::trackAt(float x, float z) const {
+    return track_ ? track_->nearest(x, z) : TrackLine::Nearest{};
+}
 
 float TerrainShape::carved(float x, float z) const {
     const float ground = levelled(x, z);

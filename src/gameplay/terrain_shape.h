@@ -14,9 +14,9 @@ namespace game {
 class TerrainShape {
 public:
     static constexpr float kTrackSink = 0.25f;  // metres the track lies below its banks' feet
-    static constexpr float kBermWidth = 14;      // metres in from the map's edge where the berm rises
+    static constexpr float kBermWidth = 14;     // metres in from the map's edge where the berm rises
     static constexpr float kBermHeight = 7;
-    static constexpr float kMountain = 30;        // metres: hills higher than this are rugged
+    static constexpr float kMountain = 30;  // metres: hills higher than this are rugged
 
     explicit TerrainShape(const WorldRecipe& recipe);
 

@@ -36,9 +36,11 @@ TrackLine::TrackLine(const WorldRecipe::Track& track, float reach) : closed_(tra
     for (int s = 0; s < spans; ++s) {
         const int steps = std::max(1, static_cast<int>(std::ceil(distanceBetween(at(s), at(s + 1)) / kPieceLength)));
         for (int k = 1; k <= steps; ++k)
-            samples_.push_back(catmullRom(at(s - 1), at(s), at(s + 1), at(s + 2), static_cast<float>(k) / static_cast<float>(steps)));
+            samples_.push_back(
+                catmullRom(at(s - 1), at(s), at(s + 1), at(s + 2), static_cast<float>(k) / static_cast<float>(steps)));
     }
-    for (int i = 0; i < pieceCount(); ++i) length_ += distanceBetween(samples_[static_cast<std::size_t>(i)], samples_[static_cast<std::size_t>(i) + 1]);
+    for (int i = 0; i < pieceCount(); ++i)
+        length_ += distanceBetween(samples_[static_cast<std::size_t>(i)], samples_[static_cast<std::size_t>(i) + 1]);
     profile_.assign(samples_.size(), 0);
     fillBuckets();
 }

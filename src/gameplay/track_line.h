@@ -14,9 +14,9 @@ class TrackLine {
 public:
     struct Nearest {
         float distance = std::numeric_limits<float>::infinity();
-        int piece = -1;     // the straight piece it lies on; -1 when out of reach
-        float along = 0;    // 0 to 1 along that piece
-        float height = 0;   // of the profile there
+        int piece = -1;                // the straight piece it lies on; -1 when out of reach
+        float along = 0;               // 0 to 1 along that piece
+        float height = 0;              // of the profile there
         WorldRecipe::Point direction;  // of the piece, unit length
     };
 
@@ -25,15 +25,12 @@ public:
 
     const std::vector<WorldRecipe::Point>& points() const { return samples_; }
     float length() const { return length_; }
-    bool closed() const { return closed_; }
-    float reach() const { return reach_; }
 
     Nearest nearest(float x, float z) const;
 
     // The heights along the line: `ground` under each point, averaged over `smoothing` metres either way
     // so that the track rolls where the ground is rough.
     void setProfile(const std::function<float(float x, float z)>& ground, float smoothing);
-    const std::vector<float>& profile() const { return profile_; }
 
 private:
     int pieceCount() const { return static_cast<int>(samples_.size()) - 1; }

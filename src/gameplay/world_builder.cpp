@@ -22,16 +22,16 @@ namespace {
 using engine::Entity;
 using engine::Vec3;
 
-constexpr float kEdgeMargin = 3;      // metres scattered props keep from the map's edge
-constexpr float kTrackMargin = 3;     // beyond the track's edge
-constexpr float kPadMargin = 4;       // beyond a flat's edge
-constexpr float kCourseMargin = 4;    // round course items
-constexpr float kCorridor = 5;        // half the width of the way kept clear between gates
-constexpr float kSteepest = 1.2f;     // no scattered prop stands on ground steeper than this
+constexpr float kEdgeMargin = 3;    // metres scattered props keep from the map's edge
+constexpr float kTrackMargin = 3;   // beyond the track's edge
+constexpr float kPadMargin = 4;     // beyond a flat's edge
+constexpr float kCourseMargin = 4;  // round course items
+constexpr float kCorridor = 5;      // half the width of the way kept clear between gates
+constexpr float kSteepest = 1.2f;   // no scattered prop stands on ground steeper than this
 constexpr int kTriesPerProp = 8;
-constexpr int kVariants = 6;          // models of each plant and stone, shared by their copies
-constexpr int kGrove = 6;             // plants scattered round one spot before the next spot is picked
-constexpr float kGroveSpread = 24;    // metres
+constexpr int kVariants = 6;        // models of each plant and stone, shared by their copies
+constexpr int kGrove = 6;           // plants scattered round one spot before the next spot is picked
+constexpr float kGroveSpread = 24;  // metres
 
 bool isPlant(const std::string& kind) { return kind == "tree" || kind == "pine" || kind == "bush"; }
 
@@ -73,7 +73,8 @@ void keepCourses(ClearGround& clear, const LevelContent::LevelSet& set) {
             from = item;
         }
         for (const auto& bonus : course.timeBonuses) circle(bonus.position, 1);
-        for (const auto& hazard : course.hazards) circle(hazard.volume.position, std::max(hazard.volume.size.x, hazard.volume.size.z) / 2);
+        for (const auto& hazard : course.hazards)
+            circle(hazard.volume.position, std::max(hazard.volume.size.x, hazard.volume.size.z) / 2);
         for (const auto& animal : course.animals)
             for (std::size_t i = 0; i + 1 < animal.path.size(); ++i) way(animal.path[i], animal.path[i + 1]);
         for (const auto& barrier : course.barriers) circle(barrier.pose.position, barrier.width / 2 + 2);
@@ -89,9 +90,11 @@ void keepTrackAndPads(ClearGround& clear, const WorldTerrain& terrain) {
     if (const auto& track = shape.track()) {
         const auto& points = track->points();
         for (std::size_t i = 0; i + 1 < points.size(); ++i)
-            clear.keepCorridor(points[i].x, points[i].z, points[i + 1].x, points[i + 1].z, shape.trackHalfWidth() + kTrackMargin);
+            clear.keepCorridor(points[i].x, points[i].z, points[i + 1].x, points[i + 1].z,
+                               shape.trackHalfWidth() + kTrackMargin);
     }
-    for (const WorldRecipe::Flat& flat : shape.recipe().flats) clear.keepCircle(flat.center.x, flat.center.z, flat.radius + kPadMargin);
+    for (const WorldRecipe::Flat& flat : shape.recipe().flats)
+        clear.keepCircle(flat.center.x, flat.center.z, flat.radius + kPadMargin);
 }
 
 class PropPlacer {
@@ -120,8 +123,11 @@ private:
         const bool grove = isPlant(prop.kind);
         WorldRecipe::Point spot;
         for (int placed = 0, tries = 0; placed < prop.scatter && tries < prop.scatter * kTriesPerProp; ++tries) {
-            if (tries % kGrove == 0) spot = {random_.uniform(prop.areaMin.x, prop.areaMax.x), random_.uniform(prop.areaMin.z, prop.areaMax.z)};
-            float x = random_.uniform(prop.areaMin.x, prop.areaMax.x), z = random_.uniform(prop.areaMin.z, prop.areaMax.z);
+            if (tries % kGrove == 0)
+                spot = {random_.uniform(prop.areaMin.x, prop.areaMax.x),
+                        random_.uniform(prop.areaMin.z, prop.areaMax.z)};
+            float x = random_.uniform(prop.areaMin.x, prop.areaMax.x),
+                  z = random_.uniform(prop.areaMin.z, prop.areaMax.z);
             if (grove) {
                 x = spot.x + kGroveSpread * (random_.uniform(-1, 1) + random_.uniform(-1, 1)) / 2;
                 z = spot.z + kGroveSpread * (random_.uniform(-1, 1) + random_.uniform(-1, 1)) / 2;
@@ -129,7 +135,8 @@ private:
             }
             const float scale = prop.scale * random_.uniform(0.8f, 1.25f);
             if (!terrain_.onMap(x, z, kEdgeMargin + footprint) || terrain_.slopeAt(x, z) > kSteepest) continue;
-            if (!rootsIn(prop.kind, terrain_.surfaceAt(x, z)) || !clear_.clear(x, z, footprint * scale / prop.scale)) continue;
+            if (!rootsIn(prop.kind, terrain_.surfaceAt(x, z)) || !clear_.clear(x, z, footprint * scale / prop.scale))
+                continue;
             place(prop, x, z, random_.uniform(0, 360), scale);
             ++placed;
         }
@@ -142,7 +149,8 @@ private:
     }
 
     void place(const WorldRecipe::Prop& prop, float x, float z, float yaw, float scale) {
-        Entity& root = props_.engine().createEntity(prop.name.empty() ? prop.kind : prop.name, &familyGroup(prop.kind).transform());
+        Entity& root = props_.engine().createEntity(prop.name.empty() ? prop.kind : prop.name,
+                                                    &familyGroup(prop.kind).transform());
         root.transform().setPosition({x, terrain_.groundAt(x, z), z});
         root.transform().setEulerAngles({0, yaw, 0});
         root.transform().setLocalScale(Vec3::one() * scale);
@@ -174,7 +182,7 @@ private:
         auto found = variants_.find(key);
         if (found == variants_.end()) {
             Entity& maker = root.engine().createEntity("Variant");
-            SeededRandom random(seed_ ^ std::hash<std::string>{}(key));
+            SeededRandom random(seed_ ^ SeededRandom::seedOf(key));
             PropSite site{random, [](float, float) { return 0.0f; }, snowy};
             const std::optional<PropSolid> solid = PropModels::build(kit_, maker, kind, site);
             found = variants_.emplace(key, Variant{ModelKit::bake(maker), solid}).first;
@@ -198,7 +206,8 @@ private:
             collider.setSize(solid.size);
         }
         collider.setCenter(solid.center);
-        collider.setSurface(kind == "rock" || kind == "boulder" ? engine::GroundSurface::Rock : engine::GroundSurface::Dirt);
+        collider.setSurface(kind == "rock" || kind == "boulder" ? engine::GroundSurface::Rock
+                                                                : engine::GroundSurface::Dirt);
         root.setTag(PropModels::tagOf(kind));
     }
 
@@ -265,7 +274,8 @@ void buildSun(Entity& root) {
 
 }  // namespace
 
-engine::EntityTemplate WorldBuilder::environment(const LevelContent::LevelSet& set, std::shared_ptr<const WorldTerrain> terrain) {
+engine::EntityTemplate WorldBuilder::environment(const LevelContent::LevelSet& set,
+                                                 std::shared_ptr<const WorldTerrain> terrain) {
     auto kept = std::make_shared<const LevelContent::LevelSet>(set);
     return {set.world.name, [kept, terrain](Entity& root) { build(root, *kept, *terrain); }};
 }

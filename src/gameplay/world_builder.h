@@ -23,7 +23,8 @@ public:
     static constexpr float kWallHeight = 80;
 
     // The template of the set's world; every copy shares the terrain's grid and meshes.
-    static engine::EntityTemplate environment(const LevelContent::LevelSet& set, std::shared_ptr<const WorldTerrain> terrain);
+    static engine::EntityTemplate environment(const LevelContent::LevelSet& set,
+                                              std::shared_ptr<const WorldTerrain> terrain);
     // Fills `root` with the world.
     static void build(engine::Entity& root, const LevelContent::LevelSet& set, const WorldTerrain& terrain);
     // Sky, haze and ambient light that suit the set's world (0 open country, 1 dirt track, 2 mountains).

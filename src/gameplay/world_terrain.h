@@ -29,7 +29,9 @@ struct WorldTerrain {
     // Rise over run of the ground at a map point, measured a metre either way.
     float slopeAt(float x, float z) const;
     // A content position, whose height is above the ground, in the world.
-    engine::Vec3 place(engine::Vec3 content) const { return {content.x, groundAt(content.x, content.z) + content.y, content.z}; }
+    engine::Vec3 place(engine::Vec3 content) const {
+        return {content.x, groundAt(content.x, content.z) + content.y, content.z};
+    }
     // Whether a map point lies on the map at least `margin` metres in from its edge.
     bool onMap(float x, float z, float margin = 0) const;
 };

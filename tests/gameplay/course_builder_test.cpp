@@ -42,8 +42,8 @@ protected:
     }
 
     Entity& build(int set, int level) {
-        return game::CourseBuilder::build(holder, "Level" + std::to_string(level), course(set, level), shippedLevels().levels[level],
-                                          *shippedTerrain(set), {button});
+        return game::CourseBuilder::build(holder, "Level" + std::to_string(level), course(set, level),
+                                          shippedLevels().levels[level], *shippedTerrain(set), {button});
     }
     static const LevelCourse& course(int set, int level) { return shippedLevels().sets[set].levels[level]; }
     static Entity& at(Entity& root, const std::string& path) {
@@ -92,7 +92,8 @@ TEST_F(CourseBuilderTest, TheChainIsLinkedGateToGateWithOnlyTheFirstOutAndTheRoc
                     for (int j = 0; j < stones->stones.size(); ++j) {
                         Entity& stone = *stones->stones[j];
                         EXPECT_FALSE(stone.activeSelf());
-                        EXPECT_NE(stone.transform().parent(), &gate.transform()) << "stones outlive the gate that drops them";
+                        EXPECT_NE(stone.transform().parent(), &gate.transform())
+                            << "stones outlive the gate that drops them";
                         EXPECT_FALSE(stone.requireComponent<engine::RigidBody>().isKinematic()) << "they fall";
                         EXPECT_GT(stone.transform().position().y, placed(set, chain[i].stones[j]).y + 5);
                     }
@@ -114,18 +115,21 @@ TEST_F(CourseBuilderTest, PickupsCountTowardsTheLevelAndVanishAndClocksGiveTheir
                 EXPECT_EQ(item.requireComponent<game::Collectible>().total, c.collectibles.total);
                 EXPECT_NE(item.getComponent<game::ObjectsDisablerAferPlayerCollision>(), nullptr);
                 EXPECT_EQ(triggerOf(item).shape(), engine::ColliderShape::Sphere);
-                EXPECT_LT(engine::Vec3::distance(item.transform().position(), placed(set, c.collectibles.at[i])), 1e-3f);
+                EXPECT_LT(engine::Vec3::distance(item.transform().position(), placed(set, c.collectibles.at[i])),
+                          1e-3f);
                 EXPECT_NE(at(item, "Model").getComponent<game::Spinner>(), nullptr);
             }
             for (std::size_t i = 0; i < c.timeBonuses.size(); ++i) {
                 Entity& clock = at(root, "TimeBonus" + std::to_string(i));
-                EXPECT_FLOAT_EQ(clock.requireComponent<game::IncreaseTimer>().TimetoIncrease, static_cast<float>(c.timeBonuses[i].seconds));
+                EXPECT_FLOAT_EQ(clock.requireComponent<game::IncreaseTimer>().TimetoIncrease,
+                                static_cast<float>(c.timeBonuses[i].seconds));
                 triggerOf(clock);
             }
             for (std::size_t i = 0; i < c.pickups.size(); ++i) {
                 Entity& pickUp = at(root, "PickUp" + std::to_string(i));
                 EXPECT_NE(pickUp.getComponent<game::ObjectsDisablerAferPlayerCollision>(), nullptr);
-                EXPECT_EQ(pickUp.getComponent<game::Collectible>(), nullptr) << "a pick-up is no part of the level's count";
+                EXPECT_EQ(pickUp.getComponent<game::Collectible>(), nullptr)
+                    << "a pick-up is no part of the level's count";
                 triggerOf(pickUp);
             }
         }
@@ -154,7 +158,8 @@ TEST_F(CourseBuilderTest, VolumesTakeTheirSizesFromTheContentAndTheDangerZonesFa
             EXPECT_EQ(root.transform().find("GetIn") != nullptr, c.getIn.has_value());
             if (c.getIn) {
                 expectVolume(at(root, "GetIn"), *c.getIn);
-                EXPECT_EQ(at(root, "GetIn").requireComponent<game::DetectTheCarandBtn>().GoInsidertheCarBtn.get(), &button);
+                EXPECT_EQ(at(root, "GetIn").requireComponent<game::DetectTheCarandBtn>().GoInsidertheCarBtn.get(),
+                          &button);
             }
         }
 }
@@ -177,8 +182,10 @@ TEST_F(CourseBuilderTest, AnimalsFollowPathsOnTheGroundAndBarriersDriveTheirBoom
                 ASSERT_GE(follower.waypoints.size(), c.animals[i].path.size());
                 EXPECT_LT(flat(follower.waypoints.front(), c.animals[i].path.front()), 1e-3f);
                 EXPECT_LT(flat(follower.waypoints.back(), c.animals[i].path.back()), 1e-3f);
-                for (engine::Vec3 p : follower.waypoints) EXPECT_NEAR(p.y, shippedTerrain(set)->groundAt(p.x, p.z), 1e-3f);
-                EXPECT_EQ(animal.requireComponent<game::AnimalGait>().animator.get(), animal.getComponent<engine::Animator>());
+                for (engine::Vec3 p : follower.waypoints)
+                    EXPECT_NEAR(p.y, shippedTerrain(set)->groundAt(p.x, p.z), 1e-3f);
+                EXPECT_EQ(animal.requireComponent<game::AnimalGait>().animator.get(),
+                          animal.getComponent<engine::Animator>());
             }
             for (std::size_t i = 0; i < c.barriers.size(); ++i) {
                 Entity& barrier = at(root, "Barrier" + std::to_string(i));

@@ -25,8 +25,8 @@ protected:
             engine::Entity& courses = scene.createEntity("Courses");
             for (int i = 0; i < kLevels; ++i)
                 c.levelInfo[i].parentLevelObject = &game::CourseBuilder::build(
-                    courses, "Level" + std::to_string(i), shippedLevels().sets[set].levels[i], shippedLevels().levels[i],
-                    *shippedTerrain(set), {c.GoinsideTheCarBtn});
+                    courses, "Level" + std::to_string(i), shippedLevels().sets[set].levels[i],
+                    shippedLevels().levels[i], *shippedTerrain(set), {c.GoinsideTheCarBtn});
         };
     }
 
@@ -36,7 +36,9 @@ protected:
         play();
         frames(1);  // the course's scripts have their first frame
     }
-    engine::Entity& at(int level, const std::string& path) { return find("Courses/Level" + std::to_string(level) + "/" + path); }
+    engine::Entity& at(int level, const std::string& path) {
+        return find("Courses/Level" + std::to_string(level) + "/" + path);
+    }
     bool completed() { return active("HUD/CompleteScreen"); }
     bool failed() { return active("HUD/FailedScreen"); }
     engine::Entity& car() { return *vehicle(); }

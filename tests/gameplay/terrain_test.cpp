@@ -53,7 +53,8 @@ TEST(TerrainShape, AFlatIsLevelAcrossItsRadius) {
     const TerrainShape shape(recipe());
     const float middle = shape.heightAt(0, 0);
     for (float angle = 0; angle < 6.28f; angle += 0.5f)
-        for (float d : {5.0f, 10.0f, 14.5f}) EXPECT_NEAR(shape.heightAt(d * std::cos(angle), d * std::sin(angle)), middle, 0.02f);
+        for (float d : {5.0f, 10.0f, 14.5f})
+            EXPECT_NEAR(shape.heightAt(d * std::cos(angle), d * std::sin(angle)), middle, 0.02f);
 }
 
 TEST(TerrainShape, ARampRisesToItsTopAndDropsBehindIt) {
@@ -110,7 +111,8 @@ TEST(TerrainBuilder, TheGridHoldsTheShapesHeightsAndTheCellsFitTheMapSize) {
     ASSERT_EQ(terrain->colors.size(), static_cast<std::size_t>(193 * 193));
     for (int c = 0; c < grid.columns(); c += 17)
         for (int r = 0; r < grid.rows(); r += 13)
-            ASSERT_EQ(grid.heightAt(c, r), terrain->shape->heightAt(-120 + static_cast<float>(c) * 1.25f, -120 + static_cast<float>(r) * 1.25f));
+            ASSERT_EQ(grid.heightAt(c, r), terrain->shape->heightAt(-120 + static_cast<float>(c) * 1.25f,
+                                                                    -120 + static_cast<float>(r) * 1.25f));
     EXPECT_NEAR(terrain->groundAt(3.3f, -7.1f), terrain->shape->heightAt(3.3f, -7.1f), 0.05f);
 }
 
@@ -137,7 +139,8 @@ TEST(TerrainPainter, TheGroundIsColouredByItsSurfaceAndNoTwoPatchesOfGrassAreAli
     auto terrain = game::TerrainBuilder::build(recipe());
     const engine::HeightGrid& grid = *terrain->grid;
     auto colorAt = [&](float x, float z) {
-        const int c = static_cast<int>(std::lround((x + 120) / 1.25f)), r = static_cast<int>(std::lround((z + 120) / 1.25f));
+        const int c = static_cast<int>(std::lround((x + 120) / 1.25f)),
+                  r = static_cast<int>(std::lround((z + 120) / 1.25f));
         return terrain->colors[static_cast<std::size_t>(r * grid.columns() + c)];
     };
     const engine::Color sand = colorAt(60, -60), mud = colorAt(90, -20), snow = colorAt(70, 70);

@@ -4,6 +4,7 @@
 // edge holds a car in.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/course_builder.h"
@@ -34,11 +35,13 @@ protected:
 
     // The world of `set` with all its courses, as the gameplay scene holds them, settled into physics.
     Entity& build(int set) {
-        Entity& world = engine.instantiate(game::WorldBuilder::environment(shippedLevels().sets[set], shippedTerrain(set)));
+        Entity& world =
+            engine.instantiate(game::WorldBuilder::environment(shippedLevels().sets[set], shippedTerrain(set)));
         Entity& courses = engine.createEntity("Courses");
         for (int level = 0; level < 10; ++level)
-            game::CourseBuilder::build(courses, "Level" + std::to_string(level), shippedLevels().sets[set].levels[level],
-                                       shippedLevels().levels[level], *shippedTerrain(set), {});
+            game::CourseBuilder::build(courses, "Level" + std::to_string(level),
+                                       shippedLevels().sets[set].levels[level], shippedLevels().levels[level],
+                                       *shippedTerrain(set), {});
         for (int i = 0; i < 3; ++i) engine.step(engine::Clock::kDefaultPhysicsStep);
         return world;
     }
@@ -92,6 +95,19 @@ TEST_F(WorldBuilderTest, EveryWorldBuildsAndSettlesIntoPhysicsWithoutAComplaint)
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
+TEST_F(WorldBuilderTest, EveryCopyOfAWorldHasItsPropsInTheSamePlaces) {
+    auto places = [](Entity& world) {
+        std::vector<Vec3> out;
+        for (engine::Transform* family : world.transform().find("Props")->children())
+            for (engine::Transform* prop : family->children()) out.push_back(prop->position() + prop->lossyScale());
+        return out;
+    };
+    const auto recipe = game::WorldBuilder::environment(shippedLevels().sets[0], shippedTerrain(0));
+    Entity& first = engine.instantiate(recipe);
+    Entity& second = engine.instantiate(recipe);
+    EXPECT_EQ(places(first), places(second));
+}
+
 TEST_F(WorldBuilderTest, TheGroundUnderEveryStartIsTheDrawnGroundAndFeelsLikeItsSurface) {
     for (int set = 0; set < 3; ++set) {
         Entity& world = build(set);
@@ -110,14 +126,46 @@ TEST_F(WorldBuilderTest, TheGroundUnderEveryStartIsTheDrawnGroundAndFeelsLikeIts
     }
 }
 
+TEST_F(WorldBuilderTest, TheTyresFeelTheSurfacesTheWorldsArePaintedWith) {
+    using engine::GroundSurface;
+    struct Case {
+        int set;
+        float x, z;
+        GroundSurface surface;
+        const char* where;
+    };
+    const Case cases[] = {
+        {0, 40, 60, GroundSurface::Mud, "a mud hole in open country"},
+        {0, 190, 160, GroundSurface::Sand, "the dry lake"},
+        {0, 80, -130, GroundSurface::Dirt, "the dirt road"},
+        {0, -250, 250, GroundSurface::Grass, "open grass"},
+        {1, 138, -10, GroundSurface::Mud, "the mud on the track's bend"},
+        {1, -40, -105, GroundSurface::Dirt, "the track"},
+        {2, 0, 0, GroundSurface::Dirt, "the base camp"},
+        {2, 205, 205, GroundSurface::Snow, "a snowy peak"},
+    };
+    for (int set = 0; set < 3; ++set) {
+        Entity& world = build(set);
+        for (const Case& c : cases) {
+            if (c.set != set) continue;
+            auto hit = physics.raycast({c.x, 400, c.z}, {0, -1, 0}, 800, kSolidOnly);
+            ASSERT_TRUE(hit) << c.where;
+            EXPECT_EQ(hit->surface, c.surface) << c.where;
+        }
+        engine.destroyNow(world);
+    }
+}
+
 TEST_F(WorldBuilderTest, StartsAndCourseItemsLieOnTheMapWithRoomClearOfEverySolidProp) {
     for (int set = 0; set < 3; ++set) {
         Entity& world = build(set);
         const game::WorldTerrain& terrain = *shippedTerrain(set);
         for (const Spot& spot : spots(set)) {
-            SCOPED_TRACE(testing::Message() << "set " << set << ", " << spot.what << " at " << spot.at.x << ", " << spot.at.z);
+            SCOPED_TRACE(testing::Message()
+                         << "set " << set << ", " << spot.what << " at " << spot.at.x << ", " << spot.at.z);
             // Short of where the berm along the edge steepens.
-            EXPECT_TRUE(terrain.onMap(spot.at.x, spot.at.z, game::TerrainShape::kBermWidth / 2)) << "off the map or up its edge";
+            EXPECT_TRUE(terrain.onMap(spot.at.x, spot.at.z, game::TerrainShape::kBermWidth / 2))
+                << "off the map or up its edge";
             auto hit = dropOnto(spot.at, spot.room);
             ASSERT_TRUE(hit);
             EXPECT_EQ(hit->entity->name(), "Terrain") << "lands on " << hit->entity->name();
@@ -126,7 +174,7 @@ TEST_F(WorldBuilderTest, StartsAndCourseItemsLieOnTheMapWithRoomClearOfEverySoli
     }
 }
 
-TEST_F(WorldBuilderTest, EveryLevelStartsClearOfItsOwnBarriersGatesAndAnimals) {
+TEST_F(WorldBuilderTest, EveryLevelStartsClearOfItsBarriersGatesAndAnimalsAndItsClocksOfWhatMoves) {
     for (int set = 0; set < 3; ++set)
         for (int level = 0; level < 10; ++level) {
             SCOPED_TRACE(testing::Message() << "set " << set << " level " << level);
@@ -136,6 +184,21 @@ TEST_F(WorldBuilderTest, EveryLevelStartsClearOfItsOwnBarriersGatesAndAnimals) {
             for (const auto& link : c.chain) EXPECT_GT(away(link.pose.position), 8);
             for (const auto& animal : c.animals)
                 for (Vec3 p : animal.path) EXPECT_GT(away(p), 8);
+            // Whatever moves into a clock uses it up: no animal walks there and no rock falls there.
+            for (const auto& bonus : c.timeBonuses) {
+                const Vec3 b = bonus.position;
+                for (const auto& animal : c.animals)
+                    for (std::size_t i = 0; i + 1 < animal.path.size(); ++i) {
+                        const Vec3 a = animal.path[i], d = animal.path[i + 1] - a;
+                        const float t =
+                            std::clamp(((b.x - a.x) * d.x + (b.z - a.z) * d.z) / (d.x * d.x + d.z * d.z), 0.0f, 1.0f);
+                        EXPECT_GT(std::hypot(b.x - a.x - t * d.x, b.z - a.z - t * d.z),
+                                  game::CourseBuilder::kItemRadius + 2);
+                    }
+                for (const auto& link : c.chain)
+                    for (Vec3 stone : link.stones)
+                        EXPECT_GT(std::hypot(b.x - stone.x, b.z - stone.z), game::CourseBuilder::kItemRadius + 3);
+            }
         }
 }
 
@@ -150,7 +213,8 @@ TEST_F(WorldBuilderTest, ScatteredPropsKeepOffTheTrackAndOnlySolidOnesHaveCollid
             for (engine::Transform* prop : group->children()) {
                 const Vec3 at = prop->position();
                 const auto near = shape.trackAt(at.x, at.z);
-                EXPECT_TRUE(near.piece < 0 || near.distance > shape.trackHalfWidth() + 2) << prop->entity().name() << " on the track";
+                EXPECT_TRUE(near.piece < 0 || near.distance > shape.trackHalfWidth() + 2)
+                    << prop->entity().name() << " on the track";
                 const engine::Collider* collider = prop->entity().getComponent<engine::Collider>();
                 if (std::string(family) == "Props/Bushes") {
                     EXPECT_EQ(collider, nullptr) << "a car drives through a bush";

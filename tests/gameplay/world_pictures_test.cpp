@@ -42,7 +42,8 @@ protected:
         engine.instantiate(game::WorldBuilder::environment(levels.sets[set], shippedTerrain(set)));
         game::WorldBuilder::atmosphere(engine.activeScene().settings<engine::RenderSettings>(), set);
         engine::Entity& courses = engine.createEntity("Courses");
-        game::CourseBuilder::build(courses, "Level", levels.sets[set].levels[level], levels.levels[level], *shippedTerrain(set), {})
+        game::CourseBuilder::build(courses, "Level", levels.sets[set].levels[level], levels.levels[level],
+                                   *shippedTerrain(set), {})
             .setActive(true);
     }
 
@@ -119,9 +120,9 @@ TEST_F(WorldPicturesTest, EachWorldHasAPictureForTheDocuments) {
         float height;
     };
     const Postcard postcards[] = {
-        {0, 4, {-5, 0, -25}, 6, {47, 0, 36}, 2},         // the first gate of seven over open country
-        {1, 2, {-20, 0, -110}, 5, {66, 0, -103}, 1},     // the track by the grandstand, mud on the bend
-        {2, 8, {150, 0, 20}, 5, {166, 0, 49}, 2},        // a star on the mountain road below a snowy peak
+        {0, 4, {-5, 0, -25}, 6, {47, 0, 36}, 2},      // the first gate of seven over open country
+        {1, 2, {-20, 0, -110}, 5, {66, 0, -103}, 1},  // the track by the grandstand, mud on the bend
+        {2, 8, {150, 0, 20}, 5, {166, 0, 49}, 2},     // a star on the mountain road below a snowy peak
     };
     for (const Postcard& p : postcards) {
         SCOPED_TRACE(testing::Message() << "set " << p.set);
