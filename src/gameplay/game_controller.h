@@ -100,6 +100,8 @@ public:
 
     // Cinematics (game_controller_cinematics.cpp): the intro tour and the two outros.
     engine::Routine CameraAnimations();
+    // Puts the tour camera up and starts the tour.
+    void PlayIntroTour();
     void ShowObjectiveDialgoue();
     void ShowCharacterControllerScreen();
     void LevelEndCinematics();

@@ -38,6 +38,11 @@ engine::Routine GameController::CameraAnimations() {
     invoke(&GameController::ShowCharacterControllerScreen, 2);
 }
 
+void GameController::PlayIntroTour() {
+    AnimationCamera->setActive(true);
+    startRoutine("CameraAnimations", CameraAnimations());
+}
+
 void GameController::ShowObjectiveDialgoue() {
     ObjectiveText->requireComponent<engine::Text>().text = levelInfo[currentLevelNo].ObjectiveText;
     objectiveScreen->setActive(true);
