@@ -232,6 +232,11 @@ void buildLaterParts(Build& b, GameController& c) {
     c.AnimationCamera = tour;
     Entity& outro = b.entity("OutroSet", nullptr, false);
     c.LevelEndScene = outro;
+    // The outro's own view, since the follow camera goes off with the live vehicle.
+    Entity& outroView = b.entity("OutroCamera", &outro);
+    outroView.addComponent<engine::Camera>().setFarClip(900);
+    outroView.transform().setLocalPosition({0, 4, -10});
+    outroView.transform().setLocalEulerAngles({15, 0, 0});
     Entity& views = b.entity("CabinViews");
     for (int v = 0; v < kVehicles; ++v) {
         const std::string n = std::to_string(v);
