@@ -63,6 +63,9 @@ void GameController::onStart() {
     else startLevelMode(levelSet);
     if (levelInfo[currentLevelNo].IsCharStartheGame) startOnFoot();
     else startDriving();
+    // Every level opens with its tour; free driving has no objective to bring up.
+    if (isFreeMode) AnimationCamera->setActive(false);
+    else PlayIntroTour();
 }
 
 void GameController::startLevelMode(int levelSet) {

@@ -1,7 +1,6 @@
 // The intro tour with its fades and the two outros.
 #include "gameplay_fixture.h"
 #include "platform/ui/image.h"
-#include "world/fade_inand_fade_out.h"
 
 using ::testing::IsEmpty;
 
@@ -25,10 +24,6 @@ class CinematicsTest : public GameplayFixture {
 protected:
     CinematicsTest() {
         course = [this](engine::Scene& scene, game::GameController& c) {
-            engine::Entity& fade = piece(scene, "Fade");
-            engine::Entity& black = piece(scene, "BlackoutImage", &fade, false);
-            black.addComponent<engine::Image>(engine::Color{0, 0, 0, 0});
-            fade.addComponent<game::FadeInandFadeOut>().BlackoutImage = black;
             engine::Entity& tour = piece(scene, "TourPoints");
             for (int k = 0; k < tourPoints; ++k)
                 c.levelInfo[0].CameraPositions.push_back(
@@ -38,7 +33,6 @@ protected:
                 c.EndingSceneDummyCars.push_back(piece(scene, "DummyCar" + std::to_string(v), c.LevelEndScene.get(), false));
         };
     }
-    void startTour() { controller().startRoutine("CameraAnimations", controller().CameraAnimations()); }
     float blackness() { return find("Fade/BlackoutImage").requireComponent<engine::Image>().color.a; }
     float tourX() { return find("TourCamera").transform().position().x; }
 
@@ -46,8 +40,7 @@ protected:
 };
 
 TEST_F(CinematicsTest, AFourPointTourShowsPointsOneToThreeBehindFadesThenTheObjectiveAtFifteenSeconds) {
-    play();
-    startTour();
+    play();  // the level opens with its tour
     for (int point = 1; point <= 3; ++point) {
         SCOPED_TRACE(point);
         advance(1.0);
@@ -72,8 +65,7 @@ TEST_F(CinematicsTest, AFourPointTourShowsPointsOneToThreeBehindFadesThenTheObje
 
 TEST_F(CinematicsTest, ATourOfOnePointOnlyFadesToBlackAndBackThenShowsTheObjectiveAtThreeSeconds) {
     tourPoints = 1;
-    play();
-    startTour();
+    play();  // the level opens with its tour
     advance(2.0);
     EXPECT_FALSE(active("TourCamera"));
     EXPECT_EQ(tourX(), 0);
