@@ -12,16 +12,19 @@
 #include "gameplay/rear_view_camera.h"
 #include "gameplay/screens_builder.h"
 #include "gameplay/timer.h"
+#include "gameplay/ui_kit.h"
 #include "gameplay/world_courses.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controls_builder.h"
+#include "world/fade_inand_fade_out.h"
 #include "world/game_clips.h"
 
 namespace game {
@@ -232,6 +235,11 @@ void buildLaterParts(Build& b, GameController& c) {
     c.AnimationCamera = tour;
     Entity& outro = b.entity("OutroSet", nullptr, false);
     c.LevelEndScene = outro;
+    // The outro's own view, since the follow camera goes off with the live vehicle.
+    Entity& outroView = b.entity("OutroCamera", &outro);
+    outroView.addComponent<engine::Camera>().setFarClip(900);
+    outroView.transform().setLocalPosition({0, 4, -10});
+    outroView.transform().setLocalEulerAngles({15, 0, 0});
     HudBuilder::Cabin cabin = HudBuilder::buildCabin(*c.TorvexCanvas, c, kVehicles);
     Entity& views = b.entity("CabinViews");
     for (int v = 0; v < kVehicles; ++v) {
@@ -250,6 +258,18 @@ void buildLaterParts(Build& b, GameController& c) {
     horn.setClip(GameClips::horn());
 }
 
+// The black overlay that hides camera cuts: over every other canvas, letting clicks through so that a
+// tour can be skipped while the screen is dark.
+void buildFade(Build& b) {
+    constexpr int kOverEverything = 20;
+    Entity& canvas = b.entity("Fade");
+    canvas.addComponent<engine::Canvas>(kOverEverything);
+    engine::Image& black = ui::image(canvas, "BlackoutImage", engine::RectPlacement::stretched(), {0, 0, 0, 0});
+    black.raycastTarget = false;
+    black.entity().setActive(false);
+    canvas.addComponent<FadeInandFadeOut>().BlackoutImage = black.entity();
+}
+
 }  // namespace
 
 void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const LevelContent& content,
@@ -259,6 +279,7 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     b.highestGround = highestOf(b.worlds);
     dressScene(b);
 
+    buildFade(b);
     Entity& root = b.entity("GameController");
     auto& c = root.addComponent<GameController>();
     auto& buttons = b.entity("GamePlayButtons").addComponent<GamePlayButtonHandler>();

@@ -18,8 +18,10 @@
 #include "platform/audio/sound_source.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
+#include "world/fade_inand_fade_out.h"
 #include "world/game_clips.h"
 
 class GameplayFixture : public GameFixture {
@@ -192,6 +194,10 @@ private:
             c.RearCameraPlanners.push_back(make(scene, "RearViewPlane" + std::to_string(v), &cabin, false));
         }
         c.sirenAudio = sound(scene, root, "SirenSound")->requireComponent<engine::SoundSource>();
+        engine::Entity& fade = make(scene, "Fade");
+        engine::Entity& black = make(scene, "BlackoutImage", &fade, false);
+        black.addComponent<engine::Image>();
+        fade.addComponent<game::FadeInandFadeOut>().BlackoutImage = black;
 
         engine::Entity& timerEntity = make(scene, "Timer");
         auto& t = timerEntity.addComponent<game::Timer>();
