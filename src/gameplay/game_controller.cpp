@@ -201,6 +201,7 @@ void GameController::describe(engine::Inspector& in) {
     in.field("rearcameratoggle", rearcameratoggle);
     in.field("FadeinFadeOutScript", FadeinFadeOutScript);
     in.op("PlayIntroTour", &GameController::PlayIntroTour);
+    in.op("SkipIntroTour", &GameController::SkipIntroTour);
     in.op("ShowObjectiveDialgoue", &GameController::ShowObjectiveDialgoue);
     in.op("ShowCharacterControllerScreen", &GameController::ShowCharacterControllerScreen);
     in.op("LevelEndCinematics", &GameController::LevelEndCinematics);

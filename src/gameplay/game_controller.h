@@ -8,6 +8,7 @@
 // (game_controller_outcome.cpp), driving controls (game_controller_controls.cpp), cinematics
 // (game_controller_cinematics.cpp).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "gameplay/level_info.h"
@@ -103,6 +104,8 @@ public:
     engine::Routine CameraAnimations();
     // Puts the tour camera up and starts the tour.
     void PlayIntroTour();
+    // Ends a running tour at once, as its last step would: the screen clears and the objective comes up.
+    void SkipIntroTour();
     void ShowObjectiveDialgoue();
     void ShowCharacterControllerScreen();
     void LevelEndCinematics();
@@ -123,6 +126,8 @@ public:
     void CrosspromotionOstrande();
 
 private:
+    std::uint64_t tourRoutine_ = 0;
+
     void initVehicles();
     // The start-up steps that depend on the mode, after the world is built.
     void startLevelMode(int levelSet);

@@ -40,7 +40,16 @@ engine::Routine GameController::CameraAnimations() {
 
 void GameController::PlayIntroTour() {
     AnimationCamera->setActive(true);
-    startRoutine("CameraAnimations", CameraAnimations());
+    tourRoutine_ = startRoutine("CameraAnimations", CameraAnimations());
+}
+
+void GameController::SkipIntroTour() {
+    if (!AnimationCamera->activeSelf()) return;  // over already, or never started
+    stopRoutine(tourRoutine_);
+    FadeoutFunction();
+    AnimationCamera->setActive(false);
+    ShowObjectiveDialgoue();
+    ShowCharacterControllerScreen();
 }
 
 void GameController::ShowObjectiveDialgoue() {

@@ -9,6 +9,7 @@
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_key_disabler.h"
 #include "gameplay/hud_builder.h"
+#include "gameplay/intro_tour_skip.h"
 #include "gameplay/rear_view_camera.h"
 #include "gameplay/screens_builder.h"
 #include "gameplay/timer.h"
@@ -232,6 +233,10 @@ void buildPlayers(Build& b, GameController& c) {
 void buildLaterParts(Build& b, GameController& c) {
     Entity& tour = b.entity("TourCamera", nullptr, false);
     tour.addComponent<engine::Camera>().setFarClip(900);
+    tour.addComponent<IntroTourSkip>();
+    Entity& hint = b.entity("SkipHint", &tour);
+    hint.addComponent<engine::Canvas>(6);
+    ui::label(hint, "Label", {{0.5f, 0}, {0.5f, 0}, {0, 230}, {420, 50}, {0.5f, 0}}, "Space  skip the tour", 30);
     c.AnimationCamera = tour;
     Entity& outro = b.entity("OutroSet", nullptr, false);
     c.LevelEndScene = outro;

@@ -76,6 +76,21 @@ TEST_F(CinematicsTest, ATourOfOnePointOnlyFadesToBlackAndBackThenShowsTheObjecti
     EXPECT_FALSE(active("Fade/BlackoutImage"));
 }
 
+TEST_F(CinematicsTest, SkippingTheTourClearsTheScreenAndBringsTheObjectiveUpAtOnceAndNothingOfTheTourFollows) {
+    play();
+    advance(3.0);  // at the second point
+    controller().SkipIntroTour();
+    EXPECT_FALSE(active("TourCamera"));
+    EXPECT_TRUE(active("HUD/ObjectiveScreen"));
+    EXPECT_TRUE(active("HUD/CharacterControllerScreen"));
+    const float x = tourX();
+    advance(20.0);
+    EXPECT_EQ(tourX(), x) << "the tour's routine is over";
+    EXPECT_LT(blackness(), 0.15f);
+    controller().SkipIntroTour();  // nothing left to skip
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(CinematicsTest, TheOutroSetWithVehicleTwoShowsTheThirdDummyAndRemovesTheLiveCarAndItsControls) {
     prefs.setInt("SelectedVehicle", 2);
     play();
