@@ -87,8 +87,9 @@ void GameController::sirenLightbuttonPressed() {
 }
 
 void GameController::SitInCarButtonPressed() {
-    // The screen fade belongs to the cinematics; until they are in, the switch happens unfaded.
+    FadeInFunction();
     invoke(&GameController::ChangeControlstoCar, 1.8);
+    invoke(&GameController::FadeoutFunction, 2);
     for (engine::Ref<engine::Entity>& object : levelInfo[currentLevelNo].objectsToDisable) object->setActive(false);
 }
 

@@ -75,6 +75,7 @@ TEST_F(CabinTest, GettingInStartsTheCountdownWithTheFullTimeAtThatMoment) {
     EXPECT_FALSE(active("Levels/Disabled2")) << "switched off at the press";
     advance(1.7);
     EXPECT_TRUE(active("Character"));
+    EXPECT_GT(blackness(), 0.85f) << "the switch happens behind black";
     advance(0.2);
     EXPECT_FALSE(active("Character"));
     EXPECT_FALSE(active("HUD/WalkingControls"));
@@ -85,6 +86,8 @@ TEST_F(CabinTest, GettingInStartsTheCountdownWithTheFullTimeAtThatMoment) {
     EXPECT_TRUE(timer().isRunning);
     EXPECT_NEAR(timer().CurrentTime, levelTime, 0.2);
     EXPECT_LT(engine::Vec3::distance(vehiclePosition(), startOf(0, 2)), 1e-3f);
+    advance(2.0);
+    EXPECT_LT(blackness(), 0.15f) << "and the screen clears after it";
 }
 
 TEST_F(CabinTest, GettingInDuringFreeDriveMovesNothingAndStartsNoCountdown) {

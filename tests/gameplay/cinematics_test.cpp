@@ -33,7 +33,6 @@ protected:
                 c.EndingSceneDummyCars.push_back(piece(scene, "DummyCar" + std::to_string(v), c.LevelEndScene.get(), false));
         };
     }
-    float blackness() { return find("Fade/BlackoutImage").requireComponent<engine::Image>().color.a; }
     float tourX() { return find("TourCamera").transform().position().x; }
 
     int tourPoints = 4;

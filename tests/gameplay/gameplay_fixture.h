@@ -46,6 +46,7 @@ protected:
     }
 
     game::GameController& controller() { return *game::GameController::Instance; }
+    float blackness() { return find("Fade/BlackoutImage").requireComponent<engine::Image>().color.a; }
     game::Timer& timer() { return *game::Timer::Instance; }
     engine::Entity& find(const std::string& path) {
         engine::Entity* found = engine::EntityPaths::find(engine, path);
