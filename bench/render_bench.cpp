@@ -1,6 +1,8 @@
 // Frame times on the software renderer at 1280x720: a loading screen (UI only) and a test world (a
 // 256x256 heightmap terrain, 200 box props, rain, a camera flying over it) at each quality level.
 // Counters: median_ms is the median frame, drawn and finished; tris and draws describe the last frame.
+// Apart from those, the snapshot of that world taken before each frame is drawn, with and without a car
+// of 20 parts drawn between physics steps.
 // Set MUDTRACK_BENCH_SHOTS to a folder to keep a screenshot of each benchmark's last frame.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/device/quality_levels.h"
+#include "platform/engine/draw_pose_source.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -21,6 +24,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_snapshot.h"
 #include "platform/render/window.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -201,5 +205,47 @@ void testWorld(benchmark::State& state) {
     });
 }
 BENCHMARK(testWorld)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Draws its one entity a little ahead of where its transform says, as physics does between steps.
+class AheadOfTheStep : public engine::DrawPoseSource {
+public:
+    const engine::Entity* car = nullptr;
+    void collectDrawPoses(std::vector<Pose>& out) const override {
+        out.push_back({car, car->transform().position() + engine::Vec3{0, 0, 0.1f}, car->transform().rotation()});
+    }
+};
+
+// A body with four wheels of four parts each and three more parts on it.
+engine::Entity& buildCar(engine::Engine& engine) {
+    auto cube = engine::Mesh::box();
+    engine::Entity& car = engine.createEntity("Car");
+    car.transform().setPosition({0, 20, 0});
+    auto part = [&](engine::Transform& on, engine::Vec3 at) -> engine::Entity& {
+        engine::Entity& e = engine.createEntity("Part", &on);
+        e.transform().setLocalPosition(at);
+        e.addComponent<engine::MeshRenderer>().setMesh(cube);
+        return e;
+    };
+    for (float x : {-1.0f, 0.0f, 1.0f}) part(car.transform(), {x, 0.5f, 0});
+    for (float x : {-0.9f, 0.9f})
+        for (float z : {-1.4f, 1.4f}) {
+            engine::Entity& wheel = part(car.transform(), {x, 0, z});
+            for (float y : {-0.2f, 0.0f, 0.2f}) part(wheel.transform(), {0, y, 0});
+        }
+    return car;
+}
+
+// The argument says whether the car is drawn between physics steps (1) or where it stands (0).
+void snapshot(benchmark::State& state) {
+    Stage stage;
+    engine::Transform* camera = nullptr;
+    engine::Transform* rain = nullptr;
+    buildTestWorld(stage, camera, rain);
+    AheadOfTheStep source;
+    source.car = &buildCar(stage.engine);
+    if (state.range(0) == 1) stage.engine.services().provide<engine::DrawPoseSource>(source);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SceneSnapshot::take(stage.engine));
+}
+BENCHMARK(snapshot)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,6 +12,7 @@ class ContentFolder {
 public:
     // Every run reads it first, so a folder without it is not a content folder.
     static constexpr const char* kSettingsFile = "settings.toml";
+    static constexpr const char* kVehiclesFile = "vehicles.toml";
 
     // Empty when `dir` is a content folder; else why it is not, for an error line naming it.
     static std::string problem(const std::filesystem::path& dir);

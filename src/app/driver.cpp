@@ -53,6 +53,7 @@ Driver::Driver(GameApp& app) : app_(app) {
     addInputCommands(*this);
     addDeviceCommands(*this);
     addAdCommands(*this);
+    addVehicleCommands(*this);
     add("quit", {}, [this](const DriverRequest&) {
         quitAsked_ = true;
         return json();

@@ -9,5 +9,6 @@ void addScriptCommands(Driver& driver);  // find, scripts, get, set, call
 void addInputCommands(Driver& driver);   // click, toggle, pointer, key, axis, trigger, collide, pause
 void addDeviceCommands(Driver& driver);  // network, clock, screen, prefs.*, log, urls, notifications, screenshot
 void addAdCommands(Driver& driver);      // ads, ads.fill, ads.finish
+void addVehicleCommands(Driver& driver);  // vehicle
 
 }  // namespace app

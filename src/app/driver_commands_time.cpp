@@ -10,6 +10,7 @@
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/json_codec.h"
 #include "platform/render/render_settings.h"
+#include "platform/vehicle/vehicle_controls.h"
 
 namespace app {
 
@@ -122,7 +123,7 @@ json state(GameApp& app) {
         {"sky", sky(engine.activeScene())},
         {"screenNeverSleeps", app.device().screenSleep.neverSleep()},
         {"logEnabled", engine.log().enabled()},
-        {"steeringWheel", nullptr},  // the driving controls are not part of the game yet
+        {"steeringWheel", engine::VehicleControls::useSteeringWheel},
         {"quit", engine.quitRequested()},
     });
     return reply;

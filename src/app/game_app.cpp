@@ -6,6 +6,9 @@
 #include "app/driver.h"
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
+#include "gameplay/gameplay_scene.h"
+#include "gameplay/vehicle_package_parts.h"
+#include "gameplay/world_parts.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -13,6 +16,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
+#include "proving_ground/proving_ground_scene.h"
 
 namespace app {
 
@@ -77,6 +81,7 @@ engine::Log::Sink problemsToStderr() {
 GameApp::GameApp(LaunchOptions options)
     : options_(withContentDir(std::move(options))),
       settings_(game::BuildSettings::load(*options_.contentDir / ContentFolder::kSettingsFile)),
+      vehicles_(engine::VehicleCatalog::load(*options_.contentDir / ContentFolder::kVehiclesFile)),
       levels_(game::LevelContent::load(*options_.contentDir)),
       physics_(std::make_unique<engine::PhysicsWorld>(engine_)),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
@@ -126,11 +131,17 @@ void GameApp::provideServices() {
     services.provide<engine::UiSystem>(ui_);
     services.provide<engine::AdNetworks>(ads_);
     services.provide<engine::NotificationScheduler>(*notifications_);
+    services.provide<engine::VehicleCatalog>(vehicles_);
+    services.provide<game::LevelContent>(levels_);
 }
 
 void GameApp::boot() {
     game::registerGameScenes(engine_, settings_);
-    engine_.scenes().boot(game::firstSceneName());
+    game::GameplaySceneParts parts;
+    game::addWorldParts(parts, levels_);
+    game::addVehiclePackageParts(parts, vehicles_);
+    game::registerGameplayScene(engine_, std::move(parts));
+    engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
 }
 
 int GameApp::run(std::istream& in, std::ostream& out) {

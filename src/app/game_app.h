@@ -20,6 +20,7 @@
 #include "platform/present/house_ads.h"
 #include "platform/present/presenter.h"
 #include "platform/ui/ui_system.h"
+#include "platform/vehicle/vehicle_catalog.h"
 
 namespace engine {
 class PhysicsWorld;
@@ -32,6 +33,7 @@ public:
     // Throws std::runtime_error naming the places looked in when no content folder is given or found beside
     // the program, and naming the file when the preferences database cannot be used,
     // game::SettingsError naming the file, line and key when the build settings cannot,
+    // engine::VehicleCatalogError naming the file, line and key when the vehicles cannot,
     // game::LevelContentError naming the file, line and field when the level content cannot, and
     // engine::NoDisplayError when a windowed run finds no display (before it opens anything else).
     explicit GameApp(LaunchOptions options);
@@ -76,6 +78,7 @@ private:
 
     LaunchOptions options_;
     game::BuildSettings settings_;
+    engine::VehicleCatalog vehicles_;  // the garage's vehicles, for every scene that builds one
     game::LevelContent levels_;  // checked at start, so that a bad file stops the game before it opens anything
     // The engine is built first and torn down last: every service below logs into its log.
     engine::Engine engine_;

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool drive = false;       // play under the automation driver's line protocol
     bool fullscreen = false;
     bool keepLog = false;     // the log keeps recording after the game switches it off
+    bool provingGround = false;  // start on the proving ground instead of the splash
     std::optional<std::filesystem::path> prefsFile;
     std::optional<std::filesystem::path> dataDir;  // where prefs.sqlite3 goes instead of the XDG data dir
     std::optional<std::filesystem::path> contentDir;  // the content folder; without it, the one beside the program

@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "frame/build_settings.h"
 #include "gameplay/level_content_error.h"
+#include "platform/vehicle/vehicle_catalog.h"
 #include "platform/render/no_display_error.h"
 
 namespace {
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mudtrack: %s\n", e.what());
         return kBadContent;
     } catch (const game::LevelContentError& e) {
+        std::fprintf(stderr, "mudtrack: %s\n", e.what());
+        return kBadContent;
+    } catch (const engine::VehicleCatalogError& e) {
         std::fprintf(stderr, "mudtrack: %s\n", e.what());
         return kBadContent;
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "frame/placeholder_scenes.h"
 #include "frame/splash_scene.h"
 #include "platform/engine/engine.h"
+#include "proving_ground/proving_ground_scene.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void registerGameScenes(engine::Engine& engine, const BuildSettings& settings) {
     scenes.add("Loading", buildLoadingScene);
     scenes.add("GoogleUmpScene", buildConsentScene);
     registerPlaceholderScenes(engine);
+    registerProvingGroundScene(engine);
 }
 
 std::string firstSceneName() { return "Splash"; }

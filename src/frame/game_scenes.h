@@ -1,5 +1,6 @@
 #pragma once
-// Every scene of the game, registered with the engine by name, and the one each run starts in.
+// The scenes of the game frame and the menus, registered with the engine by name, and the one each run
+// starts in. The driving scene registers itself from the gameplay folder (registerGameplayScene).
 #include <string>
 
 namespace engine {

@@ -73,12 +73,16 @@ public:
         barriers();
         pickUps();
         getIn();
-        for (const CourseMarker& marker : course_.markers) buildMarker(kit_, root_, marker, record_, terrain_, random_);
+        const GroundHeight ground = [this](float x, float z) { return terrain_.groundAt(x, z); };
+        for (const CourseMarker& marker : course_.markers) buildMarker(kit_, root_, marker, record_, ground, random_);
     }
 
     static void buildMarker(ModelKit& kit, Entity& parent, const CourseMarker& marker, const LevelRecord& record,
-                            const WorldTerrain& terrain, SeededRandom& random) {
-        Entity& e = CourseBuilder::pose(parent, marker.name, marker.pose, terrain);
+                            const GroundHeight& ground, SeededRandom& random) {
+        Entity& e = parent.engine().createEntity(marker.name, &parent.transform());
+        const Vec3 at = marker.pose.position;
+        e.transform().setPosition({at.x, ground(at.x, at.z) + at.y, at.z});
+        e.transform().setEulerAngles(marker.pose.euler);
         e.setTag("Marker");
         if (marker.kind == "sign") {
             PropSite site{random, [](float, float) { return 0.0f; }};
@@ -345,10 +349,10 @@ Entity& CourseBuilder::build(Entity& parent, const std::string& name, const Leve
 }
 
 void CourseBuilder::buildMarkers(Entity& parent, const std::vector<CourseMarker>& markers, const LevelRecord& record,
-                                 const WorldTerrain& terrain) {
+                                 const GroundHeight& ground) {
     ModelKit kit;
     SeededRandom random(SeededRandom::seedOf(parent.name()));
-    for (const CourseMarker& marker : markers) Course::buildMarker(kit, parent, marker, record, terrain, random);
+    for (const CourseMarker& marker : markers) Course::buildMarker(kit, parent, marker, record, ground, random);
 }
 
 Entity& CourseBuilder::pose(Entity& parent, std::string name, const ContentPose& pose, const WorldTerrain& terrain) {

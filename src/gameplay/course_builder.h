@@ -18,6 +18,7 @@
 
 #include "gameplay/content_pose.h"
 #include "gameplay/course_marker.h"
+#include "gameplay/gameplay_scene_parts.h"
 #include "gameplay/level_course.h"
 #include "gameplay/level_record.h"
 #include "gameplay/world_terrain.h"
@@ -42,9 +43,9 @@ public:
 
     static engine::Entity& build(engine::Entity& parent, const std::string& name, const LevelCourse& course,
                                  const LevelRecord& record, const WorldTerrain& terrain, const CourseLinks& links);
-    // A level record's own markers, which stand in every world, under `parent`.
+    // A level record's own markers, which stand in every world, under `parent`, on `ground`.
     static void buildMarkers(engine::Entity& parent, const std::vector<CourseMarker>& markers,
-                             const LevelRecord& record, const WorldTerrain& terrain);
+                             const LevelRecord& record, const GroundHeight& ground);
     // An empty entity at a content pose over the ground, for start poses and camera points.
     static engine::Entity& pose(engine::Entity& parent, std::string name, const ContentPose& pose,
                                 const WorldTerrain& terrain);

@@ -3,6 +3,7 @@
 #include "gameplay/game_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/vehicle/vehicle_controls.h"
 
 namespace game {
 
@@ -10,12 +11,14 @@ void GameController::ActivatetheSteering() {
     SteeringBtn->setActive(true);
     ArrowBtn->setActive(false);
     SelectCarControls(1);
+    engine::VehicleControls::useSteeringWheel = true;
 }
 
 void GameController::ActivatetheArrowControls() {
     SteeringBtn->setActive(false);
     ArrowBtn->setActive(true);
     SelectCarControls(0);
+    engine::VehicleControls::useSteeringWheel = false;
 }
 
 void GameController::SelectCarControls(int SetPref) {

@@ -6,6 +6,7 @@
 #include "platform/path/waypoint_path_follower.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/animator.h"
+#include "platform/path/waypoint_path_follower.h"
 
 namespace game {
 

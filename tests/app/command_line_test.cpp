@@ -15,6 +15,7 @@ TEST(CommandLine, NoFlagsIsANormalRunWithDefaults) {
     ASSERT_TRUE(outcome.options);
     EXPECT_FALSE(outcome.options->drive);
     EXPECT_FALSE(outcome.options->headless);
+    EXPECT_FALSE(outcome.options->provingGround);
     EXPECT_EQ(outcome.options->seed, 1u);
     EXPECT_EQ(outcome.options->adFill, LaunchOptions::AdFill::All);
     EXPECT_EQ(outcome.options->adLatency, 1.0);
@@ -23,11 +24,11 @@ TEST(CommandLine, NoFlagsIsANormalRunWithDefaults) {
 }
 
 TEST(CommandLine, EveryFlagReachesTheOptions) {
-    auto outcome = CommandLine::parse({"--headless", "--drive", "--fullscreen", "--keep-log", "--prefs", "/tmp/p.db",
+    auto outcome = CommandLine::parse({"--headless", "--drive", "--fullscreen", "--keep-log", "--proving-ground", "--prefs", "/tmp/p.db",
                                        "--seed", "4294967295", "--ad-fill", "none", "--ad-latency=2.5"});
     ASSERT_TRUE(outcome.options) << outcome.error;
     const LaunchOptions& o = *outcome.options;
-    EXPECT_TRUE(o.headless && o.drive && o.fullscreen && o.keepLog);
+    EXPECT_TRUE(o.headless && o.drive && o.fullscreen && o.keepLog && o.provingGround);
     EXPECT_EQ(o.prefsFile, std::filesystem::path("/tmp/p.db"));
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.adFill, LaunchOptions::AdFill::None);

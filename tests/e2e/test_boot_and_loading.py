@@ -43,7 +43,7 @@ class BootAndLoading(SessionTest):
         self.assertEqual(self.ok("load", scene="Loading")["scene"], "Loading")
         wait = self.ok("until", scene="GamePlay", max_seconds=14)
         self.assert_took(wait, 12)
-        self.assertEqual(self.ok("find", path="Canvas/Title")["entity"]["text"], "GamePlay")
+        self.assertIs(self.ok("find", path="GameController")["found"], True)
 
     def test_a_button_in_the_main_menu_goes_through_loading(self):
         self.ok("until", scene="MainMenu", max_seconds=3)

@@ -1,4 +1,4 @@
-"""A level content file that cannot be used stops the game before it starts: exit status 2, nothing on
+"""A level or vehicle content file that cannot be used stops the game before it starts: exit status 2, nothing on
 standard output, and one line on standard error naming the file, the line and the field."""
 
 import os
@@ -43,6 +43,16 @@ class BadLevelContent(unittest.TestCase):
         self.assertEqual(done.stdout, b"")
         # The record's missing time is found before the misspelt key is.
         self.assertEqual(done.stderr.decode(), "mudtrack: %s:%d: levels[0].time: missing\n" % (shared, line - 2))
+
+    def test_a_bad_vehicles_file_stops_start_up_with_one_line(self):
+        vehicles = os.path.join(self.content, "vehicles.toml")
+        with open(vehicles, "a") as f:
+            f.write("\nwheels = 7\n")
+        done = self.run_game()
+        self.assertEqual(done.returncode, 2)
+        self.assertEqual(done.stdout, b"")
+        self.assertIn(vehicles, done.stderr.decode())
+        self.assertEqual(done.stderr.decode().count("\n"), 1)
 
 
 if __name__ == "__main__":

@@ -24,10 +24,10 @@ class SceneFlow(SessionTest):
 
     def test_an_inactive_button_cannot_be_clicked(self):
         self.ok("until", scene="MainMenu", max_seconds=2)
-        self.ok("call", script="PlaceholderMenu", op="GoThroughLoading", args=["GamePlay"])
+        self.ok("call", script="PlaceholderMenu", op="GoThroughLoading", args=["LevelSelection"])
         self.ok("frames", n=1)
         self.assertEqual(self.ok("find", path="Canvas/PlayButton")["found"], False)
-        self.assertIs(self.ok("until", active="Canvas/MainMenuButton", max_seconds=13)["met"], True)
+        self.assertIs(self.ok("until", active="Canvas/MainMenuButton", max_seconds=9)["met"], True)
 
     def test_the_quit_button_ends_the_session_after_its_reply(self):
         self.ok("until", scene="MainMenu", max_seconds=2)

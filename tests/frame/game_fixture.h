@@ -34,6 +34,8 @@ protected:
         services.provide(ads);
         services.provide<engine::NotificationScheduler>(notifications);
         game::registerGameScenes(engine, settings);
+        // The driving scene is the gameplay folder's; the frame needs only a scene of its name to go to.
+        engine.scenes().add("GamePlay", [](engine::Scene&) {});
         engine.scenes().onSceneActivated([this](engine::Scene& scene) { activated.push_back(scene.name()); });
     }
     // Scripts hear their destruction while the services are still there, as in the app.

@@ -207,8 +207,9 @@ TEST_F(CourseBuilderTest, MarkersTheLevelRecordShowsStartHiddenAndTheRestStand) 
     EXPECT_TRUE(at(plain, "FinishFlag").activeSelf());
 
     Entity& shared = engine.createEntity("Shared");
+    const auto& terrain = *shippedTerrain(1);
     game::CourseBuilder::buildMarkers(shared, shippedLevels().levels[3].markers, shippedLevels().levels[3],
-                                      *shippedTerrain(1));
+                                      [&terrain](float x, float z) { return terrain.groundAt(x, z); });
     Entity& arrow = at(shared, "GetInArrow");
     EXPECT_FALSE(arrow.activeSelf());
     EXPECT_NEAR(arrow.transform().position().y, shippedTerrain(1)->groundAt(0, 0) + 3.5f, 1e-3f);

@@ -15,6 +15,7 @@
 #include "platform/path/waypoint_path_follower.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
+#include "platform/path/waypoint_path_follower.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;

@@ -2,6 +2,7 @@
 // free drive, and what a stored index that fits no list leaves behind.
 #include "gameplay_fixture.h"
 #include "platform/engine/inspector.h"
+#include "platform/vehicle/vehicle_controls.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -36,6 +37,7 @@ TEST_F(StartupTest, AnEmptyStorePlaysTheFirstLevelOfTheFirstSetWithTheFirstVehic
     EXPECT_TRUE(active("FollowCamera"));
     EXPECT_FALSE(active("OutroSet"));
     EXPECT_EQ(prefs.getInt("CarControls", -1), 0);
+    EXPECT_FALSE(engine::VehicleControls::useSteeringWheel);
     EXPECT_THAT(errors(), ElementsAre("ENVIRONMENT TYPE 000"));
 }
 
@@ -76,6 +78,8 @@ TEST_F(StartupTest, TheStoredVehicleAndSteeringWheelAreUsed) {
     EXPECT_TRUE(active("HUD/DrivingControls/SteeringWheel"));
     EXPECT_FALSE(active("HUD/DrivingControls/Arrows"));
     EXPECT_EQ(prefs.getInt("CarControls"), 1);
+    EXPECT_TRUE(engine::VehicleControls::useSteeringWheel);
+    engine::VehicleControls::useSteeringWheel = false;
 }
 
 TEST_F(StartupTest, FreeDriveStartsAtTheSetsFreePoseWithNoLevelAndNoCountdown) {

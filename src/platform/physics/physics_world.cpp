@@ -76,9 +76,11 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     engine_.setPhysics(this);
     engine_.services().provide<Physics>(*this);
     engine_.services().provide<PhysicsWorld>(*this);
+    engine_.services().provide<DrawPoseSource>(*this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    engine_.services().remove<DrawPoseSource>();
     engine_.services().remove<PhysicsWorld>();
     engine_.services().remove<Physics>();
     engine_.setPhysics(nullptr);
@@ -140,6 +142,10 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
     gravity_ = gravity;
     bullet_->world().setGravity(toBullet(gravity));
     sync_->applyGravity(gravity);
+}
+
+void PhysicsWorld::collectDrawPoses(std::vector<Pose>& out) const {
+    sync_->collectDrawPoses(static_cast<float>(engine_.clock().physicsFraction()), out);
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::dynamicsWorld() const { return bullet_->world(); }

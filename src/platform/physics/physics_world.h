@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/engine/draw_pose_source.h"
 #include "platform/engine/physics_stepper.h"
 #include "platform/engine/vec3.h"
 #include "platform/physics/collision_layers.h"
@@ -36,7 +37,7 @@ class Engine;
 class Entity;
 class WorldSync;
 
-class PhysicsWorld final : public PhysicsStepper, public Physics {
+class PhysicsWorld final : public PhysicsStepper, public Physics, public DrawPoseSource {
 public:
     // Two internal steps of 0.01 s for each fixed step of 0.02 s. A car's suspension is a set of stiff
     // springs integrated once per internal step: at 50 Hz a spring stiff enough to carry a loaded truck
@@ -61,6 +62,10 @@ public:
     CollisionLayers& layers() override { return layers_; }
     Vec3 gravity() const override { return gravity_; }
     void setGravity(Vec3 gravity) override;
+
+    // Each dynamic body that moved in the last step, between its last two poses by the clock's physics
+    // fraction; not one whose pose a script has set since (a teleport shows at once, where it was sent).
+    void collectDrawPoses(std::vector<Pose>& out) const override;
 
     // For the platform libraries that build on Bullet (the vehicle package); see contact_raycaster.h for
     // the wheel rays.

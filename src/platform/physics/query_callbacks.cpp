@@ -1,17 +1,28 @@
 #include "platform/physics/query_callbacks.h"
 
+#include "platform/engine/entity.h"
 #include "platform/physics/world_object.h"
 
 namespace engine {
 
 namespace {
 int childOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+
+// Whether the object stands for colliders of `entity` or of its children: for a body, whether the body's
+// entity is one of them, as all its parts then are.
+bool belongsTo(const WorldObject& object, const Entity& entity) {
+    const Entity* own = object.entity.get();
+    for (const Transform* t = own ? &own->transform() : nullptr; t; t = t->parent())
+        if (&t->entity() == &entity) return true;
+    return false;
+}
 }  // namespace
 
 bool queryMayHit(const btCollisionObject* object, const QueryFilter& filter) {
     const WorldObject* ours = WorldObject::of(object);
     if (!ours) return object && object->hasContactResponse();
     if ((filter.layers & layerBit(ours->layer)) == 0) return false;
+    if (filter.ignore && belongsTo(*ours, *filter.ignore)) return false;
     return ours->kind != WorldObject::Kind::Trigger || filter.triggers == TriggerHits::Include;
 }
 

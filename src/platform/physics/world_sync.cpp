@@ -88,8 +88,8 @@ void WorldSync::run() {
     for (Entity* entity : engine_.allEntities(false)) {
         RigidBody* own = entity->getComponent<RigidBody>();
         const std::vector<Collider*> colliders = entity->getComponents<Collider>();
-        // Only a collider needs the body above it: the parts of a model (most entities) skip the climb.
-        RigidBody* holder = own || colliders.empty() ? own : bodyAbove(*entity);
+        if (colliders.empty() && !own) continue;  // most entities: only drawn, nothing of physics
+        RigidBody* holder = own ? own : bodyAbove(*entity);
         for (Collider* collider : colliders) {
             if (!collider->enabled()) continue;
             if (collider->isTrigger() || !holder) syncCollider(*collider, holder);
@@ -383,6 +383,21 @@ void WorldSync::writeBack() {
         object.writtenAngularVelocity = settings->angularVelocity();
         object.current = object.seen;
         settings->recordStepPoses(object.previous, object.current);
+    }
+}
+
+void WorldSync::collectDrawPoses(float fraction, std::vector<DrawPoseSource::Pose>& out) const {
+    for (const auto& [id, owned] : objects_) {
+        const WorldObject& object = *owned;
+        const RigidBody* settings = object.body.get();
+        const Entity* entity = object.entity.get();
+        if (object.kind != WorldObject::Kind::Body || object.motion != Motion::Dynamic || !object.inWorld) continue;
+        if (!settings || !entity) continue;
+        // At rest it is drawn where it is; moved by a script since the step, where the script put it.
+        const BodyPose& current = settings->currentPose();
+        if (settings->previousPose() == current || poseOf(settings->transform()) != current) continue;
+        const BodyPose drawn = settings->interpolatedPose(fraction);
+        out.push_back({entity, drawn.position, drawn.rotation});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/draw_pose_source.h"
 #include "platform/engine/vec3.h"
 #include "platform/physics/world_object.h"
 
@@ -34,6 +35,8 @@ public:
     // after the next one.
     void moveKinematics(float fraction);
     void writeBack();
+    // See PhysicsWorld::collectDrawPoses.
+    void collectDrawPoses(float fraction, std::vector<DrawPoseSource::Pose>& out) const;
 
     // After a change of which layers meet, so that Bullet sorts every pair again.
     void refilter();

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/engine/entity.h"
 #include "platform/render/camera.h"
-#include "platform/render/glm_conversions.h"
 
 namespace engine {
 
-CameraView CameraView::of(const Camera& camera, float aspect, float drawDistance) {
-    const Transform& transform = camera.transform();
-    glm::mat4 placed = glm::mat4_cast(toGlm(transform.rotation()));
-    placed[3] = glm::vec4(toGlm(transform.position()), 1);
+CameraView CameraView::of(const Camera& camera, const glm::mat4& placed, float aspect, float drawDistance) {
     // The world is left-handed with +z ahead; OpenGL's eye space looks down -z, so mirror z.
     glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(placed);
     float nearClip = camera.nearClip();

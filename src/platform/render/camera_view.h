@@ -16,8 +16,9 @@ struct CameraView {
     float drawDistance;  // nothing further than this is drawn
     Frustum frustum;
 
-    // `aspect` is the width over the height of what the camera draws into.
-    static CameraView of(const Camera& camera, float aspect, float drawDistance);
+    // `placed` is where the camera is drawn from (rotation and position); `aspect` is the width over the
+    // height of what it draws into.
+    static CameraView of(const Camera& camera, const glm::mat4& placed, float aspect, float drawDistance);
 };
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #include "platform/render/particle_field.h"
 
 #include "platform/engine/entity.h"
-#include "platform/render/glm_conversions.h"
 
 namespace engine {
 
-void ParticleField::advance(const std::vector<const ParticleEmitter*>& emitters, float seconds, float share) {
+void ParticleField::advance(const std::vector<SceneSnapshot::EmitterItem>& emitters, float seconds, float share) {
     ++round_;
-    for (const ParticleEmitter* emitter : emitters) {
+    for (const auto& [emitter, origin] : emitters) {
         auto it = tracked_.find(emitter);
         if (it == tracked_.end() || it->second.token.expired() || it->second.simulation.kind() != emitter->kind()) {
             Tracked fresh{emitter->token(), {}, ParticleSimulation(emitter->kind(), nextSeed_++), round_};
@@ -16,7 +15,7 @@ void ParticleField::advance(const std::vector<const ParticleEmitter*>& emitters,
         Tracked& tracked = it->second;
         const Transform& transform = emitter->transform();
         Vec3 scale = transform.lossyScale();
-        tracked.origin = toGlm(transform.position());
+        tracked.origin = origin;
         tracked.simulation.advance(seconds, tracked.origin, {std::abs(scale.x), std::abs(scale.z)}, emitter->emissionRate(), share,
                                    emitter->isPlaying());
         tracked.seen = round_;

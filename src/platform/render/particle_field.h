@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/particle_simulation.h"
+#include "platform/render/scene_snapshot.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class ParticleField {
 public:
     // Moves every simulation on by `seconds`, starting ones for new emitters and dropping those of emitters
     // no longer in the list; `share` of each emitter's rate is given off.
-    void advance(const std::vector<const ParticleEmitter*>& emitters, float seconds, float share);
+    void advance(const std::vector<SceneSnapshot::EmitterItem>& emitters, float seconds, float share);
     // The simulations whose emitters are within `distance` of `point`.
     std::vector<const ParticleSimulation*> near(glm::vec3 point, float distance) const;
 

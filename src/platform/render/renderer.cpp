@@ -41,8 +41,8 @@ struct Viewport {
 };
 
 bool coversScreen(const SceneSnapshot& scene) {
-    return std::any_of(scene.cameras.begin(), scene.cameras.end(), [](const Camera* camera) {
-        return !camera->renderTarget() && camera->viewport() == ViewportRect{};
+    return std::any_of(scene.cameras.begin(), scene.cameras.end(), [](const SceneSnapshot::CameraItem& item) {
+        return !item.camera->renderTarget() && item.camera->viewport() == ViewportRect{};
     });
 }
 
@@ -114,8 +114,8 @@ struct Renderer::Impl {
     void drawWorld(Engine& engine, int width, int height);
     // Directs the cameras that draw to the screen at the world's resolution; returns its size.
     std::pair<int, int> bindWorldFrame(int width, int height, float scale);
-    void drawCamera(const Camera& camera, const SceneSnapshot& scene, const RenderQuality& quality, Viewport viewport,
-                    const Texture* drawingInto);
+    void drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene, const RenderQuality& quality,
+                    Viewport viewport, const Texture* drawingInto);
     void drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height);
     void advanceParticles(Engine& engine, const SceneSnapshot& scene, const RenderQuality& quality);
 };
@@ -142,17 +142,18 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
     advanceParticles(engine, scene, quality);
-    for (const Camera* camera : scene.cameras)
-        if (camera->renderTarget()) {
-            RenderTarget& target = targetFor(*camera->renderTarget());
+    for (const SceneSnapshot::CameraItem& item : scene.cameras)
+        if (item.camera->renderTarget()) {
+            RenderTarget& target = targetFor(*item.camera->renderTarget());
             target.bind();
-            drawCamera(*camera, scene, quality, viewportOf(camera->viewport(), target.width(), target.height()), &target.color());
+            drawCamera(item, scene, quality, viewportOf(item.camera->viewport(), target.width(), target.height()), &target.color());
         }
     auto [worldWidth, worldHeight] = bindWorldFrame(width, height, quality.resolutionScale);
     // Each camera clears its own viewport; what none covers is black.
     if (!coversScreen(scene)) clearAll();
-    for (const Camera* camera : scene.cameras)
-        if (!camera->renderTarget()) drawCamera(*camera, scene, quality, viewportOf(camera->viewport(), worldWidth, worldHeight), nullptr);
+    for (const SceneSnapshot::CameraItem& item : scene.cameras)
+        if (!item.camera->renderTarget())
+            drawCamera(item, scene, quality, viewportOf(item.camera->viewport(), worldWidth, worldHeight), nullptr);
     if (worldWidth < width || worldHeight < height) {
         // Half the size doubles each pixel: nearest is as sharp as it gets, and the cheaper copy.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedWorld->framebuffer());
@@ -175,9 +176,10 @@ std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float 
     return {worldWidth, worldHeight};
 }
 
-void Renderer::Impl::drawCamera(const Camera& camera, const SceneSnapshot& scene, const RenderQuality& quality, Viewport viewport,
-                                const Texture* drawingInto) {
+void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene,
+                                const RenderQuality& quality, Viewport viewport, const Texture* drawingInto) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
+    const Camera& camera = *item.camera;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -190,7 +192,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, const SceneSnapshot& scene
     glDisable(GL_SCISSOR_TEST);
 
     float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
-    CameraView view = CameraView::of(camera, aspect, quality.drawDistance);
+    CameraView view = CameraView::of(camera, item.placed, aspect, quality.drawDistance);
     world.prepare(scene, view, quality, drawingInto, stats);
     world.drawOpaque(stats);
     if (skybox) sky.paint(*skybox, view);

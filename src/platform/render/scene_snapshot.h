@@ -1,7 +1,8 @@
 #pragma once
 // What the loaded scenes hold for drawing this frame, gathered in one walk over the active entities:
-// the enabled cameras in the order they draw, the meshes with their places in the world, the particle
-// emitters, the sun, and the active scene's render settings.
+// the enabled cameras in the order they draw, the meshes, the particle emitters, the sun, and the active
+// scene's render settings. Cameras, meshes and emitters come with their places as drawn (see
+// DrawnPlacement): a body that physics moves, and what rides on it, between its last two steps.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -15,6 +16,10 @@ class ParticleEmitter;
 struct RenderSettings;
 
 struct SceneSnapshot {
+    struct CameraItem {
+        const Camera* camera;
+        glm::mat4 placed;  // rotation and position only
+    };
     struct MeshItem {
         const MeshRenderer* renderer;
         glm::mat4 world;
@@ -22,12 +27,16 @@ struct SceneSnapshot {
         glm::vec3 centre;
         float radius;  // of a sphere around the whole shape, in world units
     };
+    struct EmitterItem {
+        const ParticleEmitter* emitter;
+        glm::vec3 origin;
+    };
 
     // Cameras drawing into textures come first, so that the textures are fresh when the screen shows them;
     // within each group, rising depth, ties in scene order.
-    std::vector<const Camera*> cameras;
+    std::vector<CameraItem> cameras;
     std::vector<MeshItem> meshes;
-    std::vector<const ParticleEmitter*> emitters;
+    std::vector<EmitterItem> emitters;
     const Light* sun = nullptr;  // the strongest enabled directional light
     RenderSettings* settings = nullptr;
 

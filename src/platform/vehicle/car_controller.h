@@ -1,22 +1,124 @@
 #pragma once
-// The vehicle package's car controller as the game sets it: which wheels drive, and the speed value that
-// scales the vehicle's pace (the game drops it to a crawl when a level is won).
-#include "platform/engine/component.h"
+// Drives a vehicle: the script on the vehicle's entity whose RigidBody and Collider are the chassis. Each
+// physics step it reads the "Horizontal" and "Vertical" axes (which Input keeps to finite -1..1) (steer; throttle forward, brake, and reverse
+// once the car stands and the brake is held), the brake key and the handbrake key, and hands them to the
+// car's physics (see CarDynamics): the engine and automatic gearbox, the brakes, steering that narrows
+// with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
+// drive mode; the speed value caps the speed, and a cap below the car's speed slows it to the cap (a cap
+// near 0 brings it gently to rest and holds it there). A car left on its roof or side at rest for
+// kAutoRightSeconds is put back on its wheels, as the right key or rightUp() do at once.
+//
+// Each frame it turns, steers and lifts the model's wheels ("Model/WheelFL".. under the entity) and plays
+// the VehicleAudio on the entity, if there are such. Without a design, a physics world or a dynamic body it
+// only keeps its settings (the game sets them on vehicles that may not be driving yet).
+#include <array>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_script.h"
+#include "platform/physics/ground_surface.h"
+#include "platform/vehicle/vehicle_audio.h"
+#include "platform/vehicle/vehicle_design.h"
+#include "platform/vehicle/vehicle_wheel_pose.h"
 
 namespace engine {
 
-class CarController : public Component {
+class CarDynamics;
+class PhysicsWorld;
+
+class CarController : public SceneScript {
 public:
     enum class DriveMode { Front, Rear, All };
 
+    static constexpr std::string_view kBrakeKey = "B", kHandbrakeKey = "Space", kRightKey = "R";
+    static constexpr double kAutoRightSeconds = 3;
+    // Below this speed (m/s) a held brake turns into reverse, and the throttle back into forward.
+    static constexpr float kStandstill = 0.6f;
+
+    struct WheelReading {
+        bool contact = false;
+        float slip = 0;  // 0..1: how hard the tyre slides
+        GroundSurface surface = GroundSurface::Dirt;
+    };
+
+    CarController();
+    ~CarController() override;
+
+    // Gives `vehicle` what a drivable car of `design` needs and lacks: a RigidBody of the design's mass
+    // with a low centre of mass, a box Collider around the body and cabin, the model, the sound and this
+    // controller set to the design.
+    static CarController& addTo(Entity& vehicle, const VehicleDesign& design);
+
+    // The figures it drives by; the speed value becomes the design's top speed.
+    void setDesign(const VehicleDesign& design);
+    bool hasDesign() const { return hasDesign_; }
+
     void setDriveMode(DriveMode mode) { driveMode_ = mode; }
     DriveMode driveMode() const { return driveMode_; }
-    void setSpeedValue(float value) { speedValue_ = value; }
+    static std::string_view driveModeName(DriveMode mode);  // "front", "rear" or "all"
+    // km/h, 0 or more; a value that is not raises an error naming this controller, and the cap stays.
+    void setSpeedValue(float kmh);
     float speedValue() const { return speedValue_; }
 
+    // Back on its wheels where it lies, facing the way it faced, at rest.
+    void rightUp();
+    int timesRighted() const { return timesRighted_; }
+
+    float speedKmh() const { return speedKmh_; }
+    // Along the way the car faces: negative when it rolls backward.
+    float forwardSpeedKmh() const { return forwardKmh_; }
+    float rpm() const;
+    int gear() const;  // 1.. forward, -1 reverse
+    std::array<WheelReading, 4> wheels() const;
+    // The worst wheel's slip, 0..1.
+    float slip() const;
+    float steerDegrees() const { return steerDegrees_; }
+    // Whether the car's physics runs (a design, a physics world and a dynamic body).
+    bool driving() const { return dynamics_ != nullptr; }
+
+    void onPhysicsStep() override;
+    void onLateUpdate() override;
+    void onDisable() override;
+    void describe(Inspector& in) override;
+    void summarize(nlohmann::json& summary) const override;
+
 private:
+    struct Pedals {
+        float throttle = 0, brake = 0, handbrake = 0;
+    };
+
+    bool attach();
+    void detach();
+    Pedals readPedals(float seconds);
+    void capSpeed(Pedals& pedals) const;
+    void steer(float seconds);
+    void watchUpsideDown(float seconds);
+    void noteImpact();
+    void poseWheels();
+
+    VehicleDesign design_;
+    bool hasDesign_ = false;
     DriveMode driveMode_ = DriveMode::Front;
-    float speedValue_ = 1;
+    float speedValue_ = 0;
+
+    std::unique_ptr<CarDynamics> dynamics_;
+    PhysicsWorld* world_ = nullptr;  // the world the dynamics run in, while they do
+    bool listening_ = false;         // to the world's removal of bodies
+
+    bool reversing_ = false;
+    float brakeHeldAtRest_ = 0;
+    float steerDegrees_ = 0;
+    float throttle_ = 0;  // as last handed on, negative in reverse
+    float speedKmh_ = 0, forwardKmh_ = 0;
+    float upsideDown_ = 0;  // seconds at rest off its wheels
+    int timesRighted_ = 0;
+    Vec3 lastVelocity_;
+    float impact_ = 0;     // the hardest knock since the sound last heard of one
+
+    std::array<Ref<VehicleWheelPose>, 4> wheelPoses_;
+    Ref<VehicleAudio> audio_;
 };
 
 }  // namespace engine

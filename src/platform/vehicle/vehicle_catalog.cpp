@@ -218,6 +218,12 @@ VehicleHandling readHandling(Section s) {
     h.suspensionDamping = s.number("suspension_damping", 500, 50000, " N s/m");
     h.suspensionTravel = s.number("suspension_travel", 0.05, 0.8, " m");
     h.grip = s.number("grip", 0.3, 2.5, "");
+    h.maxSteer = s.number("max_steer", 10, 60, " degrees");
+    h.antiRoll = s.number("anti_roll", 0, 300000, " N/m");
+    h.centerOfMassHeight = s.number("center_of_mass_height", 0.1, 2, " m");
+    h.dragArea = s.number("drag_area", 0.1, 5, " m^2");
+    h.brakeTorque = s.number("brake_torque", 100, 30000, " N m");
+    h.gears = s.whole("gears", 2, 10);
     return h;
 }
 
@@ -233,7 +239,8 @@ VehicleDesign readDesign(Section s) {
                             "wheel_width", "wheelbase", "track", "ride_height", "extras"}));
     d.handling = readHandling(
         s.section("handling", {"mass", "engine_power", "engine_torque", "idle_rpm", "redline_rpm", "max_speed",
-                               "suspension_stiffness", "suspension_damping", "suspension_travel", "grip"}));
+                               "suspension_stiffness", "suspension_damping", "suspension_travel", "grip", "max_steer",
+                               "anti_roll", "center_of_mass_height", "drag_area", "brake_torque", "gears"}));
     return d;
 }
 

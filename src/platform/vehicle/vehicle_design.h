@@ -32,7 +32,7 @@ struct VehicleShape {
     bool bullBar = false;  // a tube guard ahead of the front bumper
 };
 
-// Starting figures for the car controller to be tuned against on the proving ground.
+// The figures the car controller drives by, tuned on the proving ground.
 struct VehicleHandling {
     float mass = 0;          // kg
     float enginePower = 0;   // kW at the redline
@@ -43,6 +43,12 @@ struct VehicleHandling {
     float suspensionDamping = 0;    // N s/m per wheel
     float suspensionTravel = 0;     // m of wheel travel, up and down together
     float grip = 0;                 // tyre friction against asphalt; other grounds scale it
+    float maxSteer = 0;             // degrees the front wheels turn at a standstill; less with speed
+    float antiRoll = 0;             // N/m of roll bar per axle, against the body leaning in turns
+    float centerOfMassHeight = 0;   // m above the ground at rest
+    float dragArea = 0;             // m^2: drag coefficient x frontal area
+    float brakeTorque = 0;          // N m per wheel at full brake
+    int gears = 0;                  // forward gears of the automatic gearbox
 };
 
 struct VehicleDesign {

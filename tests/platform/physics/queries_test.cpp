@@ -17,12 +17,13 @@ class QueriesTest : public PhysicsFixture {
 protected:
     QueriesTest() {
         ground().getComponent<Collider>()->setSurface(GroundSurface::Asphalt);
-        Entity& box = crate("Crate", {3, 0.5f, 0});
-        box.getComponent<RigidBody>()->setKinematic(true);  // stays put
+        box = &crate("Crate", {3, 0.5f, 0});
+        box->getComponent<RigidBody>()->setKinematic(true);  // stays put
         gate = &triggerBox("Gate", {0, 2, 0}, {2, 0.2f, 2});
         run(1);
     }
 
+    Entity* box = nullptr;
     Entity* gate = nullptr;
 };
 
@@ -66,6 +67,31 @@ TEST_F(QueriesTest, ASphereCastStopsWhereTheSphereFirstTouches) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->entity->name(), "Crate");
     EXPECT_NEAR(hit->distance, 5.25f, 0.01f);
+}
+
+TEST_F(QueriesTest, ACastPassesOverTheIgnoredEntityAndItsChildrenOnly) {
+    // A bumper on the crate's near side (a part of its body), and a sign on a post beyond it.
+    Entity& bumper = engine.createEntity("Bumper", &box->transform());
+    bumper.transform().setLocalPosition({-0.6f, 0, 0});
+    addBox(bumper, {0.2f, 0.5f, 0.5f});
+    Entity& post = engine.createEntity("Post");
+    post.transform().setPosition({6, 0.5f, 0});
+    Entity& sign = engine.createEntity("Sign", &post.transform());
+    addBox(sign, {0.2f, 1, 1});
+    run(1);
+    const QueryFilter ignoreCrate{kAllLayers, TriggerHits::Skip, box};
+    auto hit = world.raycast({-3, 0.5f, 0}, {1, 0, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->entity.get(), &bumper);
+    hit = world.raycast({-3, 0.5f, 0}, {1, 0, 0}, 20, ignoreCrate);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->entity.get(), &sign);
+    hit = world.sphereCast({-3, 0.5f, 0}, 0.2f, {1, 0, 0}, 20, ignoreCrate);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->entity.get(), &sign);
+    // A static collider below the ignored entity goes too.
+    EXPECT_TRUE(world.raycast({4.5f, 0.5f, 0}, {1, 0, 0}, 20));
+    EXPECT_FALSE(world.raycast({4.5f, 0.5f, 0}, {1, 0, 0}, 20, {kAllLayers, TriggerHits::Skip, &post}));
 }
 
 TEST_F(QueriesTest, CastsRefuseRaysTheyCannotTrace) {

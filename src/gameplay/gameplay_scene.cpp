@@ -1,0 +1,304 @@
+#include "gameplay/gameplay_scene.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "gameplay/game_controller.h"
+#include "gameplay/game_play_button_handler.h"
+#include "gameplay/gameplay_key_disabler.h"
+#include "gameplay/hud_builder.h"
+#include "gameplay/screens_builder.h"
+#include "gameplay/timer.h"
+#include "gameplay/world_courses.h"
+#include "platform/audio/sound_source.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/vehicle_controls_builder.h"
+#include "world/game_clips.h"
+
+namespace game {
+
+namespace {
+
+using engine::Entity;
+using engine::Ref;
+
+constexpr std::array<const char*, LevelContent::kLevelSets> kSetNames{"OpenCountry", "DirtTrack", "Mountain"};
+constexpr int kVehicles = 5;
+
+// What every step of the build shares.
+struct Build {
+    engine::Engine& engine;
+    engine::Scene& scene;
+    const LevelContent& content;
+    const GameplaySceneParts& parts;
+    std::array<GameplaySceneParts::World, LevelContent::kLevelSets> worlds;
+    // The shared records' poses stand in every world: on the highest of their grounds, a person or a
+    // vehicle set there comes down onto whichever world is played rather than starting inside it.
+    GroundHeight highestGround;
+
+    Entity& entity(const std::string& name, Entity* parent = nullptr, bool active = true) {
+        Entity& e = scene.createEntity(name, parent ? &parent->transform() : nullptr);
+        e.setActive(active);
+        return e;
+    }
+
+    Ref<engine::Transform> pose(Entity& parent, const std::string& name, const ContentPose& at,
+                                const GroundHeight& ground) {
+        Entity& e = entity(name, &parent);
+        e.transform().setPosition({at.position.x, ground(at.position.x, at.position.z) + at.position.y, at.position.z});
+        e.transform().setEulerAngles(at.euler);
+        return e.transform();
+    }
+};
+
+GroundHeight highestOf(const std::array<GameplaySceneParts::World, LevelContent::kLevelSets>& worlds) {
+    std::vector<GroundHeight> grounds;
+    for (const auto& world : worlds) grounds.push_back(world.groundHeight);
+    return [grounds](float x, float z) {
+        float highest = grounds.front()(x, z);
+        for (const GroundHeight& ground : grounds) highest = std::max(highest, ground(x, z));
+        return highest;
+    };
+}
+
+void dressScene(Build& b) {
+    auto& settings = b.scene.settings<engine::RenderSettings>();
+    settings.fog = true;
+    settings.fogMode = engine::FogMode::Linear;
+    settings.fogStart = 180;
+    settings.fogEnd = 750;
+    settings.fogColor = {0.72f, 0.78f, 0.84f, 1};
+    settings.ambientLight = {0.42f, 0.42f, 0.45f, 1};
+    Entity& sun = b.entity("Sun");
+    sun.transform().setEulerAngles({50, 35, 0});
+    sun.addComponent<engine::Light>().setColor({1, 0.96f, 0.88f, 1});
+}
+
+// Every entity named `name` under `root`, inactive ones included.
+void collectNamed(Entity& root, const std::string& name, engine::SceneList<Ref<Entity>>& out) {
+    for (engine::Transform* child : root.transform().children()) {
+        if (child->entity().name() == name) out.push_back(child->entity());
+        collectNamed(child->entity(), name, out);
+    }
+}
+
+// The objects a record switches by name: its markers, or those of the level in any set's course.
+engine::SceneList<Ref<Entity>> named(Build& b, int level, const std::vector<std::string>& names,
+                                     const std::vector<Entity*>& roots) {
+    engine::SceneList<Ref<Entity>> out;
+    for (const std::string& name : names) {
+        const int before = out.size();
+        for (Entity* root : roots) collectNamed(*root, name, out);
+        if (out.size() == before)
+            b.engine.log().error("GamePlay: level " + std::to_string(level) + " switches \"" + name +
+                                 "\", which none of its markers or courses is named");
+    }
+    return out;
+}
+
+struct LevelRoots {
+    std::vector<Ref<Entity>> openCountryCourses;
+    engine::SceneList<Ref<Entity>> all;  // every level root, for the map's search of targets
+};
+
+LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButton) {
+    LevelRoots roots;
+    Entity& levels = b.entity("Levels");
+    Entity& poses = b.entity("Poses");
+    std::array<Entity*, LevelContent::kLevelSets> setPoses{};
+    std::array<GameplaySceneParts::CourseContext, LevelContent::kLevelSets> contexts;
+    for (int s = 0; s < LevelContent::kLevelSets; ++s) {
+        setPoses[s] = &b.entity(kSetNames[s], &poses);
+        contexts[s] = {s, 0, b.worlds[s].groundHeight, getInButton};
+    }
+    for (int i = 0; i < LevelContent::kLevels; ++i) {
+        const std::string n = std::to_string(i);
+        const LevelRecord& record = b.content.levels[i];
+        for (auto& context : contexts) context.level = i;
+        Entity& shared = b.entity("Level" + n, &levels, false);
+        b.parts.markers(b.entity("Markers", &shared), i, b.highestGround);
+        Entity& openCountry = b.entity(kSetNames[0], &shared, false);
+        b.parts.course(openCountry, b.content.sets[0].levels[i], contexts[0]);
+        roots.openCountryCourses.push_back(openCountry);
+        Entity& track = b.entity(kSetNames[1] + n, &levels, false);
+        b.parts.course(track, b.content.sets[1].levels[i], contexts[1]);
+        Entity& mountain = b.entity(kSetNames[2] + n, &levels, false);
+        b.parts.course(mountain, b.content.sets[2].levels[i], contexts[2]);
+        for (Entity* root : {&shared, &track, &mountain}) roots.all.push_back(*root);
+
+        LevelInfo info;
+        info.vehiclePosition =
+            b.pose(*setPoses[0], "Start" + n, b.content.sets[0].levels[i].start, b.worlds[0].groundHeight);
+        c.NewLevelsTransform.push_back(
+            b.pose(*setPoses[1], "Start" + n, b.content.sets[1].levels[i].start, b.worlds[1].groundHeight));
+        c.NewLevelsParent.push_back(track);
+        c.TerrainLevelsTransform.push_back(
+            b.pose(*setPoses[2], "Start" + n, b.content.sets[2].levels[i].start, b.worlds[2].groundHeight));
+        c.TerrainLevelsParent.push_back(mountain);
+
+        Entity& recordPoses = b.entity("Level" + n, &poses);
+        info.CharacterPositon = b.pose(recordPoses, "Character", record.character, b.highestGround);
+        info.ObjectiveText = record.objective;
+        info.levelTime = static_cast<float>(record.time);
+        info.parentLevelObject = shared;
+        info.IsCharStartheGame = record.onFoot;
+        for (std::size_t k = 0; k < record.cameraTour.size(); ++k)
+            info.CameraPositions.push_back(
+                b.pose(recordPoses, "Tour" + std::to_string(k), record.cameraTour[k], b.highestGround));
+        info.LevelEndCinematicPosition = b.pose(recordPoses, "Outro", record.outro, b.highestGround);
+        info.objectsToEnable = named(b, i, record.enable, {&shared, &track, &mountain});
+        info.objectsToDisable = named(b, i, record.disable, {&shared, &track, &mountain});
+        c.levelInfo.push_back(std::move(info));
+    }
+    c.freeModePos = b.pose(*setPoses[0], "FreeDrive", b.content.sets[0].world.freeMode, b.worlds[0].groundHeight);
+    c.NewFreeModePos = b.pose(*setPoses[1], "FreeDrive", b.content.sets[1].world.freeMode, b.worlds[1].groundHeight);
+    c.thirdNewFreeModePos =
+        b.pose(*setPoses[2], "FreeDrive", b.content.sets[2].world.freeMode, b.worlds[2].groundHeight);
+    return roots;
+}
+
+void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
+    const ContentPose parked = b.content.parkedVehicle;
+    const float parkedGround = b.highestGround(parked.position.x, parked.position.z);
+    for (int v = 0; v < kVehicles; ++v)
+        c.vehicleArray.push_back(
+            {"Vehicle" + std::to_string(v), [fill = b.parts.vehicle, v, parked, parkedGround](Entity& car) {
+                 car.setTag("PlayerCar");
+                 car.transform().setPosition(parked.position + engine::Vec3{0, parkedGround, 0});
+                 car.transform().setEulerAngles(parked.euler);
+                 fill(car, v);
+             }});
+    // The open country's courses hang under the shared level roots; its world brings them out.
+    engine::EntityTemplate openCountry = b.worlds[0].world;
+    openCountry.build = [inner = openCountry.build, courses = roots.openCountryCourses](Entity& root) {
+        if (inner) inner(root);
+        auto& switcher = root.addComponent<WorldCourses>();
+        for (const Ref<Entity>& course : courses) switcher.courses.push_back(course);
+    };
+    c.BiggerEnvironment = openCountry;
+    c.SmallRacingTrackEnvironment = b.worlds[1].world;
+    c.TerrainEnviroment = b.worlds[2].world;
+}
+
+Ref<Entity> sound(Build& b, Entity& parent, const char* name, std::shared_ptr<engine::AudioClip> clip) {
+    Entity& e = b.entity(name, &parent);
+    auto& source = e.addComponent<engine::SoundSource>();
+    if (clip) source.setClip(std::move(clip));
+    return e;
+}
+
+std::function<Entity*()> follow(Ref<Entity> GameController::*field) {
+    return [field]() -> Entity* {
+        GameController* controller = GameController::Instance.get();
+        return controller ? (controller->*field).get() : nullptr;
+    };
+}
+
+void buildPlayers(Build& b, GameController& c) {
+    Entity& character = b.entity("Character", nullptr, false);
+    character.setTag("PlayerCollider");
+    b.parts.onFootCharacter(character);
+    c.PlayerCharacter = character;
+
+    Entity& followCamera = b.entity("FollowCamera", nullptr, false);
+    b.parts.followCamera(followCamera, GameplaySceneParts::Framing::Car, follow(&GameController::currentVehicle));
+    c.TorvexCamera = followCamera;
+    Entity& onFootCamera = b.entity("OnFootCamera", nullptr, false);
+    b.parts.followCamera(onFootCamera, GameplaySceneParts::Framing::OnFoot, follow(&GameController::PlayerCharacter));
+    c.PlayerCamera = onFootCamera;
+
+    auto& controls = engine::VehicleControlsBuilder::build(b.engine);
+    controls.entity().setActive(false);
+    c.TorvexCanvas = controls.entity();
+    c.ArrowBtn = controls.arrowSet;
+    c.SteeringBtn = controls.wheelSet;
+}
+
+// What the cabin controls and the cinematics dress later: here so that every list is as long as the
+// vehicles and every reference is set.
+void buildLaterParts(Build& b, GameController& c) {
+    Entity& tour = b.entity("TourCamera", nullptr, false);
+    tour.addComponent<engine::Camera>().setFarClip(900);
+    c.AnimationCamera = tour;
+    Entity& outro = b.entity("OutroSet", nullptr, false);
+    c.LevelEndScene = outro;
+    Entity& views = b.entity("CabinViews");
+    for (int v = 0; v < kVehicles; ++v) {
+        const std::string n = std::to_string(v);
+        c.EndingSceneDummyCars.push_back(b.entity("DummyCar" + n, &outro, false));
+        Entity& rear = b.entity("RearCamera" + n, &views, false);
+        rear.addComponent<engine::Camera>().setRenderTarget("RearView" + n);
+        c.RearCameras.push_back(rear);
+        c.RearCameraPlanners.push_back(b.entity("RearViewPlane" + n, &views, false));
+    }
+    Entity& modes = b.entity("DriveModeIndicators");
+    for (const char* mode : {"FrontWheelDrive", "RearWheelDrive", "AllWheelDrive"})
+        c.WheelTypeToggles.push_back(b.entity(mode, &modes, false));
+}
+
+}  // namespace
+
+void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const LevelContent& content,
+                        const GameplaySceneParts& parts) {
+    Build b{engine, scene, content, parts, {}, {}};
+    for (int s = 0; s < LevelContent::kLevelSets; ++s) b.worlds[s] = parts.world(s, content.sets[s].world);
+    b.highestGround = highestOf(b.worlds);
+    dressScene(b);
+
+    Entity& root = b.entity("GameController");
+    auto& c = root.addComponent<GameController>();
+    auto& buttons = b.entity("GamePlayButtons").addComponent<GamePlayButtonHandler>();
+    HudBuilder::OnFoot onFoot = HudBuilder::buildOnFoot(scene);
+    c.PlayerControllerCanvas = onFoot.canvas;
+    c.GoinsideTheCarBtn = onFoot.getInButton;
+
+    const LevelRoots roots = buildLevels(b, c, onFoot.getInButton);
+    buildTemplates(b, c, roots);
+    // The controls card belongs to each set's first level, which teaches them.
+    auto& keyHints =
+        b.entity("ControlsHint", c.levelInfo[0].parentLevelObject.get()).addComponent<GameplayKeyDisabler>();
+
+    HudBuilder::Hud hud = HudBuilder::build(scene, content, buttons, keyHints);
+    keyHints.KeyScreen = hud.keyScreen;
+    c.CollectibleText = hud.collectibleText;
+    hud.speedometer->read = parts.telemetry;
+    hud.miniMap->levelRoots = roots.all;
+
+    auto& timer = b.entity("Timer").addComponent<Timer>();
+    timer.TimerText = hud.timerText;
+    timer.HurryText = hud.hurryText;
+    hud.hud->timer = timer;
+
+    ScreensBuilder::Screens screens = ScreensBuilder::build(scene, buttons);
+    c.objectiveScreen = screens.objectiveScreen;
+    c.ObjectiveText = screens.objectiveText;
+    c.pauseScreen = screens.pauseScreen;
+    c.gameCompleteScreen = screens.gameCompleteScreen;
+    c.gameFailedScreen = screens.gameFailedScreen;
+    c.CharacterController = screens.characterControllerScreen;
+    buttons.pauseScreen = screens.pauseScreen;
+    hud.hud->resultScreens = {screens.gameCompleteScreen, screens.gameFailedScreen};
+
+    c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
+    c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());
+    c.sirenAudio = sound(b, root, "SirenSound", nullptr)->requireComponent<engine::SoundSource>();
+    buildPlayers(b, c);
+    buildLaterParts(b, c);
+}
+
+void registerGameplayScene(engine::Engine& engine, GameplaySceneParts parts) {
+    engine.scenes().add(kGameplayScene, [&engine, parts = std::move(parts)](engine::Scene& scene) {
+        if (!engine.services().has<LevelContent>())
+            throw engine::EngineError("GamePlay: the engine has no LevelContent to set the levels up from");
+        buildGameplayScene(engine, scene, engine.services().get<LevelContent>(), parts);
+    });
+}
+
+}  // namespace game

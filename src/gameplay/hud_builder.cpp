@@ -1,0 +1,185 @@
+#include "gameplay/hud_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "gameplay/ui_kit.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_layout.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Entity;
+using engine::RectPlacement;
+using engine::Vec2;
+namespace colors = ui::colors;
+
+// Below the top banner, which covers the top 96 reference pixels.
+constexpr float kTop = -120;
+
+// A placement from the top left (side 0) or top right (side 1) corner.
+RectPlacement topCorner(float side, Vec2 at, Vec2 size) { return {{side, 1}, {side, 1}, at, size, {side, 1}}; }
+
+// A HUD panel with an accent stripe down its left side and a small caption over its value.
+Entity& readout(Entity& canvas, const char* name, Vec2 at, Vec2 size, const char* caption) {
+    Entity& panel = ui::element(canvas, name, topCorner(0, at, size));
+    panel.addComponent<engine::Image>(colors::kHudPanel);
+    ui::image(panel, "Stripe", {{0, 0}, {0, 1}, {0, 0}, {8, 0}, {0, 0.5f}}, colors::kAccent).raycastTarget = false;
+    ui::label(panel, "Caption", {{0, 1}, {1, 1}, {10, -8}, {-20, 30}, {0.5f, 1}}, caption, 24, colors::kDimText);
+    return panel;
+}
+
+engine::Button& pauseButton(Entity& canvas, GamePlayButtonHandler& buttons) {
+    Entity& e = ui::element(canvas, "PauseButton", topCorner(0, {40, kTop}, {110, 110}));
+    e.addComponent<engine::Image>(colors::kHudPanel);
+    auto& button = e.addComponent<engine::Button>("Escape");
+    button.onClick.add(&buttons, "PauseBtnClicked");
+    for (float x : {-16.0f, 16.0f})
+        ui::image(e, "Bar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {18, 54}}, colors::kText).raycastTarget = false;
+    return button;
+}
+
+// A square dot with a dark rim, so that it reads against the track and the other dots.
+engine::Ref<engine::RectLayout> mapDot(Entity& face, const char* name, float size, Color color) {
+    engine::Image& rim = ui::image(face, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size + 6, size + 6}},
+                                   Color{0.05f, 0.05f, 0.04f, 0.9f});
+    rim.raycastTarget = false;
+    ui::image(rim.entity(), "Fill", RectPlacement::stretched(3), color).raycastTarget = false;
+    return rim.entity().requireComponent<engine::RectLayout>();
+}
+
+// A world's track as a dotted line on the map's face, one dot every few metres along it.
+Entity& trackLayer(Entity& face, const WorldRecipe& world, float faceSize) {
+    Entity& layer = ui::element(face, "Track", RectPlacement::stretched());
+    layer.setActive(false);
+    if (!world.track) return layer;
+    std::vector<WorldRecipe::Point> points = world.track->points;
+    if (world.track->closed) points.push_back(points.front());
+    const float metresPerDot = world.size / 60;
+    const float scale = faceSize / world.size;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const WorldRecipe::Point a = points[i], b = points[i + 1];
+        const float length = std::hypot(b.x - a.x, b.z - a.z);
+        const int dots = std::max(1, static_cast<int>(length / metresPerDot));
+        for (int d = 0; d < dots; ++d) {
+            const float t = static_cast<float>(d) / static_cast<float>(dots);
+            const Vec2 at{(a.x + (b.x - a.x) * t) * scale, (a.z + (b.z - a.z) * t) * scale};
+            ui::image(layer, "Dot", {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {7, 7}}, Color{0.62f, 0.5f, 0.33f, 0.9f})
+                .raycastTarget = false;
+        }
+    }
+    return layer;
+}
+
+MiniMap& miniMap(Entity& canvas, const LevelContent& content) {
+    constexpr float kFace = 300;
+    Entity& frame = ui::element(canvas, "Map", topCorner(1, {-40, kTop}, {kFace + 20, kFace + 20}));
+    frame.addComponent<engine::Image>(Color{0.85f, 0.8f, 0.7f, 0.35f});
+    Entity& face = ui::image(frame, "Face", RectPlacement::stretched(10), Color{0.14f, 0.19f, 0.12f, 0.85f}).entity();
+    Entity& north =
+        ui::image(frame, "North", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {44, 36}, {0.5f, 1}}, Color{0.2f, 0.18f, 0.15f, 1})
+            .entity();
+    ui::label(north, "Label", RectPlacement::stretched(), "N", 26, colors::kText);
+    auto& map = frame.addComponent<MiniMap>();
+    map.mapSize = kFace;
+    for (const LevelContent::LevelSet& set : content.sets) {
+        map.worldSizes.push_back(set.world.size);
+        map.worldLayers.push_back(trackLayer(face, set.world, kFace));
+    }
+    map.targetDot = mapDot(face, "Target", 24, colors::kAccent);
+    map.headingDot = mapDot(face, "Heading", 6, colors::kText);
+    map.playerDot = mapDot(face, "Player", 20, colors::kText);
+    return map;
+}
+
+Speedometer& speedometer(Entity& canvas) {
+    Entity& panel = ui::element(canvas, "Speedometer", {{0.5f, 0}, {0.5f, 0}, {0, 36}, {420, 170}, {0.5f, 0}});
+    panel.addComponent<engine::Image>(colors::kHudPanel);
+    auto& meter = canvas.addComponent<Speedometer>();
+    meter.panel = panel;
+    meter.speedText = ui::label(panel, "Speed", {{0, 0}, {0, 1}, {20, 36}, {240, -46}, {0, 0}}, "0", 100, colors::kText,
+                                engine::TextAlignment::MiddleRight);
+    ui::label(panel, "Unit", {{0, 0}, {0, 0}, {20, 12}, {240, 34}, {0, 0}}, "km/h", 28, colors::kDimText,
+              engine::TextAlignment::MiddleRight);
+    Entity& gear =
+        ui::image(panel, "Gear", {{1, 0.5f}, {1, 0.5f}, {-28, 0}, {100, 116}, {1, 0.5f}}, colors::kAccent).entity();
+    ui::image(gear, "Inside", RectPlacement::stretched(5), Color{0.08f, 0.07f, 0.06f, 1}).raycastTarget = false;
+    ui::label(gear, "Caption", {{0, 1}, {1, 1}, {0, -10}, {0, 24}, {0.5f, 1}}, "GEAR", 20, colors::kDimText);
+    meter.gearText =
+        ui::label(gear, "GearText", {{0, 0}, {1, 0}, {0, 10}, {0, 74}, {0.5f, 0}}, "N", 62, colors::kAccent);
+    return meter;
+}
+
+Entity& hurry(Entity& canvas) {
+    Entity& e = ui::element(canvas, "HurryText", {{0.5f, 1}, {0.5f, 1}, {0, kTop - 10}, {620, 100}, {0.5f, 1}});
+    e.addComponent<engine::Image>(Color{0.8f, 0.22f, 0.18f, 0.92f});
+    ui::label(e, "Label", RectPlacement::stretched(), "HURRY UP!", 62, colors::kText);
+    e.setActive(false);
+    return e;
+}
+
+Entity& controlsCard(Entity& canvas, GameplayKeyDisabler& keyHints) {
+    Entity& card = ui::element(canvas, "ControlsCard", {{0.5f, 1}, {0.5f, 1}, {0, kTop}, {980, 250}, {0.5f, 1}});
+    card.addComponent<engine::Image>(colors::kPanel);
+    ui::image(card, "Stripe", {{0, 1}, {1, 1}, {0, 0}, {0, 8}, {0.5f, 1}}, colors::kAccent).raycastTarget = false;
+    ui::label(card, "Title", {{0, 1}, {1, 1}, {0, -18}, {0, 40}, {0.5f, 1}}, "CONTROLS", 32, colors::kAccent);
+    ui::label(card, "Driving", {{0, 1}, {1, 1}, {0, -66}, {-40, 44}, {0.5f, 1}},
+              "\u2191 accelerate    \u2193 brake and reverse    \u2190 \u2192 steer", 34);
+    ui::label(card, "Keys", {{0, 1}, {1, 1}, {0, -114}, {-40, 40}, {0.5f, 1}},
+              "Space handbrake    R back on the wheels    C look back    Esc pause", 27, colors::kDimText);
+    ui::button(card, "GotIt", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {240, 70}, {0.5f, 0}}, "Got it",
+               ui::ButtonWeight::Primary, keyHints, "DisbletheKeyScreen");
+    card.setActive(false);
+    return card;
+}
+
+}  // namespace
+
+HudBuilder::Hud HudBuilder::build(engine::Scene& scene, const LevelContent& content, GamePlayButtonHandler& buttons,
+                                  GameplayKeyDisabler& keyHints) {
+    Entity& canvas = scene.createEntity("HUD");
+    canvas.addComponent<engine::Canvas>(0);
+    Hud hud;
+    auto& keeper = canvas.addComponent<GameplayHud>();
+    keeper.pauseButton = pauseButton(canvas, buttons);
+
+    Entity& timer = readout(canvas, "TimerPanel", {170, kTop}, {300, 110}, "TIME");
+    hud.timerText = ui::label(timer, "TimerText", {{0, 0}, {1, 0}, {10, 6}, {-20, 76}, {0.5f, 0}}, "", 64);
+    keeper.timerPanel = timer;
+    Entity& counter = readout(canvas, "CounterPanel", {170, kTop - 125}, {300, 100}, "PICKUPS");
+    hud.collectibleText =
+        ui::label(counter, "CollectibleText", {{0, 0}, {1, 0}, {10, 4}, {-20, 66}, {0.5f, 0}}, "", 52);
+    keeper.counterPanel = counter;
+    keeper.counterText = hud.collectibleText;
+    // Shown by the level as it comes, so that neither flashes up empty in the first frame.
+    timer.setActive(false);
+    counter.setActive(false);
+
+    hud.hurryText = hurry(canvas);
+    hud.miniMap = miniMap(canvas, content);
+    hud.speedometer = speedometer(canvas);
+    hud.keyScreen = controlsCard(canvas, keyHints);
+    hud.hud = keeper;
+    return hud;
+}
+
+HudBuilder::OnFoot HudBuilder::buildOnFoot(engine::Scene& scene) {
+    Entity& canvas = scene.createEntity("OnFootControls");
+    canvas.addComponent<engine::Canvas>(5);
+    Entity& hint = ui::element(canvas, "Hint", {{0, 0}, {0, 0}, {40, 40}, {620, 90}, {0, 0}});
+    hint.addComponent<engine::Image>(colors::kHudPanel);
+    ui::label(hint, "Label", RectPlacement::stretched(), "\u2191 \u2193 walk    \u2190 \u2192 turn", 40);
+    // The cabin controls bind its click; the course's get-in volume shows and hides it.
+    Entity& getIn = ui::element(canvas, "GetInButton", {{1, 0}, {1, 0}, {-60, 60}, {340, 120}, {1, 0}});
+    getIn.addComponent<engine::Image>(colors::kAccent);
+    ui::label(getIn, "Label", RectPlacement::stretched(), "Get in", 52, colors::kDarkText);
+    getIn.setActive(false);
+    canvas.setActive(false);
+    return {canvas, getIn};
+}
+
+}  // namespace game

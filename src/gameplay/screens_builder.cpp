@@ -1,0 +1,113 @@
+#include "gameplay/screens_builder.h"
+
+#include "gameplay/completion_screen.h"
+#include "gameplay/objective_screen_disabler.h"
+#include "gameplay/ui_kit.h"
+#include "platform/ui/canvas.h"
+
+namespace game {
+
+namespace {
+
+using engine::Entity;
+using engine::RectPlacement;
+using engine::Vec2;
+using ui::ButtonWeight;
+namespace colors = ui::colors;
+
+constexpr int kSortOrder = 10;  // over the HUD and the driving controls
+constexpr Vec2 kButton{300, 100};
+constexpr engine::Color kResultBackdrop{0.1f, 0.09f, 0.08f, 0.97f};
+
+RectPlacement at(Vec2 position, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+
+// Pause and the objective dim the running level; the result screens stand in front of a level that is
+// over (the vehicle gone and, after a completion, the view too), so they all but cover it.
+Entity& backdrop(Entity& canvas, const char* name, engine::Color color = colors::kBackdrop) {
+    Entity& screen = ui::element(canvas, name, RectPlacement::stretched());
+    screen.addComponent<engine::Image>(color);
+    screen.setActive(false);
+    return screen;
+}
+
+// A caption on the left of a row and its value on the right; returns the value's label.
+engine::Text& row(Entity& panel, const char* name, float y, const char* caption, engine::Color valueColor) {
+    Entity& line = ui::element(panel, name, at({0, y}, {760, 70}));
+    ui::label(line, "Caption", RectPlacement::stretched(), caption, 44, colors::kDimText,
+              engine::TextAlignment::MiddleLeft);
+    return ui::label(line, "Value", RectPlacement::stretched(), "", 56, valueColor, engine::TextAlignment::MiddleRight);
+}
+
+Entity& objective(Entity& canvas, ScreensBuilder::Screens& out) {
+    Entity& screen = backdrop(canvas, "ObjectiveScreen");
+    Entity& panel = ui::titledPanel(screen, "Panel", {1000, 560}, "OBJECTIVE", colors::kAccent);
+    engine::Text& text = ui::label(panel, "ObjectiveText", at({0, 40}, {880, 220}), "", 44);
+    out.objectiveText = text.entity();
+    auto& closer = ui::element(panel, "Closer", at({0, 0}, {0, 0})).addComponent<ObjectiveScreenDisabler>();
+    closer.ObjectiveScreen = screen;
+    ui::button(panel, "StartButton", at({0, -190}, {360, 100}), "Start", ButtonWeight::Primary, closer,
+               "OnStartButtonClicked", "Return");
+    return screen;
+}
+
+Entity& pause(Entity& canvas, GamePlayButtonHandler& buttons) {
+    Entity& screen = backdrop(canvas, "PauseScreen");
+    Entity& panel = ui::titledPanel(screen, "Panel", {760, 600}, "PAUSED", colors::kAccent);
+    const Vec2 wide{520, 100};
+    ui::button(panel, "ResumeButton", at({0, 70}, wide), "Resume", ButtonWeight::Primary, buttons, "ResumeBtnClicked",
+               "Escape");
+    ui::button(panel, "RestartButton", at({0, -60}, wide), "Restart", ButtonWeight::Plain, buttons,
+               "RestartBtnClicked");
+    ui::button(panel, "HomeButton", at({0, -190}, wide), "Main menu", ButtonWeight::Plain, buttons,
+               "BackToHomeBtnClicked");
+    return screen;
+}
+
+Entity& completion(Entity& canvas, GamePlayButtonHandler& buttons) {
+    Entity& screen = backdrop(canvas, "LevelCompleteScreen", kResultBackdrop);
+    Entity& panel = ui::titledPanel(screen, "Panel", {1000, 680}, "LEVEL COMPLETE", colors::kSuccess);
+    auto& figures = screen.addComponent<CompletionScreen>();
+    figures.runTimeText = row(panel, "RunTime", 150, "Time", colors::kText);
+    figures.bestTimeText = row(panel, "BestTime", 60, "Best time", colors::kText);
+    Entity& badge = ui::image(panel, "NewBest", at({30, 60}, {220, 54}), colors::kAccent).entity();
+    ui::label(badge, "Label", RectPlacement::stretched(), "NEW BEST", 34, colors::kDarkText);
+    figures.newBestBadge = badge;
+    figures.coinsText = ui::label(panel, "Coins", at({0, -60}, {760, 70}), "", 46, colors::kAccent);
+    ui::button(panel, "HomeButton", at({-320, -250}, kButton), "Main menu", ButtonWeight::Plain, buttons,
+               "BackToHomeBtnClicked");
+    ui::button(panel, "RestartButton", at({0, -250}, kButton), "Restart", ButtonWeight::Plain, buttons,
+               "RestartBtnClicked");
+    ui::button(panel, "NextLevelButton", at({320, -250}, kButton), "Next level", ButtonWeight::Primary, buttons,
+               "NextLevelBtnClicked", "Return");
+    return screen;
+}
+
+Entity& failure(Entity& canvas, GamePlayButtonHandler& buttons) {
+    Entity& screen = backdrop(canvas, "LevelFailedScreen", kResultBackdrop);
+    Entity& panel = ui::titledPanel(screen, "Panel", {900, 540}, "LEVEL FAILED", colors::kFailure);
+    ui::label(panel, "Message", at({0, 50}, {780, 160}), "That run is over. Try again?", 46);
+    ui::button(panel, "HomeButton", at({-170, -170}, kButton), "Main menu", ButtonWeight::Plain, buttons,
+               "BackToHomeBtnClicked");
+    ui::button(panel, "RestartButton", at({170, -170}, kButton), "Restart", ButtonWeight::Primary, buttons,
+               "RestartBtnClicked", "Return");
+    return screen;
+}
+
+}  // namespace
+
+ScreensBuilder::Screens ScreensBuilder::build(engine::Scene& scene, GamePlayButtonHandler& buttons) {
+    Entity& canvas = scene.createEntity("Screens");
+    canvas.addComponent<engine::Canvas>(kSortOrder);
+    Screens out;
+    out.objectiveScreen = objective(canvas, out);
+    out.pauseScreen = pause(canvas, buttons);
+    out.gameCompleteScreen = completion(canvas, buttons);
+    out.gameFailedScreen = failure(canvas, buttons);
+    // Filled by the level cinematics, which show it after the intro tour.
+    Entity& character = ui::element(canvas, "CharacterControllerScreen", RectPlacement::stretched());
+    character.setActive(false);
+    out.characterControllerScreen = character;
+    return out;
+}
+
+}  // namespace game

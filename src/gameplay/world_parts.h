@@ -1,0 +1,13 @@
+#pragma once
+// The driving scene's worlds and courses: each level set's terrain, props and sky from its recipe, and each
+// level's course on that ground. A world's terrain is made once, the first time a scene asks for it, and
+// shared by every later build of the scene.
+#include "gameplay/gameplay_scene_parts.h"
+#include "gameplay/level_content.h"
+
+namespace game {
+
+// Sets the world, course and marker hooks of `parts`; the content must outlive the scene.
+void addWorldParts(GameplaySceneParts& parts, const LevelContent& content);
+
+}  // namespace game

@@ -1,0 +1,179 @@
+// The driving scene as the game builds it from the shipped levels, with its real parts: the
+// controller is wired to every piece it names, and the HUD's own scripts (map, speedometer, counter,
+// completion figures) read the level as it goes.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "frame/game_fixture.h"
+#include "gameplay/collectible.h"
+#include "gameplay/completion_screen.h"
+#include "gameplay/game_controller.h"
+#include "gameplay/gameplay_scene.h"
+#include "gameplay/level_content.h"
+#include "gameplay/mini_map.h"
+#include "gameplay/speedometer.h"
+#include "gameplay/vehicle_package_parts.h"
+#include "gameplay/world_parts.h"
+#include "platform/engine/entity_paths.h"
+#include "platform/engine/inspector.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/vehicle_catalog.h"
+
+namespace {
+
+using ::testing::Each;
+using ::testing::Not;
+using ::testing::SizeIs;
+
+class GameplaySceneTest : public GameFixture {
+protected:
+    GameplaySceneTest() {
+        engine.services().provide(content);
+        game::GameplaySceneParts parts;
+        game::addWorldParts(parts, content);
+        game::addVehiclePackageParts(parts, vehicles);
+        game::registerGameplayScene(engine, std::move(parts));
+        boot();
+        advance(2);  // into the main menu
+    }
+
+    void play(int levelSet, int level) {
+        prefs.setInt("EnvironmentType", levelSet);
+        prefs.setInt(levelSet == 0 ? "SelectedLevel" : levelSet == 1 ? "SelectedLevelNew" : "SelectedLevelNew2", level);
+        engine.clock().setTimeScale(1);
+        engine.loadScene(game::kGameplayScene);
+        frames(3);  // the switch, the level's set-up, its course's first frame
+    }
+
+    engine::Entity& find(const std::string& path) {
+        engine::Entity* found = engine::EntityPaths::find(engine, path);
+        if (!found) throw std::runtime_error("no entity at " + path);
+        return *found;
+    }
+    bool active(const std::string& path) { return find(path).activeInHierarchy(); }
+    std::string text(const std::string& path) { return find(path).requireComponent<engine::Text>().text; }
+    game::GameController& controller() { return *game::GameController::Instance; }
+    game::MiniMap& map() { return *engine.findObjectOfType<game::MiniMap>(); }
+    engine::Vec2 dot(const char* name) {
+        return find(std::string("HUD/Map/Face/") + name).requireComponent<engine::RectLayout>().anchoredPosition;
+    }
+
+    game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);
+    engine::VehicleCatalog vehicles = engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
+};
+
+TEST_F(GameplaySceneTest, TheControllerHoldsEveryPieceItNamesWithAListEntryForEveryLevelAndVehicle) {
+    const std::size_t mark = logged.size();
+    play(0, 0);
+    EXPECT_THAT(errorsSince(mark), ::testing::ElementsAre("ENVIRONMENT TYPE 000"))
+        << "the scene is built and started without a fault";
+    engine::Inspector in(controller());
+    controller().describe(in);
+    for (const engine::Inspector::Field& field : in.fields()) {
+        SCOPED_TRACE(field.name);
+        const engine::json value = field.get();
+        // Set only by what happens in play: the last time-bonus sound.
+        if (field.name == "Audiotoplay") continue;
+        EXPECT_FALSE(value.is_null());
+        if (!value.is_array()) continue;
+        const std::size_t expected = field.name == "WheelTypeToggles"                                              ? 3
+                                     : field.name.find("Levels") != std::string::npos || field.name == "levelInfo" ? 10
+                                                                                                                   : 5;
+        EXPECT_THAT(value, SizeIs(expected));
+        EXPECT_THAT(value, Each(Not(engine::json(nullptr))));
+    }
+    for (const game::LevelInfo& level : controller().levelInfo) {
+        EXPECT_TRUE(level.vehiclePosition && level.CharacterPositon && level.parentLevelObject &&
+                    level.LevelEndCinematicPosition);
+        EXPECT_FALSE(level.CameraPositions.empty());
+    }
+}
+
+TEST_F(GameplaySceneTest, ARecordSwitchesItsObjectsByNameInEveryWorld) {
+    play(0, 0);
+    const game::LevelInfo& first = controller().levelInfo[0];
+    ASSERT_FALSE(first.objectsToEnable.empty());
+    for (const engine::Ref<engine::Entity>& object : first.objectsToEnable) EXPECT_EQ(object->name(), "ControlsSign");
+    EXPECT_TRUE(first.objectsToEnable[0]->activeInHierarchy()) << "the record's own marker, in the world played";
+    // The get-in arrow of level 3 is shown at set-up and hidden when the player gets in.
+    const game::LevelInfo& onFoot = controller().levelInfo[3];
+    ASSERT_FALSE(onFoot.objectsToDisable.empty());
+    EXPECT_EQ(onFoot.objectsToDisable[0]->name(), "GetInArrow");
+    EXPECT_EQ(onFoot.objectsToDisable[0], onFoot.objectsToEnable[0]);
+}
+
+TEST_F(GameplaySceneTest, TheMapMarksTheNextLinkThenTheNearestPickupStillThere) {
+    play(0, 0);
+    engine::Entity* link = map().nextTarget();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->name(), "Gate0");
+    EXPECT_TRUE(link->activeInHierarchy());
+
+    play(0, 2);
+    EXPECT_EQ(text("HUD/CounterPanel/CollectibleText"), "0 / 5");
+    EXPECT_TRUE(active("HUD/CounterPanel"));
+    engine::Entity* nearest = map().nextTarget();
+    ASSERT_NE(nearest, nullptr);
+    const engine::Vec3 car = controller().currentVehicle->transform().position();
+    const float distance = engine::Vec3::distance(car, nearest->transform().position());
+    for (engine::Entity* pickup : engine.allEntities(false)) {
+        if (!pickup->getComponent<game::Collectible>() || !pickup->activeInHierarchy()) continue;
+        EXPECT_GE(engine::Vec3::distance(car, pickup->transform().position()), distance);
+    }
+    nearest->setActive(false);  // taken, as the course hides a taken one
+    EXPECT_NE(map().nextTarget(), nearest);
+    EXPECT_NE(map().nextTarget(), nullptr);
+}
+
+TEST_F(GameplaySceneTest, OnFootTheMapMarksTheGoalOrElseTheVehicleToGetInto) {
+    play(0, 1);
+    ASSERT_TRUE(active("Character"));
+    ASSERT_NE(map().nextTarget(), nullptr);
+    EXPECT_EQ(map().nextTarget()->name(), "Goal");
+    EXPECT_FALSE(active("HUD/TimerPanel")) << "no countdown before the player is in the vehicle";
+
+    play(0, 3);
+    EXPECT_EQ(map().nextTarget(), controller().currentVehicle.get());
+}
+
+TEST_F(GameplaySceneTest, APlayerOffTheMapSitsOnItsEdgeInItsDirection) {
+    play(0, 0);
+    const float half = map().mapSize / 2;
+    controller().currentVehicle->transform().setPosition({0, 0, 0});
+    frames(1);
+    EXPECT_EQ(dot("Player"), engine::Vec2(0, 0));
+    controller().currentVehicle->transform().setPosition(
+        {-content.sets[0].world.size * 2, 0, content.sets[0].world.size});
+    frames(1);
+    EXPECT_FLOAT_EQ(dot("Player").x, -half);
+    EXPECT_FLOAT_EQ(dot("Player").y, half / 2);
+}
+
+TEST_F(GameplaySceneTest, TheSpeedometerShowsTheReaderWhileDrivingAndHidesWithoutAReading) {
+    play(0, 0);
+    auto& meter = *engine.findObjectOfType<game::Speedometer>();
+    meter.read = [](const engine::Entity&) { return game::VehicleTelemetry{87.6f, -1}; };
+    frames(1);
+    EXPECT_TRUE(active("HUD/Speedometer"));
+    EXPECT_EQ(text("HUD/Speedometer/Speed"), "88");
+    EXPECT_EQ(text("HUD/Speedometer/Gear/GearText"), "R");
+    meter.read = [](const engine::Entity&) { return std::optional<game::VehicleTelemetry>(); };
+    frames(1);
+    EXPECT_FALSE(active("HUD/Speedometer"));
+}
+
+TEST(RunTimeFormat, MinutesSecondsAndHundredths) {
+    const std::pair<int, const char*> cases[] = {{-1, "--"},         {0, "0:00.00"},     {509, "0:00.50"},
+                                                 {59999, "0:59.99"}, {60000, "1:00.00"}, {3725430, "62:05.43"}};
+    for (const auto& [ms, shown] : cases) EXPECT_EQ(game::CompletionScreen::formatRunTime(ms), shown) << ms;
+}
+
+TEST(GearName, ReverseNeutralAndForwardGears) {
+    EXPECT_EQ(game::Speedometer::gearName(-1), "R");
+    EXPECT_EQ(game::Speedometer::gearName(0), "N");
+    EXPECT_EQ(game::Speedometer::gearName(4), "4");
+}
+
+}  // namespace
