@@ -133,6 +133,7 @@ void GameApp::provideServices() {
     services.provide<engine::NotificationScheduler>(*notifications_);
     services.provide<engine::VehicleCatalog>(vehicles_);
     services.provide<game::LevelContent>(levels_);
+    services.provide<game::BuildSettings>(settings_);
 }
 
 void GameApp::boot() {

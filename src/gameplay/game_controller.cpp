@@ -37,6 +37,7 @@ void copyPose(const engine::Transform& from, engine::Transform& to) {
 
 void GameController::onCreate() {
     Instance = this;
+    FadeinFadeOutScript = engine().findObjectOfType<FadeInandFadeOut>();
     // The pickup count belongs to one run of a level, and every run builds this controller afresh.
     Collectible::collected = 0;
 }
@@ -62,6 +63,9 @@ void GameController::onStart() {
     else startLevelMode(levelSet);
     if (levelInfo[currentLevelNo].IsCharStartheGame) startOnFoot();
     else startDriving();
+    // Every level opens with its tour; free driving has no objective to bring up.
+    if (isFreeMode) AnimationCamera->setActive(false);
+    else PlayIntroTour();
 }
 
 void GameController::startLevelMode(int levelSet) {
@@ -195,6 +199,14 @@ void GameController::describe(engine::Inspector& in) {
     in.field("isSirenLight", isSirenLight);
     in.field("sirenAudio", sirenAudio);
     in.field("rearcameratoggle", rearcameratoggle);
+    in.field("FadeinFadeOutScript", FadeinFadeOutScript);
+    in.op("PlayIntroTour", &GameController::PlayIntroTour);
+    in.op("ShowObjectiveDialgoue", &GameController::ShowObjectiveDialgoue);
+    in.op("ShowCharacterControllerScreen", &GameController::ShowCharacterControllerScreen);
+    in.op("LevelEndCinematics", &GameController::LevelEndCinematics);
+    in.op("RunCinematics", &GameController::RunCinematics);
+    in.op("FadeInFunction", &GameController::FadeInFunction);
+    in.op("FadeoutFunction", &GameController::FadeoutFunction);
     in.readOnly("levelRunTimeMs", levelRunTimeMs);
     in.readOnly("bestLevelTimeMs", bestLevelTimeMs);
     in.readOnly("isNewBestTime", isNewBestTime);
@@ -210,6 +222,14 @@ void GameController::describe(engine::Inspector& in) {
     in.op("ActivatetheSteering", &GameController::ActivatetheSteering);
     in.op("ActivatetheArrowControls", &GameController::ActivatetheArrowControls);
     in.op("SelectCarControls", &GameController::SelectCarControls);
+    in.op("WheelDriveWrapper", &GameController::WheelDriveWrapper);
+    in.op("WHeelDrive", &GameController::WHeelDrive);
+    in.op("ToggleRearCamera", &GameController::ToggleRearCamera);
+    in.op("sirenLightbuttonPressed", &GameController::sirenLightbuttonPressed);
+    in.op("SitInCarButtonPressed", &GameController::SitInCarButtonPressed);
+    in.op("ChangeControlstoCar", &GameController::ChangeControlstoCar);
+    in.op("Crossadpromotionlinkgp", &GameController::Crossadpromotionlinkgp);
+    in.op("CrosspromotionOstrande", &GameController::CrosspromotionOstrande);
 }
 
 }  // namespace game

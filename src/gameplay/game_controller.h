@@ -5,7 +5,9 @@
 // completion (coins, the next level unlocked, the best time kept) or failure, each behind its screen.
 //
 // Its operations are split by concern: start-up (game_controller.cpp), outcome
-// (game_controller_outcome.cpp), driving controls (game_controller_controls.cpp).
+// (game_controller_outcome.cpp), driving controls (game_controller_controls.cpp), cinematics
+// (game_controller_cinematics.cpp).
+#include <cstddef>
 #include <string>
 
 #include "gameplay/level_info.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/scene_script.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/text.h"
+#include "world/fade_inand_fade_out.h"
 
 namespace engine {
 class CarController;
@@ -72,6 +75,7 @@ public:
     bool isSirenLight = false;
     engine::Ref<engine::SoundSource> sirenAudio;
     bool rearcameratoggle = false;
+    engine::Ref<FadeInandFadeOut> FadeinFadeOutScript;  // the scene's one fade, found on creation
 
     // Best completion times, kept per level set and level as whole milliseconds of game time from the
     // level's set-up (the countdown's start) to its completion.
@@ -95,9 +99,28 @@ public:
     void increasetimeoncheck(float increasetime);
     void CheckpointSound();
 
+    // Cinematics (game_controller_cinematics.cpp): the intro tour and the two outros.
+    engine::Routine CameraAnimations();
+    // Puts the tour camera up and starts the tour.
+    void PlayIntroTour();
+    void ShowObjectiveDialgoue();
+    void ShowCharacterControllerScreen();
+    void LevelEndCinematics();
+    void RunCinematics();
+    void FadeInFunction();
+    void FadeoutFunction();
+
     void ActivatetheSteering();
     void ActivatetheArrowControls();
     void SelectCarControls(int SetPref);
+    void WheelDriveWrapper();
+    void WHeelDrive(int wheeltypestate);
+    void ToggleRearCamera();
+    void sirenLightbuttonPressed();
+    void SitInCarButtonPressed();
+    void ChangeControlstoCar();
+    void Crossadpromotionlinkgp();
+    void CrosspromotionOstrande();
 
 private:
     void initVehicles();
@@ -109,6 +132,7 @@ private:
     void applyControlScheme();
 
     static engine::CarController& carController(engine::Entity& vehicle);
+    void openOtherGame(std::size_t index);
     void unlockNextLevel();
     void keepCompletionTime();
 

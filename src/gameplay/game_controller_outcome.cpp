@@ -85,6 +85,8 @@ void GameController::keepCompletionTime() {
 }
 
 void GameController::LevelCompletedScreen() {
+    // An outro and the completion may both have scheduled it: the player sees one screen and one ad.
+    if (gameCompleteScreen->activeSelf()) return;
     if (currentVehicle) engine().destroy(*currentVehicle);
     engine().clock().setTimeScale(kResultTimeScale);
     gameCompleteScreen->setActive(true);

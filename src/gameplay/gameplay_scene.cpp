@@ -9,17 +9,22 @@
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_key_disabler.h"
 #include "gameplay/hud_builder.h"
+#include "gameplay/rear_view_camera.h"
 #include "gameplay/screens_builder.h"
 #include "gameplay/timer.h"
+#include "gameplay/ui_kit.h"
 #include "gameplay/world_courses.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controls_builder.h"
+#include "world/fade_inand_fade_out.h"
 #include "world/game_clips.h"
 
 namespace game {
@@ -221,26 +226,48 @@ void buildPlayers(Build& b, GameController& c) {
     c.SteeringBtn = controls.wheelSet;
 }
 
-// What the cabin controls and the cinematics dress later: here so that every list is as long as the
-// vehicles and every reference is set.
+// What the cinematics dress later: here so that every list is as long as the vehicles and every reference
+// is set. And the cabin: its buttons on the driving controls, a rear camera per vehicle that its mirror
+// plane shows.
 void buildLaterParts(Build& b, GameController& c) {
     Entity& tour = b.entity("TourCamera", nullptr, false);
     tour.addComponent<engine::Camera>().setFarClip(900);
     c.AnimationCamera = tour;
     Entity& outro = b.entity("OutroSet", nullptr, false);
     c.LevelEndScene = outro;
+    // The outro's own view, since the follow camera goes off with the live vehicle.
+    Entity& outroView = b.entity("OutroCamera", &outro);
+    outroView.addComponent<engine::Camera>().setFarClip(900);
+    outroView.transform().setLocalPosition({0, 4, -10});
+    outroView.transform().setLocalEulerAngles({15, 0, 0});
+    HudBuilder::Cabin cabin = HudBuilder::buildCabin(*c.TorvexCanvas, c, kVehicles);
     Entity& views = b.entity("CabinViews");
     for (int v = 0; v < kVehicles; ++v) {
         const std::string n = std::to_string(v);
         c.EndingSceneDummyCars.push_back(b.entity("DummyCar" + n, &outro, false));
         Entity& rear = b.entity("RearCamera" + n, &views, false);
-        rear.addComponent<engine::Camera>().setRenderTarget("RearView" + n);
+        auto& camera = rear.addComponent<engine::Camera>();
+        camera.setRenderTarget("RearView" + n);
+        camera.setFarClip(300);
+        rear.addComponent<RearViewCamera>().vehicle = follow(&GameController::currentVehicle);
         c.RearCameras.push_back(rear);
-        c.RearCameraPlanners.push_back(b.entity("RearViewPlane" + n, &views, false));
+        c.RearCameraPlanners.push_back(cabin.rearViewPlanes[v]);
     }
-    Entity& modes = b.entity("DriveModeIndicators");
-    for (const char* mode : {"FrontWheelDrive", "RearWheelDrive", "AllWheelDrive"})
-        c.WheelTypeToggles.push_back(b.entity(mode, &modes, false));
+    for (const Ref<Entity>& indicator : cabin.driveModeIndicators) c.WheelTypeToggles.push_back(indicator);
+    auto& horn = cabin.horn->addComponent<engine::SoundSource>();
+    horn.setClip(GameClips::horn());
+}
+
+// The black overlay that hides camera cuts: over every other canvas, letting clicks through so that a
+// tour can be skipped while the screen is dark.
+void buildFade(Build& b) {
+    constexpr int kOverEverything = 20;
+    Entity& canvas = b.entity("Fade");
+    canvas.addComponent<engine::Canvas>(kOverEverything);
+    engine::Image& black = ui::image(canvas, "BlackoutImage", engine::RectPlacement::stretched(), {0, 0, 0, 0});
+    black.raycastTarget = false;
+    black.entity().setActive(false);
+    canvas.addComponent<FadeInandFadeOut>().BlackoutImage = black.entity();
 }
 
 }  // namespace
@@ -252,12 +279,14 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     b.highestGround = highestOf(b.worlds);
     dressScene(b);
 
+    buildFade(b);
     Entity& root = b.entity("GameController");
     auto& c = root.addComponent<GameController>();
     auto& buttons = b.entity("GamePlayButtons").addComponent<GamePlayButtonHandler>();
     HudBuilder::OnFoot onFoot = HudBuilder::buildOnFoot(scene);
     c.PlayerControllerCanvas = onFoot.canvas;
     c.GoinsideTheCarBtn = onFoot.getInButton;
+    onFoot.getInButton->addComponent<engine::Button>("E").onClick.add(&c, "SitInCarButtonPressed");
 
     const LevelRoots roots = buildLevels(b, c, onFoot.getInButton);
     buildTemplates(b, c, roots);
@@ -288,7 +317,8 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
 
     c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
     c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());
-    c.sirenAudio = sound(b, root, "SirenSound", nullptr)->requireComponent<engine::SoundSource>();
+    c.sirenAudio = sound(b, root, "SirenSound", GameClips::siren())->requireComponent<engine::SoundSource>();
+    c.sirenAudio->setLoop(true);
     buildPlayers(b, c);
     buildLaterParts(b, c);
 }

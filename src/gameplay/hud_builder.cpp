@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "gameplay/ui_kit.h"
+#include "world/horn_handler.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_layout.h"
 
@@ -137,7 +139,68 @@ Entity& controlsCard(Entity& canvas, GameplayKeyDisabler& keyHints) {
     return card;
 }
 
+// A key's name in the top left corner of a button; dark on a button in the accent colour.
+void keyHint(Entity& on, const char* key, bool onAccent = false) {
+    Entity& hint = ui::image(on, "Key", {{0, 1}, {0, 1}, {6, -6}, {44, 40}, {0, 1}},
+                             onAccent ? colors::kHudPanel : colors::kAccent).entity();
+    hint.requireComponent<engine::Image>().raycastTarget = false;
+    ui::label(hint, "Label", RectPlacement::stretched(), key, 28, onAccent ? colors::kText : colors::kDarkText);
+}
+
+// Where the cabin button in `column` (0 the rightmost) and `row` (0 the top) of the grid sits.
+RectPlacement cabinCell(int column, int row) {
+    return {{1, 1}, {1, 1}, {-210.0f * static_cast<float>(column), -112.0f * static_cast<float>(row)}, {200, 104}, {1, 1}};
+}
+
+// A cabin button in its cell of the grid, its key as a hint.
+engine::Button& cabinButton(Entity& panel, const char* name, RectPlacement at, const char* caption, const char* key,
+                            engine::SceneScript& handler, const char* op) {
+    engine::Button& button = ui::button(panel, name, at, caption, ui::ButtonWeight::Plain, handler, op, key);
+    if (*key) keyHint(button.entity(), key);
+    return button;
+}
+
 }  // namespace
+
+HudBuilder::Cabin HudBuilder::buildCabin(Entity& canvas, engine::SceneScript& controller, int vehicles) {
+    Cabin cabin;
+    // Two by two below the map, clear of the pedals at the bottom right.
+    Entity& column = ui::element(canvas, "Buttons", {{1, 1}, {1, 1}, {-40, kTop - 350}, {410, 216}, {1, 1}});
+    cabin.panel = column;
+    Entity& mode = cabinButton(column, "DriveMode", cabinCell(0, 0), "", "M", controller, "WheelDriveWrapper").entity();
+    const char* modes[] = {"FWD", "RWD", "AWD"};
+    for (int m = 0; m < 3; ++m) {
+        // Right of the key hint in the top left corner.
+        const RectPlacement at{{0, 0}, {0, 0}, {58 + 46.0f * static_cast<float>(m), 10}, {40, 46}, {0, 0}};
+        ui::label(mode, std::string(modes[m]) + "Caption", {{0, 0}, {0, 0}, at.anchoredPosition + Vec2{-3, 48}, {46, 30}, {0, 0}},
+                  modes[m], 18, colors::kDimText);
+        Entity& dot = ui::image(mode, modes[m], at, Color{0.2f, 0.2f, 0.2f, 1}).entity();
+        Entity& lit = ui::image(dot, "Lit", RectPlacement::stretched(4), colors::kAccent).entity();
+        lit.setActive(m == 0);  // levels start in front-wheel drive
+        cabin.driveModeIndicators.push_back(lit);
+    }
+    cabinButton(column, "RearView", cabinCell(1, 0), "Mirror", "V", controller, "ToggleRearCamera");
+    cabinButton(column, "Siren", cabinCell(0, 1), "Siren", "L", controller, "sirenLightbuttonPressed");
+    // A click sounds the horn once; its key sounds it while held.
+    Entity& horn = ui::element(column, "Horn", cabinCell(1, 1));
+    auto& handler = horn.addComponent<HornHandler>();
+    handler.key = "H";
+    cabinButton(horn, "Button", RectPlacement::stretched(), "Horn", "", handler, "PlayHornSound");
+    keyHint(horn, "H");
+    cabin.horn = horn;
+    // The mirror at the top in the middle, where a cab's mirror hangs, below the hurry warning's place.
+    for (int v = 0; v < vehicles; ++v) {
+        Entity& frame = ui::image(canvas, "RearViewPlane" + std::to_string(v),
+                                  {{0.5f, 1}, {0.5f, 1}, {0, kTop - 100}, {400, 200}, {0.5f, 1}},
+                                  Color{0.08f, 0.08f, 0.08f, 1}).entity();
+        auto& view = ui::image(frame, "View", RectPlacement::stretched(6), Color{1, 1, 1, 1});
+        view.sprite = "RearView" + std::to_string(v);
+        view.raycastTarget = false;
+        frame.setActive(false);
+        cabin.rearViewPlanes.push_back(frame);
+    }
+    return cabin;
+}
 
 HudBuilder::Hud HudBuilder::build(engine::Scene& scene, const LevelContent& content, GamePlayButtonHandler& buttons,
                                   GameplayKeyDisabler& keyHints) {
@@ -173,10 +236,11 @@ HudBuilder::OnFoot HudBuilder::buildOnFoot(engine::Scene& scene) {
     Entity& hint = ui::element(canvas, "Hint", {{0, 0}, {0, 0}, {40, 40}, {620, 90}, {0, 0}});
     hint.addComponent<engine::Image>(colors::kHudPanel);
     ui::label(hint, "Label", RectPlacement::stretched(), "\u2191 \u2193 walk    \u2190 \u2192 turn", 40);
-    // The cabin controls bind its click; the course's get-in volume shows and hides it.
+    // The scene binds its click (and E) to getting in; the course's get-in volume shows and hides it.
     Entity& getIn = ui::element(canvas, "GetInButton", {{1, 0}, {1, 0}, {-60, 60}, {340, 120}, {1, 0}});
     getIn.addComponent<engine::Image>(colors::kAccent);
     ui::label(getIn, "Label", RectPlacement::stretched(), "Get in", 52, colors::kDarkText);
+    keyHint(getIn, "E", true);
     getIn.setActive(false);
     canvas.setActive(false);
     return {canvas, getIn};

@@ -4,6 +4,8 @@
 // warning at the top in the middle; the map at the top right; the speedometer and gear at the bottom in
 // the middle, between the steering and the pedals; and a card of the controls. The right edge between
 // the map and the pedals is left free for the cabin's buttons. Also the on-foot controls' canvas.
+#include <vector>
+
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_hud.h"
 #include "gameplay/gameplay_key_disabler.h"
@@ -28,6 +30,15 @@ public:
         engine::Ref<Speedometer> speedometer;
         engine::Ref<MiniMap> miniMap;
     };
+    // The cabin's buttons down the right edge, each with its key: the drive-wheel mode (M) with its three
+    // indicators (front, rear, all), the rear view (V), the siren (L) and the horn (H, sounding while
+    // held); and the rear-view mirror planes, one per vehicle, each showing its vehicle's rear camera.
+    struct Cabin {
+        engine::Ref<engine::Entity> panel;
+        std::vector<engine::Ref<engine::Entity>> driveModeIndicators;
+        std::vector<engine::Ref<engine::Entity>> rearViewPlanes;
+        engine::Ref<engine::Entity> horn;
+    };
     struct OnFoot {
         engine::Ref<engine::Entity> canvas;
         engine::Ref<engine::Entity> getInButton;
@@ -37,6 +48,9 @@ public:
     // draws each world's track from `content`.
     static Hud build(engine::Scene& scene, const LevelContent& content, GamePlayButtonHandler& buttons,
                      GameplayKeyDisabler& keyHints);
+    // The buttons run `controller`'s operations; the horn's sound is on the returned horn entity.
+    // They go on the driving controls' `canvas`, so that they show while driving only.
+    static Cabin buildCabin(engine::Entity& canvas, engine::SceneScript& controller, int vehicles);
     // Inactive, as start-up shows it only for a level that starts on foot.
     static OnFoot buildOnFoot(engine::Scene& scene);
 };

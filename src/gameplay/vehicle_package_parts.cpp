@@ -1,14 +1,19 @@
 #include "gameplay/vehicle_package_parts.h"
 
+#include <memory>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "gameplay/follow_camera_aim.h"
+#include "gameplay/model_kit.h"
 #include "platform/render/camera.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/on_foot_character.h"
 #include "platform/vehicle/vehicle_catalog.h"
 #include "platform/vehicle/walker_model_builder.h"
+#include "world/police_siren.h"
 
 namespace game {
 
@@ -33,11 +38,34 @@ std::optional<VehicleTelemetry> dashboard(const engine::Entity& vehicle) {
     return VehicleTelemetry{car->speedKmh(), car->gear()};
 }
 
+// The pickup and the SUV serve as patrol vehicles: a light bar on the cab roof, red on the left and blue on
+// the right, that the siren button flashes.
+bool carriesSiren(int index) { return index == 0 || index == 3; }
+
+void lightBar(engine::Entity& root, const engine::VehicleShape& shape) {
+    ModelKit kit;
+    const float roof = shape.rideHeight + shape.bodyHeight + shape.cabinHeight;
+    const float width = shape.cabinWidth * 0.7f;
+    engine::Entity& bar = kit.group(root, "LightBar", {0, roof + 0.08f, shape.cabinOffset});
+    kit.part(bar, "Base", ModelKit::box(), engine::Color{0.12f, 0.12f, 0.13f, 1}, {0, 0, 0}, {width + 0.1f, 0.08f, 0.3f});
+    auto& siren = root.addComponent<PoliceSiren>();
+    for (const auto& [name, side, color] : {std::tuple{"Red", -1.0f, engine::Color{1, 0.1f, 0.08f, 1}},
+                                            std::tuple{"Blue", 1.0f, engine::Color{0.1f, 0.3f, 1, 1}}}) {
+        auto light = std::make_shared<engine::Material>(std::string("Siren") + name);
+        light->setColor(engine::Material::kMainColor, color);
+        light->setColor(engine::Material::kEmissionColor, engine::Color::black());
+        kit.part(bar, std::string("Light") + name, ModelKit::box(), light, {side * width / 4, 0.1f, 0},
+                 {width / 2 - 0.04f, 0.14f, 0.24f});
+        siren.siren.push_back(light);
+    }
+}
+
 }  // namespace
 
 void addVehiclePackageParts(GameplaySceneParts& parts, const engine::VehicleCatalog& catalog) {
     parts.vehicle = [&catalog](engine::Entity& root, int index) {
         engine::CarController::addTo(root, catalog.design(index));
+        if (carriesSiren(index)) lightBar(root, catalog.design(index).shape);
     };
     parts.followCamera = followCamera;
     parts.onFootCharacter = onFootCharacter;

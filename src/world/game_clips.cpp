@@ -44,6 +44,16 @@ GameClips::Clip GameClips::missionCompleted() {
     return clip;
 }
 
+GameClips::Clip GameClips::horn() {
+    static const Clip clip = engine::ClipSynth::tone("horn", engine::ClipSynth::Wave::Square, 330, 0.8, 0.35f);
+    return clip;
+}
+
+GameClips::Clip GameClips::siren() {
+    static const Clip clip = engine::ClipSynth::tone("siren", engine::ClipSynth::Wave::Square, 740, 0.5, 0.25f);
+    return clip;
+}
+
 std::vector<GameClips::Clip> GameClips::mainMenuTracks() { return {track("music_menu"), track("music_calm")}; }
 
 std::vector<GameClips::Clip> GameClips::gameplayTracks() { return {track("music_drive"), track("music_calm")}; }

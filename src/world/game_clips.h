@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds. It ships no audio files: the four effects and the music tracks are synthesised in
+// The game's sounds. It ships no audio files: the effects and the music tracks are synthesised in
 // memory the first time they are asked for (by the splash scene, at start) and shared from then on.
 #include <memory>
 #include <vector>
@@ -15,6 +15,9 @@ struct GameClips {
     static Clip keyHit();
     static Clip missionFailed();
     static Clip missionCompleted();
+    // The vehicle extras: a short horn blast, and one wail of the siren to loop.
+    static Clip horn();
+    static Clip siren();
     // The calm track belongs to both lists.
     static std::vector<Clip> mainMenuTracks();
     static std::vector<Clip> gameplayTracks();

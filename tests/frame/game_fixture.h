@@ -33,6 +33,7 @@ protected:
         services.provide(ui);
         services.provide(ads);
         services.provide<engine::NotificationScheduler>(notifications);
+        services.provide(settings);
         game::registerGameScenes(engine, settings);
         // The driving scene is the gameplay folder's; the frame needs only a scene of its name to go to.
         engine.scenes().add("GamePlay", [](engine::Scene&) {});

@@ -18,8 +18,10 @@
 #include "platform/audio/sound_source.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
+#include "world/fade_inand_fade_out.h"
 #include "world/game_clips.h"
 
 class GameplayFixture : public GameFixture {
@@ -139,6 +141,7 @@ private:
             info.parentLevelObject = make(scene, "Level" + n, &levels, false);
             info.IsCharStartheGame = i == onFootLevel;
             info.objectsToEnable.push_back(make(scene, "Enabled" + n, &levels, false));
+            info.objectsToDisable.push_back(make(scene, "Disabled" + n, &levels));
             c.levelInfo.push_back(info);
             c.NewLevelsTransform.push_back(marker(scene, poses, "Start1_" + n, startOf(1, i), {0, 180, 0}));
             c.NewLevelsParent.push_back(make(scene, "TrackLevel" + n, &levels, false));
@@ -183,6 +186,18 @@ private:
         c.TorvexCamera = make(scene, "FollowCamera", nullptr, false);
         c.AnimationCamera = make(scene, "TourCamera");
         c.LevelEndScene = make(scene, "OutroSet");
+        engine::Entity& cabin = make(scene, "Cabin");
+        for (const char* mode : {"FrontWheelDrive", "RearWheelDrive", "AllWheelDrive"})
+            c.WheelTypeToggles.push_back(make(scene, mode, &cabin, c.WheelTypeToggles.size() == 0));
+        for (int v = 0; v < kVehicles; ++v) {
+            c.RearCameras.push_back(make(scene, "RearCamera" + std::to_string(v), &cabin, false));
+            c.RearCameraPlanners.push_back(make(scene, "RearViewPlane" + std::to_string(v), &cabin, false));
+        }
+        c.sirenAudio = sound(scene, root, "SirenSound")->requireComponent<engine::SoundSource>();
+        engine::Entity& fade = make(scene, "Fade");
+        engine::Entity& black = make(scene, "BlackoutImage", &fade, false);
+        black.addComponent<engine::Image>();
+        fade.addComponent<game::FadeInandFadeOut>().BlackoutImage = black;
 
         engine::Entity& timerEntity = make(scene, "Timer");
         auto& t = timerEntity.addComponent<game::Timer>();

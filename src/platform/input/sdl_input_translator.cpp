@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
 
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -46,12 +49,27 @@ float outsideDeadZone(float value, float deadZone) {
     return std::copysign((std::min(travel, 1.0f) - deadZone) / (1 - deadZone), value);
 }
 
+// The pad buttons that stand for keys: Back is the device's back key, the face buttons and shoulders the
+// driving scene's cabin keys (get in, horn, siren, drive mode, mirror, look back).
+const char* padKeyName(std::uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_BACK: return kBackKey;
+        case SDL_CONTROLLER_BUTTON_A: return "E";
+        case SDL_CONTROLLER_BUTTON_B: return "H";
+        case SDL_CONTROLLER_BUTTON_X: return "L";
+        case SDL_CONTROLLER_BUTTON_Y: return "M";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "V";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "C";
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 struct SdlInputTranslator::Gamepad {
     SDL_GameController* controller = nullptr;  // null for a pad heard of only through its events
     float leftX = 0, leftY = 0, leftTrigger = 0, rightTrigger = 0;
-    bool backHeld = false;
+    std::set<std::string> held;  // the key names its pressed buttons stand for
 
     Gamepad() = default;
     Gamepad(const Gamepad&) = delete;
@@ -178,9 +196,9 @@ void SdlInputTranslator::onPadAdded(const SDL_Event& event) {
 void SdlInputTranslator::onPadRemoved(const SDL_Event& event) {
     auto it = pads_.find(event.cdevice.which);
     if (it == pads_.end()) return;
-    const bool backHeld = it->second->backHeld;
+    const std::set<std::string> held = std::move(it->second->held);
     pads_.erase(it);
-    if (backHeld) keyUp(kBackKey);
+    for (const std::string& name : held) keyUp(name);
     updateAxes();  // a pad pulled out mid-turn must not keep steering
 }
 
@@ -200,15 +218,18 @@ void SdlInputTranslator::onPadAxis(const SDL_Event& event) {
 
 void SdlInputTranslator::onPadButton(const SDL_Event& event) {
     const SDL_ControllerButtonEvent& button = event.cbutton;
-    if (button.button != SDL_CONTROLLER_BUTTON_BACK) return;
+    const char* name = padKeyName(button.button);
+    if (!name) return;
     Gamepad& pressed = pad(button.which);
     const bool down = button.state == SDL_PRESSED;
-    if (down == pressed.backHeld) return;
-    pressed.backHeld = down;
-    if (down)
-        keyDown(kBackKey);
-    else
-        keyUp(kBackKey);
+    if (down == pressed.held.contains(name)) return;
+    if (down) {
+        pressed.held.insert(name);
+        keyDown(name);
+    } else {
+        pressed.held.erase(name);
+        keyUp(name);
+    }
 }
 
 void SdlInputTranslator::keyDown(const std::string& name) {
@@ -234,7 +255,7 @@ void SdlInputTranslator::releaseEverything() {
     heldDirections_.clear();
     // SDL keeps a pad's events from a window without the focus too, so its sticks would stay where they were.
     for (auto& [id, held] : pads_) {
-        held->backHeld = false;
+        held->held.clear();
         held->leftX = held->leftY = held->leftTrigger = held->rightTrigger = 0;
     }
     updateAxes();

@@ -2,7 +2,9 @@
 // Turns the window's SDL events into the player's input: keys by name and the "Horizontal" and
 // "Vertical" axes for the engine's Input, and the mouse or one finger as the UI's pointer. A key also
 // clicks the on-screen button bound to it. The device's back key (Escape, or a gamepad's Back button)
-// is "Escape". Arrow keys, WASD, a gamepad's left stick and its triggers all drive the axes.
+// is "Escape"; the pad's face buttons and shoulders stand for the driving cabin's keys (A E, B H, X L,
+// Y M, right shoulder V, left shoulder C). Arrow keys, WASD, a gamepad's left stick and its triggers
+// all drive the axes.
 // Hand it every event the window pumps (WindowEvents::onEvent).
 #include <cstdint>
 #include <map>

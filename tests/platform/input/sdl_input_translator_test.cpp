@@ -194,6 +194,34 @@ TEST_F(SdlInputTranslatorTest, EscapeAndTheGamepadBackButtonAreTheBackKeyAndClic
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(SdlInputTranslatorTest, ThePadsFaceButtonsAndShouldersAreTheCabinKeysHeldUntilReleasedOrPulledOut) {
+    engine::Button& mode = button("Mode");
+    mode.key = "M";
+    const std::pair<SDL_GameControllerButton, const char*> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, "E"}, {SDL_CONTROLLER_BUTTON_B, "H"}, {SDL_CONTROLLER_BUTTON_X, "L"},
+        {SDL_CONTROLLER_BUTTON_Y, "M"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "V"},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "C"}};
+    for (const auto& [pad, key] : buttons) {
+        translator.handle(padButton(true, pad));
+        nextFrame();
+        EXPECT_TRUE(engine.input().keyDown(key)) << key;
+        translator.handle(padButton(false, pad));
+        nextFrame();
+        EXPECT_TRUE(engine.input().keyUp(key)) << key;
+    }
+    EXPECT_EQ(script.calls, json::parse(R"([["Choose", "Mode"]])"));
+
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_B));
+    nextFrame();
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 7;
+    translator.handle(removed);
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyUp("H")) << "a pad pulled out mid-honk lets go of the horn";
+    EXPECT_FALSE(engine.input().key("H"));
+}
+
 TEST_F(SdlInputTranslatorTest, TheMouseAndOneFingerAreTheUiPointer) {
     engine::Button& go = button("Go");
     const Vec2 centre = centreOf(go.entity());

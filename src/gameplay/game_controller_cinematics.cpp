@@ -1,0 +1,76 @@
+#include "gameplay/game_controller.h"
+
+#include "platform/engine/engine.h"
+#include "platform/prefs/prefs_store.h"
+#include "world/sound_and_music_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kTourStep = 2;              // each fade to black and each viewpoint hold
+constexpr double kOutroOnVehicleScreen = 5;  // completion screen after the outro on the live vehicle
+constexpr double kOutroSetScreen = 4;        // completion screen after the outro set
+
+void copyPose(const engine::Transform& from, engine::Transform& to) {
+    to.setPosition(from.position());
+    to.setEulerAngles(from.eulerAngles());
+}
+
+}  // namespace
+
+// Viewpoint 0 is where the tour camera already stands, so the walk starts at 1.
+engine::Routine GameController::CameraAnimations() {
+    const engine::SceneList<engine::Ref<engine::Transform>>& points = levelInfo[currentLevelNo].CameraPositions;
+    for (int j = 1; j < points.size(); ++j) {
+        FadeInFunction();
+        const engine::Ref<engine::Transform> point = points[j];
+        co_await engine::waitSeconds(kTourStep);
+        copyPose(*point, AnimationCamera->transform());
+        FadeoutFunction();
+        co_await engine::waitSeconds(kTourStep);
+    }
+    FadeInFunction();
+    co_await engine::waitSeconds(kTourStep);
+    invoke(&GameController::FadeoutFunction, 1);
+    AnimationCamera->setActive(false);
+    invoke(&GameController::ShowObjectiveDialgoue, 1);
+    invoke(&GameController::ShowCharacterControllerScreen, 2);
+}
+
+void GameController::PlayIntroTour() {
+    AnimationCamera->setActive(true);
+    startRoutine("CameraAnimations", CameraAnimations());
+}
+
+void GameController::ShowObjectiveDialgoue() {
+    ObjectiveText->requireComponent<engine::Text>().text = levelInfo[currentLevelNo].ObjectiveText;
+    objectiveScreen->setActive(true);
+}
+
+void GameController::ShowCharacterControllerScreen() { CharacterController->setActive(true); }
+
+void GameController::LevelEndCinematics() {
+    FadeinFadeOutScript->StartFadingOut();
+    // Only the vehicle's own children carry its outro pieces; deeper ones belong to its parts.
+    for (engine::Transform* child : currentVehicle->transform().children())
+        if (child->entity().tag() == "LevelEndCinematics") child->entity().setActive(true);
+    invoke(&GameController::LevelCompletedScreen, kOutroOnVehicleScreen);
+    SoundAndMusicController::Instance->PlayMissionCompleteSound();
+}
+
+void GameController::RunCinematics() {
+    const long long vehicle = engine().services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0);
+    EndingSceneDummyCars[vehicle]->setActive(true);
+    copyPose(*levelInfo[currentLevelNo].LevelEndCinematicPosition, LevelEndScene->transform());
+    LevelEndScene->setActive(true);
+    FadeinFadeOutScript->StartFadingOut();
+    DeactivateControls();
+    invoke(&GameController::LevelCompletedScreen, kOutroSetScreen);
+}
+
+void GameController::FadeInFunction() { FadeinFadeOutScript->StartFadingIn(); }
+
+void GameController::FadeoutFunction() { FadeinFadeOutScript->StartFadingOut(); }
+
+}  // namespace game

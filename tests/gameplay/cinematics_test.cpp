@@ -1,0 +1,128 @@
+// The intro tour with its fades and the two outros.
+#include "gameplay_fixture.h"
+#include "platform/ui/image.h"
+
+using ::testing::IsEmpty;
+
+namespace {
+
+engine::Entity& piece(engine::Scene& scene, const std::string& name, engine::Entity* parent = nullptr, bool active = true) {
+    engine::Entity& e = scene.createEntity(name, parent ? &parent->transform() : nullptr);
+    e.setActive(active);
+    return e;
+}
+
+engine::Ref<engine::Transform> pose(engine::Scene& scene, engine::Entity& parent, const std::string& name,
+                                      engine::Vec3 position, engine::Vec3 euler) {
+    engine::Entity& e = piece(scene, name, &parent);
+    e.transform().setPosition(position);
+    e.transform().setEulerAngles(euler);
+    return e.transform();
+}
+
+class CinematicsTest : public GameplayFixture {
+protected:
+    CinematicsTest() {
+        course = [this](engine::Scene& scene, game::GameController& c) {
+            engine::Entity& tour = piece(scene, "TourPoints");
+            for (int k = 0; k < tourPoints; ++k)
+                c.levelInfo[0].CameraPositions.push_back(
+                    pose(scene, tour, "Tour" + std::to_string(k), {static_cast<float>(100 * k), 50, 0}, {20, 0, 0}));
+            c.levelInfo[0].LevelEndCinematicPosition = pose(scene, tour, "Outro", {7, 0, 9}, {0, 90, 0});
+            for (int v = 0; v < kVehicles; ++v)
+                c.EndingSceneDummyCars.push_back(piece(scene, "DummyCar" + std::to_string(v), c.LevelEndScene.get(), false));
+        };
+    }
+    float blackness() { return find("Fade/BlackoutImage").requireComponent<engine::Image>().color.a; }
+    float tourX() { return find("TourCamera").transform().position().x; }
+
+    int tourPoints = 4;
+};
+
+TEST_F(CinematicsTest, AFourPointTourShowsPointsOneToThreeBehindFadesThenTheObjectiveAtFifteenSeconds) {
+    play();  // the level opens with its tour
+    for (int point = 1; point <= 3; ++point) {
+        SCOPED_TRACE(point);
+        advance(1.0);
+        EXPECT_GT(blackness(), 0.85f) << "the cut is behind black";
+        advance(1.0);
+        EXPECT_EQ(tourX(), 100.0f * static_cast<float>(point));
+        advance(1.25);
+        EXPECT_LT(blackness(), 0.15f) << "the point is in view";
+        advance(0.75);
+    }
+    advance(2.0);
+    EXPECT_FALSE(active("TourCamera"));
+    EXPECT_FALSE(active("HUD/ObjectiveScreen"));
+    advance(1.0);
+    EXPECT_TRUE(active("HUD/ObjectiveScreen"));
+    EXPECT_EQ(text("HUD/ObjectiveScreen/ObjectiveText"), "Objective 0");
+    EXPECT_FALSE(active("HUD/CharacterControllerScreen"));
+    advance(1.0);
+    EXPECT_TRUE(active("HUD/CharacterControllerScreen"));
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(CinematicsTest, ATourOfOnePointOnlyFadesToBlackAndBackThenShowsTheObjectiveAtThreeSeconds) {
+    tourPoints = 1;
+    play();  // the level opens with its tour
+    advance(2.0);
+    EXPECT_FALSE(active("TourCamera"));
+    EXPECT_EQ(tourX(), 0);
+    advance(1.0);
+    EXPECT_TRUE(active("HUD/ObjectiveScreen"));
+    advance(2.25);
+    EXPECT_LT(blackness(), 0.15f);
+    EXPECT_FALSE(active("Fade/BlackoutImage"));
+}
+
+TEST_F(CinematicsTest, TheOutroSetWithVehicleTwoShowsTheThirdDummyAndRemovesTheLiveCarAndItsControls) {
+    prefs.setInt("SelectedVehicle", 2);
+    play();
+    engine::Ref<engine::Entity> car = vehicle();
+    controller().RunCinematics();
+    for (int v = 0; v < kVehicles; ++v) EXPECT_EQ(active("OutroSet/DummyCar" + std::to_string(v)), v == 2) << v;
+    EXPECT_EQ(find("OutroSet").transform().position(), (engine::Vec3{7, 0, 9}));
+    EXPECT_FALSE(car->activeSelf());
+    for (const char* path : {"FollowCamera", "HUD/DrivingControls", "HUD/DrivingControls/SteeringWheel",
+                             "HUD/DrivingControls/Arrows"})
+        EXPECT_FALSE(active(path)) << path;
+    advance(4.0 - kDt);
+    EXPECT_FALSE(active("HUD/CompleteScreen"));
+    frames(1);
+    EXPECT_TRUE(active("HUD/CompleteScreen"));
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(CinematicsTest, AnOutroAlongsideTheCompletionShowsOneScreenAndOneAd) {
+    play();
+    const int largeBanners = largeBannerRequests();
+    controller().LevelCompleted();
+    controller().RunCinematics();
+    advance(1.5 + 2.5 / 0.01 + 1);  // past both, the second at the result screens' slowed clock
+    EXPECT_TRUE(active("HUD/CompleteScreen"));
+    EXPECT_EQ(largeBannerRequests(), largeBanners + 1);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(CinematicsTest, TheOutroOnTheVehicleSwitchesOnItsTaggedChildrenOnly) {
+    play();
+    engine::Entity& car = *vehicle();
+    engine::Entity& confetti = add("Confetti", &car);
+    confetti.setTag("LevelEndCinematics");
+    confetti.setActive(false);
+    engine::Entity& deep = add("Deep", &add("Body", &car));
+    deep.setTag("LevelEndCinematics");
+    deep.setActive(false);
+    const int completeSounds = effectPlays("MissionCompleted");
+    controller().LevelEndCinematics();
+    EXPECT_TRUE(confetti.activeSelf());
+    EXPECT_FALSE(deep.activeSelf());
+    EXPECT_EQ(effectPlays("MissionCompleted"), completeSounds + 1);
+    advance(5.0 - kDt);
+    EXPECT_FALSE(active("HUD/CompleteScreen"));
+    frames(1);
+    EXPECT_TRUE(active("HUD/CompleteScreen"));
+}
+
+}  // namespace
