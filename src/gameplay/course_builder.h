@@ -44,8 +44,8 @@ public:
     static engine::Entity& build(engine::Entity& parent, const std::string& name, const LevelCourse& course,
                                  const LevelRecord& record, const WorldTerrain& terrain, const CourseLinks& links);
     // A level record's own markers, which stand in every world, under `parent`, on `ground`.
-    static void buildMarkers(engine::Entity& parent, const std::vector<CourseMarker>& markers, const LevelRecord& record,
-                             const GroundHeight& ground);
+    static void buildMarkers(engine::Entity& parent, const std::vector<CourseMarker>& markers,
+                             const LevelRecord& record, const GroundHeight& ground);
     // An empty entity at a content pose over the ground, for start poses and camera points.
     static engine::Entity& pose(engine::Entity& parent, std::string name, const ContentPose& pose,
                                 const WorldTerrain& terrain);
