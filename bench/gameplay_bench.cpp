@@ -46,6 +46,8 @@ void enter(app::Driver& driver, Level level) {
                    std::to_string(level.level) + "}");
     driver.respond(R"({"cmd":"load","scene":"GamePlay"})");
     driver.respond(R"({"cmd":"frames","n":3})");
+    // Behind the wheel, as after the intro tour; the tour's views from above are not what play looks like.
+    driver.respond(R"({"cmd":"call","script":"GameController","op":"SkipIntroTour"})");
     driver.respond(R"({"cmd":"axis","name":"Vertical","value":1})");
     driver.respond(R"({"cmd":"axis","name":"Horizontal","value":0.3})");
 }
