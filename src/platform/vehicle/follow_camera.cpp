@@ -117,14 +117,7 @@ std::string FollowCamera::settingsProblem() const {
 }
 
 bool FollowCamera::settingsUsable() {
-    std::string problem = settingsProblem();
-    if (problem.empty()) {
-        reported_.clear();
-        return true;
-    }
-    if (problem != reported_) log().error("FollowCamera on '" + entity().name() + "' stays where it is: " + problem);
-    reported_ = std::move(problem);
-    return false;
+    return problems_.clear(log(), "FollowCamera on '" + entity().name() + "' stays where it is", settingsProblem());
 }
 
 void FollowCamera::describe(Inspector& in) {

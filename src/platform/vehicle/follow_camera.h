@@ -18,6 +18,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/engine/vec3.h"
+#include "platform/vehicle/problem_report.h"
 
 namespace engine {
 
@@ -68,7 +69,7 @@ private:
     float heading_ = 0;  // degrees about the vertical, as the camera follows it
     float lookY_ = 0;    // the look point's height, as the camera follows it
     float pull_ = 0;     // m short of the whole arm, where an obstacle pulled the camera in
-    std::string reported_;
+    ProblemReport problems_;
 };
 
 }  // namespace engine

@@ -194,13 +194,7 @@ std::string OnFootCharacter::settingsProblem() const {
 bool OnFootCharacter::usable() {
     std::string problem = settingsProblem();
     if (problem.empty() && !engine().services().has<PhysicsWorld>()) problem = "there is no physics world to walk in";
-    if (problem.empty()) {
-        reported_.clear();
-        return true;
-    }
-    if (problem != reported_) log().error("OnFootCharacter on '" + entity().name() + "' stands still: " + problem);
-    reported_ = std::move(problem);
-    return false;
+    return problems_.clear(log(), "OnFootCharacter on '" + entity().name() + "' stands still", std::move(problem));
 }
 
 void OnFootCharacter::describe(Inspector& in) {

@@ -20,6 +20,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/engine/vec3.h"
+#include "platform/vehicle/problem_report.h"
 #include "platform/physics/query_filter.h"
 #include "platform/vehicle/capsule_sweeper.h"
 #include "platform/vehicle/walk_cycle.h"
@@ -81,7 +82,7 @@ private:
     bool grounded_ = false;
     float speed_ = 0;
     float verticalSpeed_ = 0;
-    std::string reported_;
+    ProblemReport problems_;
 };
 
 }  // namespace engine
