@@ -14,13 +14,14 @@
 #include "gameplay/screens_builder.h"
 #include "gameplay/timer.h"
 #include "gameplay/ui_kit.h"
+#include "gameplay/world_builder.h"
 #include "gameplay/world_courses.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
-#include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -74,17 +75,10 @@ GroundHeight highestOf(const std::array<GameplaySceneParts::World, LevelContent:
     };
 }
 
+// The sky, haze and light of the world about to be played; each world brings its own sun.
 void dressScene(Build& b) {
-    auto& settings = b.scene.settings<engine::RenderSettings>();
-    settings.fog = true;
-    settings.fogMode = engine::FogMode::Linear;
-    settings.fogStart = 180;
-    settings.fogEnd = 750;
-    settings.fogColor = {0.72f, 0.78f, 0.84f, 1};
-    settings.ambientLight = {0.42f, 0.42f, 0.45f, 1};
-    Entity& sun = b.entity("Sun");
-    sun.transform().setEulerAngles({50, 35, 0});
-    sun.addComponent<engine::Light>().setColor({1, 0.96f, 0.88f, 1});
+    const auto levelSet = b.engine.services().get<engine::PrefsStore>().getInt("EnvironmentType", 0);
+    WorldBuilder::atmosphere(b.scene.settings<engine::RenderSettings>(), static_cast<int>(levelSet));
 }
 
 // Every entity named `name` under `root`, inactive ones included.
