@@ -314,7 +314,8 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     c.CharacterController = screens.characterControllerScreen;
     buttons.pauseScreen = screens.pauseScreen;
     hud.hud->resultScreens = {screens.gameCompleteScreen, screens.gameFailedScreen};
-    placeLevelMenuParts(scene, *screens.pauseScreen);
+    placeLevelMenuParts(scene, *screens.pauseScreen,
+                        {screens.objectiveScreen, screens.pauseScreen, screens.gameCompleteScreen, screens.gameFailedScreen});
 
     c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
     c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());
