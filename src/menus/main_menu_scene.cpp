@@ -120,7 +120,7 @@ void choiceRow(Menu& m, Entity& box, float y, const std::string& name, const std
 void buildEnvironmentScreen(Menu& m, Entity& screen) {
     Entity& box = menu::panel(screen, "EnvironmentPanel", centred(0, 0, 1520, 860), "Where to drive", icons::kMap);
     choiceRow(m, box, 190, "World", "World", "EnvironmentType", "ChooseEnvironmentType",
-              {{"Open country", icons::kTree}, {"Dirt track", icons::kRoad}, {"Mountain", icons::kFlag}});
+              {{"Country", icons::kTree}, {"Dirt track", icons::kRoad}, {"Mountain", icons::kFlag}});
     choiceRow(m, box, 340, "Weather", "Weather", "WeatherType", "ChooseWeatherType",
               {{"Dust", icons::kSun}, {"Rain", icons::kRain}, {"Fog", icons::kCloud}});
     choiceRow(m, box, 490, "Season", "Season", "SelectedSeason", "ChooseSeason", {{"Winter", icons::kSnow}, {"Desert", icons::kSun}});
