@@ -27,7 +27,6 @@ namespace {
 
 using engine::Entity;
 using engine::RectPlacement;
-using engine::Vec2;
 using menu::ButtonSpec;
 using menu::ButtonStyle;
 namespace icons = engine::icons;
@@ -39,9 +38,7 @@ RectPlacement fromTopLeft(float x, float y, float width, float height) { return 
 RectPlacement centred(float x, float y, float width, float height) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}}; }
 
 struct Menu {
-    engine::Engine& engine;
     engine::Scene& scene;
-    Entity& canvas;
     MainMenuButtonHandler& handler;
     MainMenuBackHandler& back;
 };
@@ -208,7 +205,7 @@ void buildMainMenuScene(engine::Engine& engine, engine::Scene& scene, const Menu
 
     Entity& canvas = menu::canvas(scene);
     if (!world) menu::image(canvas, "Background", RectPlacement::stretched(), {0.1f, 0.085f, 0.07f, 1});
-    Menu m{engine, scene, canvas, handler, back};
+    Menu m{scene, handler, back};
 
     Entity& main = menu::screen(canvas, "MainMenuScreen");
     buildMainScreen(m, main);
