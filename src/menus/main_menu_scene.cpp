@@ -5,6 +5,7 @@
 
 #include "menus/backdrop.h"
 #include "menus/choice_row.h"
+#include "menus/coins_balance.h"
 #include "menus/dialog_templates.h"
 #include "menus/main_menu_back_handler.h"
 #include "menus/main_menu_button_handler.h"
@@ -68,6 +69,10 @@ void buildMainScreen(Menu& m, Entity& screen) {
          {"QuitButton", "Quit", icons::kQuit, ButtonStyle::Danger, &m.back, "showBackDialog"}},
         20);
     screen.requireComponent<engine::FocusScope>().firstSelected = buttons.front();
+    Entity& coins = menu::element(screen, "Coins", {{1, 1}, {1, 1}, {-60, -60}, {360, 100}, {1, 1}});
+    coins.addComponent<engine::Image>(engine::Color{0.05f, 0.04f, 0.03f, 0.7f}).raycastTarget = false;
+    auto& balance = coins.addComponent<CoinsBalance>();
+    balance.balance = menu::label(coins, "Balance", RectPlacement::stretched(10), "", 48, style::kGold);
     menu::label(screen, "KeysHint", {{1, 0}, {1, 0}, {-60, 40}, {1100, 60}, {1, 0}},
                 "Arrows or stick: choose    Enter or A: confirm    Esc or B: back", 30, style::kDimText,
                 engine::TextAlignment::MiddleRight);

@@ -165,6 +165,9 @@ class Menus(SessionTest):
         errors = [line["text"] for line in self.ok("log")["lines"] if line["level"] == "error"]
         self.assertIn('the stored "QualitySetting" 9 is none of 1, 2 or 3; the quality stays High', errors)
         self.assertIn('the stored "SelectedVehicle" 99 is none of 0 to 4; vehicle 4 stands behind the menu', errors)
+        self.assertIn('the stored "TotalCoins" is -500; the menu shows 0', errors)
+        self.assertEqual(self.entity(MAIN + "Coins/Balance")["text"], "\uf1c0  0")
+        self.assertEqual(self.pref("TotalCoins"), -500, "the store keeps what it had")
         self.click(MAIN + "SettingsButton")
         self.click(SETTINGS + "QualityButton")
         self.assertEqual(self.pref("QualitySetting"), 1)
