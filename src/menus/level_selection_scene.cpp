@@ -8,6 +8,7 @@
 #include "menus/level_manager.h"
 #include "menus/menu_kit.h"
 #include "menus/selection_screens_manager.h"
+#include "menus/slide_in.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/focus_scope.h"
 #include "platform/ui/icons.h"
@@ -114,6 +115,7 @@ Entity& buildModePanel(Entity& screen, SelectionScreensManager& screens) {
          {"BackButton", "Back", icons::kBack, ButtonStyle::Plain, &screens, "showLevelSelectionPanel", engine::json::array(), "Escape"}},
         24);
     box.addComponent<engine::FocusScope>().firstSelected = buttons.front();
+    box.addComponent<SlideIn>();
     return box;
 }
 
@@ -140,6 +142,7 @@ Entity& buildVehiclePanel(engine::Engine& engine, Entity& screen, SelectionScree
          {"GarageButton", "Garage", icons::kWrench, ButtonStyle::Primary, &screens, "openGarage"}},
         30);
     box.addComponent<engine::FocusScope>().firstSelected = buttons[1];
+    box.addComponent<SlideIn>();
     return box;
 }
 

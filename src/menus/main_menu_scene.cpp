@@ -14,6 +14,7 @@
 #include "menus/menu_kit.h"
 #include "menus/mute_audio.h"
 #include "menus/settings_restore.h"
+#include "menus/slide_in.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/focus_scope.h"
 #include "platform/ui/icons.h"
@@ -91,6 +92,7 @@ engine::Button& modeCard(Entity& parent, float x, const ButtonSpec& spec, const 
 
 void buildModeScreen(Menu& m, Entity& screen) {
     Entity& box = menu::panel(screen, "ModePanel", centred(0, 0, 1400, 820), "How do you want to drive?", icons::kRoad);
+    box.addComponent<SlideIn>();
     engine::Button& levels = modeCard(box, -320, {"LevelsButton", "Levels", icons::kFlag, ButtonStyle::Primary, &m.handler, "LevelBasedBtnPressed"},
                                       "Beat the clock through ten courses per world");
     levels.onClick.add(&m.handler, "EnableEnvironmentSelection");
@@ -121,6 +123,7 @@ void choiceRow(Menu& m, Entity& box, float y, const std::string& name, const std
 
 void buildEnvironmentScreen(Menu& m, Entity& screen) {
     Entity& box = menu::panel(screen, "EnvironmentPanel", centred(0, 0, 1520, 860), "Where to drive", icons::kMap);
+    box.addComponent<SlideIn>();
     choiceRow(m, box, 190, "World", "World", "EnvironmentType", "ChooseEnvironmentType",
               {{"Country", icons::kTree}, {"Dirt track", icons::kRoad}, {"Mountain", icons::kFlag}});
     choiceRow(m, box, 340, "Weather", "Weather", "WeatherType", "ChooseWeatherType",
