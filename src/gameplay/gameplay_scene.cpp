@@ -323,11 +323,15 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
 }
 
 void registerGameplayScene(engine::Engine& engine, GameplaySceneParts parts) {
-    engine.scenes().add(kGameplayScene, [&engine, parts = std::move(parts)](engine::Scene& scene) {
-        if (!engine.services().has<LevelContent>())
-            throw engine::EngineError("GamePlay: the engine has no LevelContent to set the levels up from");
-        buildGameplayScene(engine, scene, engine.services().get<LevelContent>(), parts);
-    });
+    engine::ScenePreparer prepare = parts.prepare;
+    engine.scenes().add(
+        kGameplayScene,
+        [&engine, parts = std::move(parts)](engine::Scene& scene) {
+            if (!engine.services().has<LevelContent>())
+                throw engine::EngineError("GamePlay: the engine has no LevelContent to set the levels up from");
+            buildGameplayScene(engine, scene, engine.services().get<LevelContent>(), parts);
+        },
+        std::move(prepare));
 }
 
 }  // namespace game

@@ -33,6 +33,8 @@ struct GameplaySceneParts {
     };
     enum class Framing { Car, OnFoot };
 
+    // Starts, on other threads, the slow work the worlds need, when a load of the scene begins (may be empty).
+    std::function<void()> prepare;
     std::function<World(int levelSet, const WorldRecipe& recipe)> world;
     // Fills `root` with one level set's course of one level: its chain, pickups, hazards, animals, barriers,
     // goal, get-in volume and markers, with the first link of a chain the only one active.
