@@ -3,7 +3,9 @@
 #include "menus/carselection.h"
 #include "menus/garage_camera_movement.h"
 #include "menus/garage_click_sound.h"
-#include "platform/ui/canvas.h"
+#include "menus/menu_kit.h"
+#include "platform/ui/focus_scope.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/rect_layout.h"
 
 namespace game {
@@ -14,191 +16,145 @@ using engine::Color;
 using engine::Entity;
 using engine::RectPlacement;
 using engine::TextAlignment;
+using menu::ButtonSpec;
+using menu::ButtonStyle;
+namespace style = menu::style;
+namespace icons = engine::icons;
 
-constexpr Color kPanel{0.07f, 0.06f, 0.05f, 0.82f};
-constexpr Color kAccent{0.95f, 0.55f, 0.1f, 1};
-constexpr Color kAccentEdge{0.72f, 0.38f, 0.05f, 1};
-constexpr Color kReward{0.27f, 0.62f, 0.3f, 1};
-constexpr Color kRewardEdge{0.17f, 0.42f, 0.2f, 1};
-constexpr Color kPlain{0.24f, 0.22f, 0.2f, 1};
-constexpr Color kPlainEdge{0.16f, 0.15f, 0.13f, 1};
-constexpr Color kDanger{0.78f, 0.2f, 0.16f, 1};
-constexpr Color kGold{1, 0.8f, 0.2f, 1};
-constexpr Color kText{0.96f, 0.94f, 0.9f, 1};
-constexpr Color kDimText{0.72f, 0.68f, 0.62f, 1};
-constexpr Color kDarkText{0.1f, 0.07f, 0.04f, 1};
-constexpr float kBandHeight = 110;
+constexpr float kBannerBand = 110;  // kept clear at the top for the banner ad
 
-struct Look {
-    Color face, edge, text;
-};
-constexpr Look kPrimary{kAccent, kAccentEdge, kDarkText};
-constexpr Look kRewardLook{kReward, kRewardEdge, kText};
-constexpr Look kPlainLook{kPlain, kPlainEdge, kText};
-
-Entity& element(Entity& parent, const std::string& name, const RectPlacement& placement) {
-    Entity& e = parent.scene().createEntity(name, &parent.transform());
-    e.addComponent<engine::RectLayout>(placement);
-    return e;
+ButtonSpec spec(std::string name, std::string caption, const char* icon, ButtonStyle look, engine::SceneScript* handler,
+               std::string op, std::string key) {
+    return {std::move(name), std::move(caption), icon, look, handler, std::move(op), engine::json::array(), std::move(key)};
 }
 
-engine::Image& image(Entity& parent, const std::string& name, const RectPlacement& placement, Color color, bool catches = false) {
-    auto& picture = element(parent, name, placement).addComponent<engine::Image>(color);
-    picture.raycastTarget = catches;
-    return picture;
-}
-
-engine::Text& label(Entity& parent, const std::string& name, const RectPlacement& placement, const std::string& text,
-                    float size, Color color = kText, TextAlignment alignment = TextAlignment::MiddleCenter) {
-    auto& t = element(parent, name, placement).addComponent<engine::Text>(text, size, color);
-    t.alignment = alignment;
-    t.raycastTarget = false;
-    return t;
-}
-
-// A flat button with a darker bottom edge; every press also clicks.
-struct ButtonMaker {
+// Every press also clicks.
+struct Buttons {
     GarageClickSound& click;
+    GarageScreen::Parts& parts;
 
-    engine::Button& make(Entity& parent, const std::string& name, const RectPlacement& placement, const Look& look,
-                         const std::string& key) {
-        Entity& e = element(parent, name, placement);
-        e.addComponent<engine::Image>(look.face);
-        auto& b = e.addComponent<engine::Button>(key);
+    engine::Button& add(Entity& parent, const RectPlacement& placement, const ButtonSpec& spec, float captionSize = style::kCaptionSize) {
+        engine::Button& b = menu::button(parent, placement, spec);
         b.onClick.add(&click, "ButtonClick");
+        b.entity().transform().find("Label")->entity().requireComponent<engine::Text>().fontSize = captionSize;
         return b;
     }
-    void edge(engine::Button& b, const Look& look) {
-        image(b.entity(), "Edge", {{0, 0}, {1, 0}, {0, 0}, {0, 8}, {0.5f, 0}}, look.edge);
-    }
-    engine::Button& captioned(Entity& parent, const std::string& name, const RectPlacement& placement, const std::string& caption,
-                              float size, const Look& look, const std::string& key) {
-        engine::Button& b = make(parent, name, placement, look, key);
-        label(b.entity(), "Label", RectPlacement::stretched(), caption, size, look.text);
-        edge(b, look);
+    engine::Button& onScreen(Entity& parent, const RectPlacement& placement, const ButtonSpec& spec, float captionSize = style::kCaptionSize) {
+        engine::Button& b = add(parent, placement, spec, captionSize);
+        parts.screenButtons.push_back(b);
         return b;
     }
 };
 
-Entity& dialog(Entity& canvas, const std::string& name, const std::string& title, Color band, Entity*& panelOut) {
-    Entity& root = element(canvas, name, RectPlacement::stretched());
-    root.addComponent<engine::Image>(Color{0, 0, 0, 0.62f});  // dims the garage and keeps the pointer off it
-    Entity& panel = element(root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1080, 560}});
-    panel.addComponent<engine::Image>(Color{0.08f, 0.07f, 0.06f, 0.96f});
-    engine::Image& strip = image(panel, "Band", {{0, 1}, {1, 1}, {0, 0}, {0, 120}, {0.5f, 1}}, band);
-    label(strip.entity(), "Title", RectPlacement::stretched(), title, 64);
-    root.setActive(false);
-    panelOut = &panel;
-    return root;
-}
+void topBar(Entity& screen, Buttons& buttons, Carselection& garage, GarageScreen::Parts& parts) {
+    Entity& bar = menu::element(screen, "TopBar", {{0, 1}, {1, 1}, {0, -kBannerBand}, {0, 124}, {0.5f, 1}});
+    bar.addComponent<engine::Image>(Color{0.06f, 0.05f, 0.04f, 0.82f}).raycastTarget = false;
+    menu::image(bar, "Line", {{0, 0}, {1, 0}, {0, 0}, {0, 4}, {0.5f, 0}}, style::kAccent);
 
-void topBar(Entity& canvas, ButtonMaker& buttons, Carselection& garage, GarageScreen::Parts& parts) {
-    Entity& bar = element(canvas, "TopBar", {{0, 1}, {1, 1}, {0, -kBandHeight}, {0, 120}, {0.5f, 1}});
-    bar.addComponent<engine::Image>(kPanel).raycastTarget = false;
-    image(bar, "Line", {{0, 0}, {1, 0}, {0, 0}, {0, 4}, {0.5f, 0}}, kAccent);
+    buttons.onScreen(bar, {{0, 0.5f}, {0, 0.5f}, {30, 0}, {230, 92}, {0, 0.5f}},
+                     spec("BackButton", "Back", icons::kBack, ButtonStyle::Plain, &garage, "BacktoMainClicked", "Escape"), 40);
+    menu::label(bar, "Title", {{0, 0.5f}, {0, 0.5f}, {300, 0}, {700, 100}, {0, 0.5f}}, std::string(icons::kCar) + "  GARAGE",
+                style::kTitleSize, style::kText, TextAlignment::MiddleLeft);
 
-    engine::Button& back = buttons.captioned(bar, "BackButton", {{0, 0.5f}, {0, 0.5f}, {30, 0}, {230, 88}, {0, 0.5f}}, "\u25C0 Back",
-                                             40, kPlainLook, "Escape");
-    back.onClick.add(&garage, "BacktoMainClicked");
-    parts.screenButtons.push_back(back);
-    label(bar, "Title", {{0, 0.5f}, {0, 0.5f}, {300, 0}, {600, 100}, {0, 0.5f}}, "GARAGE", 72, kText, TextAlignment::MiddleLeft);
-
-    Entity& coins = element(bar, "CoinsButton", {{1, 0.5f}, {1, 0.5f}, {-370, 0}, {360, 88}, {1, 0.5f}});
+    Entity& coins = menu::element(bar, "CoinsButton", {{1, 0.5f}, {1, 0.5f}, {-390, 0}, {360, 92}, {1, 0.5f}});
     coins.addComponent<engine::Image>(Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    label(coins, "CoinIcon", {{0, 0.5f}, {0, 0.5f}, {16, 2}, {70, 80}, {0, 0.5f}}, "\u25CF", 64, kGold);
-    parts.totalCoins = label(coins, "TotalCoins", {{0, 0}, {1, 1}, {40, 0}, {-110, 0}}, "0", 52, kText, TextAlignment::MiddleRight);
+    menu::label(coins, "CoinIcon", {{0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 80}, {0, 0.5f}}, icons::kCoins, 54, style::kGold);
+    parts.totalCoins = menu::label(coins, "TotalCoins", {{0, 0}, {1, 1}, {40, 0}, {-110, 0}}, "0", 54, style::kText,
+                                   TextAlignment::MiddleRight);
     parts.coinsButton = coins;
 
-    engine::Button& video = buttons.captioned(bar, "WatchVideoButton", {{1, 0.5f}, {1, 0.5f}, {-30, 0}, {320, 88}, {1, 0.5f}},
-                                              "\u25B6 +500", 44, kRewardLook, "V");
-    video.onClick.add(&garage, "ShowRewardedVideoAd");
-    parts.screenButtons.push_back(video);
+    buttons.onScreen(bar, {{1, 0.5f}, {1, 0.5f}, {-30, 0}, {340, 92}, {1, 0.5f}},
+                     spec("WatchVideoButton", "+500", icons::kVideo, ButtonStyle::Primary, &garage, "ShowRewardedVideoAd", "V"), 44);
 }
 
-void browsing(Entity& canvas, ButtonMaker& buttons, Carselection& garage, GarageScreen::Parts& parts) {
-    engine::Button& prev = buttons.captioned(canvas, "PrevButton", {{0, 0.5f}, {0, 0.5f}, {40, 40}, {130, 220}, {0, 0.5f}}, "\u25C0",
-                                             90, kPlainLook, "Left");
-    prev.onClick.add(&garage, "PrevVehicle");
-    engine::Button& next = buttons.captioned(canvas, "NextButton", {{1, 0.5f}, {1, 0.5f}, {-40, 40}, {130, 220}, {1, 0.5f}}, "\u25B6",
-                                             90, kPlainLook, "Right");
-    next.onClick.add(&garage, "NextVehicle");
-    parts.screenButtons.push_back(prev);
-    parts.screenButtons.push_back(next);
+void browsing(Entity& screen, Buttons& buttons, Carselection& garage) {
+    buttons.onScreen(screen, {{0, 0.5f}, {0, 0.5f}, {40, 40}, {130, 220}, {0, 0.5f}},
+                     spec("PrevButton", "", icons::kBack, ButtonStyle::Plain, &garage, "PrevVehicle", "Left"), 80);
+    buttons.onScreen(screen, {{1, 0.5f}, {1, 0.5f}, {-40, 40}, {130, 220}, {1, 0.5f}},
+                     spec("NextButton", "", icons::kNext, ButtonStyle::Plain, &garage, "NextVehicle", "Right"), 80);
 }
 
-void vehicleCard(Entity& canvas, GarageScreen::Parts& parts) {
-    Entity& card = element(canvas, "VehicleCard", {{0, 0}, {0, 0}, {40, 40}, {780, 300}, {0, 0}});
-    card.addComponent<engine::Image>(kPanel).raycastTarget = false;
-    image(card, "Accent", {{0, 0}, {0, 1}, {0, 0}, {10, 0}, {0, 0.5f}}, kAccent);
-    parts.vehicleName = label(card, "Name", {{0, 1}, {1, 1}, {40, -18}, {-60, 80}, {0, 1}}, "", 60, kText, TextAlignment::MiddleLeft);
+void vehicleCard(Entity& screen, GarageScreen::Parts& parts) {
+    Entity& card = menu::element(screen, "VehicleCard", {{0, 0}, {0, 0}, {40, 40}, {800, 300}, {0, 0}});
+    card.addComponent<engine::Image>(style::kPanel).raycastTarget = false;
+    menu::image(card, "Accent", {{0, 0}, {0, 1}, {0, 0}, {10, 0}, {0, 0.5f}}, style::kAccent);
+    parts.vehicleName = menu::label(card, "Name", {{0, 1}, {1, 1}, {40, -18}, {-60, 80}, {0, 1}}, "", 60, style::kText, TextAlignment::MiddleLeft);
     parts.vehicleDetails =
-        label(card, "Details", {{0, 1}, {1, 1}, {40, -96}, {-60, 44}, {0, 1}}, "", 30, kDimText, TextAlignment::MiddleLeft);
+        menu::label(card, "Details", {{0, 1}, {1, 1}, {40, -96}, {-60, 44}, {0, 1}}, "", 30, style::kDimText, TextAlignment::MiddleLeft);
     float y = 118;
     for (const std::string& rating : GarageScreen::ratingNames()) {
-        label(card, rating + "Label", {{0, 0}, {0, 0}, {40, y}, {180, 40}, {0, 0.5f}}, rating, 30, kDimText, TextAlignment::MiddleLeft);
-        image(card, rating + "Track", {{0, 0}, {0, 0}, {230, y}, {500, 18}, {0, 0.5f}}, Color{1, 1, 1, 0.12f});
-        auto& fill = image(card, rating + "Bar", {{0, 0}, {0, 0}, {230, y}, {500, 18}, {0, 0.5f}}, kAccent);
+        menu::label(card, rating + "Label", {{0, 0}, {0, 0}, {40, y}, {180, 40}, {0, 0.5f}}, rating, 30, style::kDimText,
+                    TextAlignment::MiddleLeft);
+        menu::image(card, rating + "Track", {{0, 0}, {0, 0}, {230, y}, {520, 18}, {0, 0.5f}}, Color{1, 1, 1, 0.12f});
+        engine::Image& fill = menu::image(card, rating + "Bar", {{0, 0}, {0, 0}, {230, y}, {520, 18}, {0, 0.5f}}, style::kAccent);
         fill.fillMethod = engine::FillMethod::Horizontal;
         parts.ratingBars.push_back(fill);
         y -= 42;
     }
 
-    Entity& badge = element(card, "VehicleLockIcon", {{1, 1}, {1, 1}, {-24, -26}, {200, 60}, {1, 1}});
-    badge.addComponent<engine::Image>(kDanger).raycastTarget = false;
-    label(badge, "Label", RectPlacement::stretched(), "LOCKED", 36, kText);
+    Entity& badge = menu::element(card, "VehicleLockIcon", {{1, 1}, {1, 1}, {-24, -26}, {220, 60}, {1, 1}});
+    badge.addComponent<engine::Image>(style::kDanger).raycastTarget = false;
+    menu::label(badge, "Label", RectPlacement::stretched(), std::string(icons::kLock) + "  LOCKED", 34, style::kText);
     parts.lockIcon = badge;
 }
 
-void selectArea(Entity& canvas, ButtonMaker& buttons, Carselection& garage, GarageCameraMovement& views, GarageScreen::Parts& parts) {
-    engine::Button& select = buttons.make(canvas, "SelectBtn", {{1, 0}, {1, 0}, {-40, 40}, {560, 150}, {1, 0}}, kPrimary, "Return");
+// The select button is laid out by hand: its first two children are the price mark and the caption.
+engine::Button& selectButton(Entity& screen, Buttons& buttons, Carselection& garage, GarageScreen::Parts& parts) {
+    Entity& e = menu::element(screen, "SelectBtn", {{1, 0}, {1, 0}, {-40, 40}, {580, 150}, {1, 0}});
+    e.addComponent<engine::Image>(style::kAccent);
+    auto& select = e.addComponent<engine::Button>();
     select.onClick.add(&garage, "SelectBtnClick");
-    // Child 0 shows only with a price, child 1 carries the price or "Select".
-    label(select.entity(), "PriceIcon", {{0, 0.5f}, {0, 0.5f}, {40, 4}, {90, 110}, {0, 0.5f}}, "\u25CF", 70, kDarkText);
-    label(select.entity(), "Label", RectPlacement::stretched(), "Select", 64, kDarkText);
-    buttons.edge(select, kPrimary);
-    parts.selectButton = select.entity();
+    select.onClick.add(&buttons.click, "ButtonClick");
+    menu::label(e, "PriceIcon", {{0, 0.5f}, {0, 0.5f}, {50, 4}, {90, 110}, {0, 0.5f}}, icons::kCoins, 64, style::kDarkText);
+    menu::label(e, "Label", RectPlacement::stretched(), "Select", 64, style::kDarkText);
+    menu::image(e, "Edge", {{0, 0}, {1, 0}, {0, 0}, {0, 10}, {0.5f, 0}}, style::kAccentEdge);
+    parts.selectButton = e;
     parts.screenButtons.push_back(select);
-
-    Entity& viewBar = element(canvas, "ViewControls", {{1, 0}, {1, 0}, {-40, 214}, {560, 80}, {1, 0}});
-    viewBar.addComponent<engine::Image>(kPanel).raycastTarget = false;
-    label(viewBar, "Label", RectPlacement::stretched(), "VIEW", 36, kDimText);
-    engine::Button& previous = buttons.captioned(viewBar, "ViewPrevButton", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {120, 80}, {0, 0.5f}},
-                                                 "\u25C0", 44, kPlainLook, "X");
-    previous.onClick.add(&views, "ChangeCameraPositiontoPreviousVehicle");
-    engine::Button& next = buttons.captioned(viewBar, "ViewNextButton", {{1, 0.5f}, {1, 0.5f}, {0, 0}, {120, 80}, {1, 0.5f}},
-                                             "\u25B6", 44, kPlainLook, "C");
-    next.onClick.add(&views, "ChangeCameraPositiontoNextVehicle");
-    parts.screenButtons.push_back(previous);
-    parts.screenButtons.push_back(next);
-
-    label(canvas, "KeyHints", {{0.5f, 0}, {0.5f, 0}, {-40, 12}, {900, 40}, {0.5f, 0}},
-          "\u2190 \u2192 browse   Enter select   X C view   V video   Esc back", 26, kDimText);
+    return select;
 }
 
-void purchaseDialog(Entity& canvas, ButtonMaker& buttons, Carselection& garage, GarageScreen::Parts& parts) {
-    Entity* panel = nullptr;
-    Entity& root = dialog(canvas, "AreYouSureDialog", "Buy vehicle", kAccent, panel);
-    parts.question = label(*panel, "Question", {{0, 1}, {1, 1}, {0, -190}, {-80, 90}, {0.5f, 1}}, "", 46);
-    label(*panel, "Note", {{0, 1}, {1, 1}, {0, -280}, {-80, 60}, {0.5f, 1}}, "The coins are taken from your balance.", 32, kDimText);
-    buttons.captioned(*panel, "YesButton", {{0.5f, 0}, {0.5f, 0}, {-30, 50}, {380, 120}, {1, 0}}, "Buy", 52, kPrimary, "Return")
-        .onClick.add(&garage, "YesClick");
-    buttons.captioned(*panel, "NoButton", {{0.5f, 0}, {0.5f, 0}, {30, 50}, {380, 120}, {0, 0}}, "Cancel", 52, kPlainLook, "Escape")
-        .onClick.add(&garage, "NoClick");
+void viewControls(Entity& screen, Buttons& buttons, GarageCameraMovement& views) {
+    Entity& bar = menu::element(screen, "ViewControls", {{1, 0}, {1, 0}, {-40, 216}, {580, 84}, {1, 0}});
+    bar.addComponent<engine::Image>(style::kPanel).raycastTarget = false;
+    menu::label(bar, "Label", RectPlacement::stretched(), std::string(icons::kEye) + "  VIEW", 36, style::kDimText);
+    buttons.onScreen(bar, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {130, 84}, {0, 0.5f}},
+                     spec("ViewPrevButton", "", icons::kBack, ButtonStyle::Plain, &views, "ChangeCameraPositiontoPreviousVehicle", "X"), 40);
+    buttons.onScreen(bar, {{1, 0.5f}, {1, 0.5f}, {0, 0}, {130, 84}, {1, 0.5f}},
+                     spec("ViewNextButton", "", icons::kNext, ButtonStyle::Plain, &views, "ChangeCameraPositiontoNextVehicle", "C"), 40);
+}
+
+engine::Text& messageOf(Entity& panel) { return panel.transform().find("Message")->entity().requireComponent<engine::Text>(); }
+
+void focusOn(Entity& scope, const std::string& buttonPath) {
+    scope.requireComponent<engine::FocusScope>().firstSelected =
+        scope.transform().find(buttonPath)->entity().requireComponent<engine::Button>();
+}
+
+void purchaseDialog(Entity& canvas, Buttons& buttons, Carselection& garage, GarageScreen::Parts& parts) {
+    Entity& root = canvas.scene().createEntity("AreYouSureDialog", &canvas.transform());
+    Entity& panel = menu::dialog(root, "Buy vehicle", "",
+                                 {spec("NoButton", "Cancel", icons::kClose, ButtonStyle::Plain, &garage, "NoClick", "Escape"),
+                                  spec("YesButton", "Buy", icons::kCoins, ButtonStyle::Primary, &garage, "YesClick", "")});
+    parts.question = messageOf(panel);
+    for (const char* name : {"Panel/NoButton", "Panel/YesButton"})
+        root.transform().find(name)->entity().requireComponent<engine::Button>().onClick.add(&buttons.click, "ButtonClick");
+    focusOn(root, "Panel/YesButton");
+    root.setActive(false);
     parts.areYouSureDialog = root;
 }
 
-void notEnoughDialog(Entity& canvas, ButtonMaker& buttons, Carselection& garage, GarageScreen::Parts& parts) {
-    Entity* panel = nullptr;
-    Entity& root = dialog(canvas, "NotEnoughCoinsDialog", "Not enough coins", kDanger, panel);
-    parts.shortfall = label(*panel, "Shortfall", {{0, 1}, {1, 1}, {0, -190}, {-80, 90}, {0.5f, 1}}, "", 40);
-    label(*panel, "Hint", {{0, 1}, {1, 1}, {0, -280}, {-80, 60}, {0.5f, 1}}, "Win levels, or watch a video for 500 coins.", 32,
-          kDimText);
-    engine::Button& video = buttons.captioned(*panel, "VideoButton", {{0.5f, 0}, {0.5f, 0}, {-30, 50}, {420, 120}, {1, 0}},
-                                              "\u25B6 Watch video", 46, kRewardLook, "V");
-    video.onClick.add(&garage, "OkClick");
+void notEnoughDialog(Entity& canvas, Buttons& buttons, Carselection& garage, GarageScreen::Parts& parts) {
+    Entity& root = canvas.scene().createEntity("NotEnoughCoinsDialog", &canvas.transform());
+    Entity& panel = menu::dialog(root, "Not enough coins", "",
+                                 {spec("OkButton", "OK", icons::kCheck, ButtonStyle::Plain, &garage, "OkClick", "Escape"),
+                                  spec("VideoButton", "Watch video", icons::kVideo, ButtonStyle::Primary, &garage, "OkClick", "V")});
+    parts.shortfall = messageOf(panel);
+    auto& video = root.transform().find("Panel/VideoButton")->entity().requireComponent<engine::Button>();
     video.onClick.add(&garage, "ShowRewardedVideoAd");
-    buttons.captioned(*panel, "OkButton", {{0.5f, 0}, {0.5f, 0}, {30, 50}, {380, 120}, {0, 0}}, "OK", 52, kPlainLook, "Return")
-        .onClick.add(&garage, "OkClick");
+    video.onClick.add(&buttons.click, "ButtonClick");
+    root.transform().find("Panel/OkButton")->entity().requireComponent<engine::Button>().onClick.add(&buttons.click, "ButtonClick");
+    focusOn(root, "Panel/VideoButton");
+    root.setActive(false);
     parts.notEnoughCoinsDialog = root;
 }
 
@@ -212,17 +168,21 @@ const std::vector<std::string>& GarageScreen::ratingNames() {
 GarageScreen::Parts GarageScreen::build(engine::Scene& scene, Carselection& garage, GarageCameraMovement& views,
                                         GarageClickSound& click) {
     Parts parts;
-    Entity& canvas = scene.createEntity("Canvas");
-    canvas.addComponent<engine::Canvas>();
+    Entity& canvas = menu::canvas(scene);
     parts.canvas = canvas;
-    ButtonMaker buttons{click};
-    topBar(canvas, buttons, garage, parts);
-    browsing(canvas, buttons, garage, parts);
-    vehicleCard(canvas, parts);
-    selectArea(canvas, buttons, garage, views, parts);
+    Buttons buttons{click, parts};
+    Entity& screen = menu::screen(canvas, "GarageScreen");
+    topBar(screen, buttons, garage, parts);
+    browsing(screen, buttons, garage);
+    vehicleCard(screen, parts);
+    engine::Button& select = selectButton(screen, buttons, garage, parts);
+    screen.requireComponent<engine::FocusScope>().firstSelected = select;
+    viewControls(screen, buttons, views);
+    menu::label(screen, "KeyHints", {{0.5f, 0}, {0.5f, 0}, {-40, 10}, {760, 40}, {0.5f, 0}},
+                "\u2190 \u2192 browse    Enter select    X C view    V video    Esc back", 26, style::kDimText);
     purchaseDialog(canvas, buttons, garage, parts);
     notEnoughDialog(canvas, buttons, garage, parts);
-    Entity& cover = element(canvas, "BlackOut", RectPlacement::stretched());
+    Entity& cover = menu::element(canvas, "BlackOut", RectPlacement::stretched());
     cover.addComponent<engine::Image>(Color::black());
     cover.setActive(false);
     parts.blackOut = cover;

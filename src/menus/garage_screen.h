@@ -1,10 +1,12 @@
 #pragma once
-// The garage's interface over the hall: a top bar (back, title, coin balance, the video for coins), the
-// arrows that browse, a card naming the vehicle on show with its figures and ratings, the lock badge,
-// the select button (child 0 the coin mark shown with a price, child 1 the price or "Select"), the
-// viewpoint buttons, the purchase and not-enough-coins dialogs (inactive) and the black cover. Buttons
-// are bound by name to the garage, the camera rig and the click sound. Placements are on the 1920x1080
-// reference, with the top band left to the banner ad.
+// The garage's interface over the hall, on the menus' kit: a screen that owns the keyboard and gamepad
+// focus (starting on the select button) with a top bar (back, title, coin balance, the video for
+// coins), the arrows that browse (also Left and Right, or the d-pad), a card naming the vehicle on show
+// with its figures and ratings, the lock badge, the select button (child 0 the coin mark shown with a
+// price, child 1 the price or "Select") and the viewpoint buttons; then the purchase and
+// not-enough-coins dialogs (inactive, each its own focus) and the black cover. Buttons are bound by name
+// to the garage, the camera rig and the click sound. Placements are on the 1920x1080 reference, with
+// the top band left to the banner ad.
 #include <string>
 #include <vector>
 
