@@ -109,15 +109,17 @@ struct HallBuilder {
             std::vector<MeshPart> parts{
                 part(slab(width, kWallHeight, 0.6f), {0, kWallHeight / 2, 0}, {0.2f, 0.2f, 0.22f, 1}),
                 part(slab(width, 1.1f, 0.3f), {0, 0.55f, -0.4f}, {0.08f, 0.08f, 0.09f, 1}),
-                part(slab(14, 4.2f, 0.1f), {0, 3.7f, -0.34f}, muted(tone)),
-                part(slab(14.6f, 0.25f, 0.15f), {0, 1.45f, -0.36f}, {0.1f, 0.1f, 0.1f, 1}),
-                part(slab(14.6f, 0.25f, 0.15f), {0, 5.95f, -0.36f}, {0.1f, 0.1f, 0.1f, 1}),
+                part(slab(14.6f, 0.25f, 0.15f), {0, 6.05f, -0.36f}, {0.1f, 0.1f, 0.1f, 1}),
             };
-            for (float x : {-4.7f, 0.0f, 4.7f}) parts.push_back(part(slab(0.08f, 4.2f, 0.12f), {x, 3.7f, -0.4f}, scaled(tone, 0.35f)));
+            // A roller door in the bay's colour: slats with dark joints between them.
+            for (int slat = 0; slat < 9; ++slat)
+                parts.push_back(part(slab(14, 0.44f, 0.12f), {0, 1.35f + 0.5f * static_cast<float>(slat), -0.34f},
+                                     scaled(muted(tone), slat % 2 == 0 ? 1.0f : 0.92f)));
             for (float x : {-width / 2, width / 2}) parts.push_back(part(slab(1.1f, kWallHeight, 1.1f), {x, kWallHeight / 2, -0.3f}, {0.13f, 0.13f, 0.14f, 1}));
             shape("Panels", wall, engine::Mesh::compound(std::move(parts)), paint("Wall", Color::white()));
             shape("Strip", wall, slab(width - 1.2f, 0.1f, 0.1f), strip, {0, 1.12f, -0.72f});
             shape("Band", wall, slab(width - 1.2f, 0.18f, 0.1f), band, {0, kWallHeight - 0.8f, -0.35f});
+            for (float x : {-7.6f, 7.6f}) shape("Upright", wall, slab(0.14f, 4.8f, 0.1f), band, {x, 3.55f, -0.42f});
         }
     }
 
@@ -133,8 +135,8 @@ struct HallBuilder {
         root.transform().setPosition(towards(bayAngle(bay)) * kStandDistance);
         std::vector<MeshPart> parts{
             part(engine::Mesh::cylinder(kStandRadius, kStandHeight - 0.04f), {0, (kStandHeight - 0.04f) / 2, 0}, {0.12f, 0.12f, 0.13f, 1}),
-            part(engine::Mesh::cylinder(kStandRadius - 0.15f, 0.04f), {0, kStandHeight - 0.02f, 0}, {0.42f, 0.42f, 0.44f, 1}),
-            part(engine::Mesh::cylinder(kStandRadius - 1.6f, 0.012f), {0, kStandHeight + 0.005f, 0}, {0.36f, 0.36f, 0.38f, 1}),
+            part(engine::Mesh::cylinder(kStandRadius - 0.15f, 0.04f), {0, kStandHeight - 0.02f, 0}, {0.5f, 0.5f, 0.52f, 1}),
+            part(engine::Mesh::cylinder(kStandRadius - 0.3f, 0.012f), {0, kStandHeight + 0.005f, 0}, {0.2f, 0.2f, 0.22f, 1}),
         };
         shape("Base", root, engine::Mesh::compound(std::move(parts)), paint("Stand", Color::white()));
         shape("Rim", root, engine::Mesh::cylinder(kStandRadius + 0.06f, 0.07f), paint("StandRim", scaled(kAccent, 0.6f), scaled(kAccent, 0.45f)),
@@ -151,7 +153,11 @@ struct HallBuilder {
         Entity& e = scene.createEntity("Vehicle" + std::to_string(bay), &vehicles.transform());
         e.transform().setPosition(towards(bayAngle(bay)) * kStandDistance + Vec3{0, kStandHeight, 0});
         e.transform().setEulerAngles({0, bayAngle(bay) + 180 + 40, 0});
-        engine::VehicleModelBuilder::build(e, designs[static_cast<std::size_t>(bay)]);
+        const engine::VehicleDesign& design = designs[static_cast<std::size_t>(bay)];
+        engine::VehicleModelBuilder::build(e, design);
+        // A soft dark patch under the body sets the vehicle down on its stand.
+        Entity& shadow = shape("Shadow", e, engine::Mesh::cylinder(0.5f, 0.01f), paint("Shadow", {0, 0, 0, 0.5f}), {0, 0.012f, 0});
+        shadow.transform().setLocalScale({design.shape.bodyWidth * 1.25f, 1, design.shape.bodyLength * 1.1f});
         e.addComponent<Turntable>().degreesPerSecond = kTurnDegreesPerSecond;
         return e;
     }

@@ -22,6 +22,8 @@ namespace style = menu::style;
 namespace icons = engine::icons;
 
 constexpr float kBannerBand = 110;  // kept clear at the top for the banner ad
+constexpr Color kReward{0.24f, 0.6f, 0.28f, 1};
+constexpr Color kRewardEdge{0.14f, 0.4f, 0.17f, 1};
 
 ButtonSpec spec(std::string name, std::string caption, const char* icon, ButtonStyle look, engine::SceneScript* handler,
                std::string op, std::string key) {
@@ -63,8 +65,12 @@ void topBar(Entity& screen, Buttons& buttons, Carselection& garage, GarageScreen
                                    TextAlignment::MiddleRight);
     parts.coinsButton = coins;
 
-    buttons.onScreen(bar, {{1, 0.5f}, {1, 0.5f}, {-30, 0}, {340, 92}, {1, 0.5f}},
-                     spec("WatchVideoButton", "+500", icons::kVideo, ButtonStyle::Primary, &garage, "ShowRewardedVideoAd", "V"), 44);
+    engine::Button& video = buttons.onScreen(bar, {{1, 0.5f}, {1, 0.5f}, {-30, 0}, {340, 92}, {1, 0.5f}},
+                                             spec("WatchVideoButton", "+500", icons::kVideo, ButtonStyle::Plain, &garage,
+                                                  "ShowRewardedVideoAd", "V"), 44);
+    // Coins for a video in the colour of money, apart from the orange of the way on.
+    video.entity().requireComponent<engine::Image>().color = kReward;
+    video.entity().transform().find("Edge")->entity().requireComponent<engine::Image>().color = kRewardEdge;
 }
 
 void browsing(Entity& screen, Buttons& buttons, Carselection& garage) {
