@@ -123,10 +123,11 @@ void viewControls(Entity& screen, Buttons& buttons, GarageCameraMovement& views)
     Entity& bar = menu::element(screen, "ViewControls", {{1, 0}, {1, 0}, {-40, 216}, {580, 84}, {1, 0}});
     bar.addComponent<engine::Image>(style::kPanel).raycastTarget = false;
     menu::label(bar, "Label", RectPlacement::stretched(), std::string(icons::kEye) + "  VIEW", 36, style::kDimText);
-    buttons.onScreen(bar, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {130, 84}, {0, 0.5f}},
-                     spec("ViewPrevButton", "", icons::kBack, ButtonStyle::Plain, &views, "ChangeCameraPositiontoPreviousVehicle", "X"), 40);
+    // The forward one first: the focus coming up from the select button lands on it.
     buttons.onScreen(bar, {{1, 0.5f}, {1, 0.5f}, {0, 0}, {130, 84}, {1, 0.5f}},
                      spec("ViewNextButton", "", icons::kNext, ButtonStyle::Plain, &views, "ChangeCameraPositiontoNextVehicle", "C"), 40);
+    buttons.onScreen(bar, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {130, 84}, {0, 0.5f}},
+                     spec("ViewPrevButton", "", icons::kBack, ButtonStyle::Plain, &views, "ChangeCameraPositiontoPreviousVehicle", "X"), 40);
 }
 
 engine::Text& messageOf(Entity& panel) { return panel.transform().find("Message")->entity().requireComponent<engine::Text>(); }

@@ -94,6 +94,17 @@ class Garage(SessionTest):
         self.assertEqual(self.coins(), 750)
         self.assertEqual(self.ok("find", path=GARAGE + "/TopBar/CoinsButton/TotalCoins")["entity"]["text"], "750")
 
+    def test_the_focus_walks_from_the_select_button_to_the_view_and_back(self):
+        self.enter()
+        self.press("Up")
+        self.press("Return")
+        rig = {field: self.ok("get", script="GarageCameraMovement", field=field)["value"] for field in ("NextPosition", "MakeMovement")}
+        self.assertEqual(rig, {"NextPosition": 2, "MakeMovement": True})
+        self.assertEqual(self.ok("state")["scene"], "VehicleSelection")
+        self.press("Down")
+        self.press("Return")
+        self.assertEqual(self.ok("state")["scene"], "Loading")
+
     def test_free_mode_goes_straight_to_the_drive(self):
         self.ok("prefs.set", key="FreeMode", int=1)
         self.enter()
