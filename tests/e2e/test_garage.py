@@ -85,6 +85,8 @@ class Garage(SessionTest):
 
     def test_a_watched_video_shows_500_more_coins_on_the_next_frame(self):
         self.ok("advance", seconds=9)  # the start-up loads of the ad networks
+        if self.ok("ads")["showing"]:
+            self.ok("ads.finish", outcome="closed")  # the main menu's app-open ad
         self.enter()
         self.ok("prefs.set", key="TotalCoins", int=250)
         self.press("V")
