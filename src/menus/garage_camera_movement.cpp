@@ -45,10 +45,16 @@ void GarageCameraMovement::ChangeCameraPositiontoNextVehicle() {
     travelTo(NextPosition);
 }
 
-// Back one viewpoint from the one last travelled to, skipping the start as the forward travel does.
+// Back one viewpoint from the one last travelled to, skipping the start as the forward travel does, and
+// past any that stand where the rig already is (the start and the last viewpoint may be one place), so
+// that a press always moves the camera when there is anywhere else to go.
 void GarageCameraMovement::ChangeCameraPositiontoPreviousVehicle() {
-    int stand = NextPosition - 2;
-    if (stand < 1) stand = CameraCarPositions.size() - 1;
+    const engine::Vec3 here = CameraPosition->transform().position();
+    int stand = NextPosition - 1;
+    for (int tries = 0; tries < CameraCarPositions.size(); ++tries) {
+        stand = stand - 1 < 1 ? CameraCarPositions.size() - 1 : stand - 1;
+        if (CameraCarPositions[stand]->position() != here) break;
+    }
     travelTo(stand);
 }
 

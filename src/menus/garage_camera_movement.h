@@ -1,7 +1,8 @@
 #pragma once
 // Carries the garage's camera rig from one viewpoint to another on a button: the next one, wrapping past
 // the last to viewpoint 1 (viewpoint 0 is where the rig starts), or the previous one, wrapping the same
-// way. A travel takes journeyLength / speed seconds of game time and ends on the viewpoint.
+// way. A travel takes journeyLength / speed seconds of game time and ends on the viewpoint; a travel to
+// where the rig already stands ends at once.
 #include "platform/engine/entity.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_list.h"

@@ -59,24 +59,32 @@ TEST_F(GarageCameraTest, TheRigTravelsToEachViewpointAndWrapsPastTheStart) {
     }
 }
 
-TEST_F(GarageCameraTest, BackwardsItWrapsTooAndATravelOfNoLengthEndsAtOnce) {
+TEST_F(GarageCameraTest, BackwardsItWrapsTooAndSkipsTheViewpointItStandsOn) {
     enterGarage();
-    // From the start, back is the last viewpoint, which stands where the start does.
-    rig().ChangeCameraPositiontoPreviousVehicle();
-    EXPECT_EQ(rig().journeyLength, 0);
-    EXPECT_FALSE(rig().MakeMovement);
-    frames(2);
-    const Vec3 at = rigAt();
-    EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.y) || std::isnan(at.z));
-    EXPECT_EQ(at, viewpoint(3));
-    for (int expected : {2, 1, 3}) {
+    // The last viewpoint stands where the start does, so back from the start is the one before it.
+    ASSERT_EQ(viewpoint(3), viewpoint(0));
+    for (int expected : {2, 1, 3, 2}) {
         rig().ChangeCameraPositiontoPreviousVehicle();
+        EXPECT_GT(rig().journeyLength, 0) << expected;
         advance(rig().journeyLength / rig().speed + 0.25);
         EXPECT_EQ(rigAt(), viewpoint(expected)) << expected;
     }
     rig().ChangeCameraPositiontoNextVehicle();
     advance(rig().journeyLength / rig().speed + 0.25);
-    EXPECT_EQ(rigAt(), viewpoint(1));
+    EXPECT_EQ(rigAt(), viewpoint(3));
+}
+
+TEST_F(GarageCameraTest, ATravelOfNoLengthEndsAtOnceWithTheRigInPlace) {
+    enterGarage();
+    rig().CameraCarPositions[1]->setPosition(viewpoint(0));
+    rig().ChangeCameraPositiontoNextVehicle();
+    EXPECT_EQ(rig().journeyLength, 0);
+    EXPECT_FALSE(rig().MakeMovement);
+    EXPECT_EQ(rig().NextPosition, 2);
+    frames(2);
+    const Vec3 at = rigAt();
+    EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.y) || std::isnan(at.z));
+    EXPECT_EQ(at, viewpoint(0));
 }
 
 TEST_F(GarageCameraTest, TheVehiclePosesRideWithTheRigAndKeepTheirVehicleInView) {
