@@ -25,7 +25,7 @@ constexpr float kBannerBand = 110;  // kept clear at the top for the banner ad
 constexpr Color kReward{0.24f, 0.6f, 0.28f, 1};
 constexpr Color kRewardEdge{0.14f, 0.4f, 0.17f, 1};
 
-ButtonSpec spec(std::string name, std::string caption, const char* icon, ButtonStyle look, engine::SceneScript* handler,
+ButtonSpec buttonOf(std::string name, std::string caption, const char* icon, ButtonStyle look, engine::SceneScript* handler,
                std::string op, std::string key) {
     return {std::move(name), std::move(caption), icon, look, handler, std::move(op), engine::json::array(), std::move(key)};
 }
@@ -35,14 +35,14 @@ struct Buttons {
     GarageClickSound& click;
     GarageScreen::Parts& parts;
 
-    engine::Button& add(Entity& parent, const RectPlacement& placement, const ButtonSpec& spec, float captionSize = style::kCaptionSize) {
-        engine::Button& b = menu::button(parent, placement, spec);
+    engine::Button& add(Entity& parent, const RectPlacement& placement, const ButtonSpec& wanted, float captionSize = style::kCaptionSize) {
+        engine::Button& b = menu::button(parent, placement, wanted);
         b.onClick.add(&click, "ButtonClick");
         b.entity().transform().find("Label")->entity().requireComponent<engine::Text>().fontSize = captionSize;
         return b;
     }
-    engine::Button& onScreen(Entity& parent, const RectPlacement& placement, const ButtonSpec& spec, float captionSize = style::kCaptionSize) {
-        engine::Button& b = add(parent, placement, spec, captionSize);
+    engine::Button& onScreen(Entity& parent, const RectPlacement& placement, const ButtonSpec& wanted, float captionSize = style::kCaptionSize) {
+        engine::Button& b = add(parent, placement, wanted, captionSize);
         parts.screenButtons.push_back(b);
         return b;
     }
@@ -54,7 +54,7 @@ void topBar(Entity& screen, Buttons& buttons, Carselection& garage, GarageScreen
     menu::image(bar, "Line", {{0, 0}, {1, 0}, {0, 0}, {0, 4}, {0.5f, 0}}, style::kAccent);
 
     buttons.onScreen(bar, {{0, 0.5f}, {0, 0.5f}, {30, 0}, {230, 92}, {0, 0.5f}},
-                     spec("BackButton", "Back", icons::kBack, ButtonStyle::Plain, &garage, "BacktoMainClicked", "Escape"), 40);
+                     buttonOf("BackButton", "Back", icons::kBack, ButtonStyle::Plain, &garage, "BacktoMainClicked", "Escape"), 40);
     menu::label(bar, "Title", {{0, 0.5f}, {0, 0.5f}, {300, 0}, {700, 100}, {0, 0.5f}}, std::string(icons::kCar) + "  GARAGE",
                 style::kTitleSize, style::kText, TextAlignment::MiddleLeft);
 
@@ -66,7 +66,7 @@ void topBar(Entity& screen, Buttons& buttons, Carselection& garage, GarageScreen
     parts.coinsButton = coins;
 
     engine::Button& video = buttons.onScreen(bar, {{1, 0.5f}, {1, 0.5f}, {-30, 0}, {340, 92}, {1, 0.5f}},
-                                             spec("WatchVideoButton", "+500", icons::kVideo, ButtonStyle::Plain, &garage,
+                                             buttonOf("WatchVideoButton", "+500", icons::kVideo, ButtonStyle::Plain, &garage,
                                                   "ShowRewardedVideoAd", "V"), 44);
     // Coins for a video in the colour of money, apart from the orange of the way on.
     video.entity().requireComponent<engine::Image>().color = kReward;
@@ -75,9 +75,9 @@ void topBar(Entity& screen, Buttons& buttons, Carselection& garage, GarageScreen
 
 void browsing(Entity& screen, Buttons& buttons, Carselection& garage) {
     buttons.onScreen(screen, {{0, 0.5f}, {0, 0.5f}, {40, 40}, {130, 220}, {0, 0.5f}},
-                     spec("PrevButton", "", icons::kBack, ButtonStyle::Plain, &garage, "PrevVehicle", "Left"), 80);
+                     buttonOf("PrevButton", "", icons::kBack, ButtonStyle::Plain, &garage, "PrevVehicle", "Left"), 80);
     buttons.onScreen(screen, {{1, 0.5f}, {1, 0.5f}, {-40, 40}, {130, 220}, {1, 0.5f}},
-                     spec("NextButton", "", icons::kNext, ButtonStyle::Plain, &garage, "NextVehicle", "Right"), 80);
+                     buttonOf("NextButton", "", icons::kNext, ButtonStyle::Plain, &garage, "NextVehicle", "Right"), 80);
 }
 
 void vehicleCard(Entity& screen, GarageScreen::Parts& parts) {
@@ -125,9 +125,9 @@ void viewControls(Entity& screen, Buttons& buttons, GarageCameraMovement& views)
     menu::label(bar, "Label", RectPlacement::stretched(), std::string(icons::kEye) + "  VIEW", 36, style::kDimText);
     // The forward one first: the focus coming up from the select button lands on it.
     buttons.onScreen(bar, {{1, 0.5f}, {1, 0.5f}, {0, 0}, {130, 84}, {1, 0.5f}},
-                     spec("ViewNextButton", "", icons::kNext, ButtonStyle::Plain, &views, "ChangeCameraPositiontoNextVehicle", "C"), 40);
+                     buttonOf("ViewNextButton", "", icons::kNext, ButtonStyle::Plain, &views, "ChangeCameraPositiontoNextVehicle", "C"), 40);
     buttons.onScreen(bar, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {130, 84}, {0, 0.5f}},
-                     spec("ViewPrevButton", "", icons::kBack, ButtonStyle::Plain, &views, "ChangeCameraPositiontoPreviousVehicle", "X"), 40);
+                     buttonOf("ViewPrevButton", "", icons::kBack, ButtonStyle::Plain, &views, "ChangeCameraPositiontoPreviousVehicle", "X"), 40);
 }
 
 engine::Text& messageOf(Entity& panel) { return panel.transform().find("Message")->entity().requireComponent<engine::Text>(); }
@@ -140,8 +140,8 @@ void focusOn(Entity& scope, const std::string& buttonPath) {
 void purchaseDialog(Entity& canvas, Buttons& buttons, Carselection& garage, GarageScreen::Parts& parts) {
     Entity& root = canvas.scene().createEntity("AreYouSureDialog", &canvas.transform());
     Entity& panel = menu::dialog(root, "Buy vehicle", "",
-                                 {spec("NoButton", "Cancel", icons::kClose, ButtonStyle::Plain, &garage, "NoClick", "Escape"),
-                                  spec("YesButton", "Buy", icons::kCoins, ButtonStyle::Primary, &garage, "YesClick", "")});
+                                 {buttonOf("NoButton", "Cancel", icons::kClose, ButtonStyle::Plain, &garage, "NoClick", "Escape"),
+                                  buttonOf("YesButton", "Buy", icons::kCoins, ButtonStyle::Primary, &garage, "YesClick", "")});
     parts.question = messageOf(panel);
     for (const char* name : {"Panel/NoButton", "Panel/YesButton"})
         root.transform().find(name)->entity().requireComponent<engine::Button>().onClick.add(&buttons.click, "ButtonClick");
@@ -153,8 +153,8 @@ void purchaseDialog(Entity& canvas, Buttons& buttons, Carselection& garage, Gara
 void notEnoughDialog(Entity& canvas, Buttons& buttons, Carselection& garage, GarageScreen::Parts& parts) {
     Entity& root = canvas.scene().createEntity("NotEnoughCoinsDialog", &canvas.transform());
     Entity& panel = menu::dialog(root, "Not enough coins", "",
-                                 {spec("OkButton", "OK", icons::kCheck, ButtonStyle::Plain, &garage, "OkClick", "Escape"),
-                                  spec("VideoButton", "Watch video", icons::kVideo, ButtonStyle::Primary, &garage, "OkClick", "V")});
+                                 {buttonOf("OkButton", "OK", icons::kCheck, ButtonStyle::Plain, &garage, "OkClick", "Escape"),
+                                  buttonOf("VideoButton", "Watch video", icons::kVideo, ButtonStyle::Primary, &garage, "OkClick", "V")});
     parts.shortfall = messageOf(panel);
     auto& video = root.transform().find("Panel/VideoButton")->entity().requireComponent<engine::Button>();
     video.onClick.add(&garage, "ShowRewardedVideoAd");
