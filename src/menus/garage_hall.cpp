@@ -115,7 +115,8 @@ struct HallBuilder {
             for (int slat = 0; slat < 9; ++slat)
                 parts.push_back(part(slab(14, 0.44f, 0.12f), {0, 1.35f + 0.5f * static_cast<float>(slat), -0.34f},
                                      scaled(muted(tone), slat % 2 == 0 ? 1.0f : 0.92f)));
-            for (float x : {-width / 2, width / 2}) parts.push_back(part(slab(1.1f, kWallHeight, 1.1f), {x, kWallHeight / 2, -0.3f}, {0.13f, 0.13f, 0.14f, 1}));
+            for (float x : {-width / 2, width / 2})
+                parts.push_back(part(slab(1.1f, kWallHeight, 1.1f), {x, kWallHeight / 2, -0.3f}, {0.13f, 0.13f, 0.14f, 1}));
             shape("Panels", wall, engine::Mesh::compound(std::move(parts)), paint("Wall", Color::white()));
             shape("Strip", wall, slab(width - 1.2f, 0.1f, 0.1f), strip, {0, 1.12f, -0.72f});
             shape("Band", wall, slab(width - 1.2f, 0.18f, 0.1f), band, {0, kWallHeight - 0.8f, -0.35f});
@@ -124,7 +125,8 @@ struct HallBuilder {
     }
 
     void ceiling(Entity& hall) {
-        shape("Ceiling", hall, engine::Mesh::box({56, 0.3f, 56}), paint("Ceiling", {0.09f, 0.09f, 0.1f, 1}), {0, kWallHeight + 0.15f, 0});
+        shape("Ceiling", hall, engine::Mesh::box({56, 0.3f, 56}), paint("Ceiling", {0.09f, 0.09f, 0.1f, 1}),
+              {0, kWallHeight + 0.15f, 0});
         shape("CeilingLamp", hall, engine::Mesh::cylinder(1.6f, 0.12f), paint("Lamp", Color::white(), {0.9f, 0.88f, 0.82f, 1}),
               {0, kWallHeight - 0.05f, 0});
     }
@@ -134,12 +136,14 @@ struct HallBuilder {
         Entity& root = scene.createEntity("Stand" + std::to_string(bay), &hall.transform());
         root.transform().setPosition(towards(bayAngle(bay)) * kStandDistance);
         std::vector<MeshPart> parts{
-            part(engine::Mesh::cylinder(kStandRadius, kStandHeight - 0.04f), {0, (kStandHeight - 0.04f) / 2, 0}, {0.12f, 0.12f, 0.13f, 1}),
+            part(engine::Mesh::cylinder(kStandRadius, kStandHeight - 0.04f), {0, (kStandHeight - 0.04f) / 2, 0},
+                 {0.12f, 0.12f, 0.13f, 1}),
             part(engine::Mesh::cylinder(kStandRadius - 0.15f, 0.04f), {0, kStandHeight - 0.02f, 0}, {0.5f, 0.5f, 0.52f, 1}),
             part(engine::Mesh::cylinder(kStandRadius - 0.3f, 0.012f), {0, kStandHeight + 0.005f, 0}, {0.2f, 0.2f, 0.22f, 1}),
         };
         shape("Base", root, engine::Mesh::compound(std::move(parts)), paint("Stand", Color::white()));
-        shape("Rim", root, engine::Mesh::cylinder(kStandRadius + 0.06f, 0.07f), paint("StandRim", scaled(kAccent, 0.6f), scaled(kAccent, 0.45f)),
+        shape("Rim", root, engine::Mesh::cylinder(kStandRadius + 0.06f, 0.07f),
+              paint("StandRim", scaled(kAccent, 0.6f), scaled(kAccent, 0.45f)),
               {0, kStandHeight - 0.12f, 0});
         shape("Lamp", root, engine::Mesh::cylinder(0.9f, 0.2f), paint("Lamp", Color::white(), {1, 0.96f, 0.86f, 1}),
               {0, kWallHeight - 0.1f, 0});

@@ -35,13 +35,15 @@ struct Buttons {
     GarageClickSound& click;
     GarageScreen::Parts& parts;
 
-    engine::Button& add(Entity& parent, const RectPlacement& placement, const ButtonSpec& wanted, float captionSize = style::kCaptionSize) {
+    engine::Button& add(Entity& parent, const RectPlacement& placement, const ButtonSpec& wanted,
+                        float captionSize = style::kCaptionSize) {
         engine::Button& b = menu::button(parent, placement, wanted);
         b.onClick.add(&click, "ButtonClick");
         b.entity().transform().find("Label")->entity().requireComponent<engine::Text>().fontSize = captionSize;
         return b;
     }
-    engine::Button& onScreen(Entity& parent, const RectPlacement& placement, const ButtonSpec& wanted, float captionSize = style::kCaptionSize) {
+    engine::Button& onScreen(Entity& parent, const RectPlacement& placement, const ButtonSpec& wanted,
+                             float captionSize = style::kCaptionSize) {
         engine::Button& b = add(parent, placement, wanted, captionSize);
         parts.screenButtons.push_back(b);
         return b;
@@ -84,7 +86,8 @@ void vehicleCard(Entity& screen, GarageScreen::Parts& parts) {
     Entity& card = menu::element(screen, "VehicleCard", {{0, 0}, {0, 0}, {40, 40}, {800, 300}, {0, 0}});
     card.addComponent<engine::Image>(style::kPanel).raycastTarget = false;
     menu::image(card, "Accent", {{0, 0}, {0, 1}, {0, 0}, {10, 0}, {0, 0.5f}}, style::kAccent);
-    parts.vehicleName = menu::label(card, "Name", {{0, 1}, {1, 1}, {40, -18}, {-60, 80}, {0, 1}}, "", 60, style::kText, TextAlignment::MiddleLeft);
+    parts.vehicleName =
+        menu::label(card, "Name", {{0, 1}, {1, 1}, {40, -18}, {-60, 80}, {0, 1}}, "", 60, style::kText, TextAlignment::MiddleLeft);
     parts.vehicleDetails =
         menu::label(card, "Details", {{0, 1}, {1, 1}, {40, -96}, {-60, 44}, {0, 1}}, "", 30, style::kDimText, TextAlignment::MiddleLeft);
     float y = 118;
@@ -125,9 +128,13 @@ void viewControls(Entity& screen, Buttons& buttons, GarageCameraMovement& views)
     menu::label(bar, "Label", RectPlacement::stretched(), std::string(icons::kEye) + "  VIEW", 36, style::kDimText);
     // The forward one first: the focus coming up from the select button lands on it.
     buttons.onScreen(bar, {{1, 0.5f}, {1, 0.5f}, {0, 0}, {130, 84}, {1, 0.5f}},
-                     buttonOf("ViewNextButton", "", icons::kNext, ButtonStyle::Plain, &views, "ChangeCameraPositiontoNextVehicle", "C"), 40);
+                     buttonOf("ViewNextButton", "", icons::kNext, ButtonStyle::Plain, &views,
+                              "ChangeCameraPositiontoNextVehicle", "C"),
+                     40);
     buttons.onScreen(bar, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {130, 84}, {0, 0.5f}},
-                     buttonOf("ViewPrevButton", "", icons::kBack, ButtonStyle::Plain, &views, "ChangeCameraPositiontoPreviousVehicle", "X"), 40);
+                     buttonOf("ViewPrevButton", "", icons::kBack, ButtonStyle::Plain, &views,
+                              "ChangeCameraPositiontoPreviousVehicle", "X"),
+                     40);
 }
 
 engine::Text& messageOf(Entity& panel) { return panel.transform().find("Message")->entity().requireComponent<engine::Text>(); }

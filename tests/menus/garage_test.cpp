@@ -13,7 +13,8 @@ using game::Carselection;
 class GarageTest : public GarageFixture {
 protected:
     bool loggedSince(std::size_t since, const std::string& text) const {
-        return std::any_of(logged.begin() + static_cast<long>(since), logged.end(), [&](const engine::LogLine& line) { return line.text == text; });
+        return std::any_of(logged.begin() + static_cast<long>(since), logged.end(),
+                           [&](const engine::LogLine& line) { return line.text == text; });
     }
 };
 
