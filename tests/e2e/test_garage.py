@@ -1,5 +1,8 @@
 """The garage played through the driver with the keyboard: browsing, buying, the video for coins, going on."""
 
+import os
+import tempfile
+
 import driver_session
 from driver_session import DriverSession, SessionTest
 
@@ -118,6 +121,27 @@ class Garage(SessionTest):
         self.assertEqual(self.ok("prefs.get", key="SceneToLoad")["value"], "GamePlay")
         self.assertEqual(self.ok("prefs.get", key="SelectedVehicle")["value"], 0)
 
+
+    def relaunch(self, *flags):
+        self.session.close()
+        self.session = DriverSession(self.binary, *flags)
+
+    def test_a_purchase_outlives_the_run(self):
+        with tempfile.TemporaryDirectory() as folder:
+            prefs = os.path.join(folder, "prefs.sqlite")
+            self.relaunch("--prefs", prefs)
+            self.ok("prefs.set", key="TotalCoins", int=5000)
+            self.enter()
+            self.press("Right")
+            self.press("Return")
+            self.press("Return")
+            self.assertEqual(self.coins(), 3000)
+            self.relaunch("--prefs", prefs)
+            self.enter()
+            self.press("Right")
+            self.assertEqual(self.caption(), "Select")
+            self.assertEqual(self.coins(), 3000)
+            self.session.close()
 
 if __name__ == "__main__":
     driver_session.main()
