@@ -26,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controls_builder.h"
+#include "world/car_control.h"
 #include "world/fade_inand_fade_out.h"
 #include "world/game_clips.h"
 
@@ -173,6 +174,7 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
                  car.setTag("PlayerCar");
                  car.transform().setPosition(parked.position + engine::Vec3{0, parkedGround, 0});
                  car.transform().setEulerAngles(parked.euler);
+                 car.addComponent<CarControl>();  // ahead of the car controller that fill adds
                  fill(car, v);
              }});
     // The open country's courses hang under the shared level roots; its world brings them out.
