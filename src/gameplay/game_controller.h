@@ -128,6 +128,11 @@ public:
 private:
     std::uint64_t tourRoutine_ = 0;
 
+    // A level's first completion ends in its outro: the screen goes black, the outro set comes up out of
+    // it, and the completion screen follows when the outro has played rather than soon after the goal.
+    void playOutro();
+    void outroFromBlack();
+
     void initVehicles();
     // The start-up steps that depend on the mode, after the world is built.
     void startLevelMode(int levelSet);

@@ -11,6 +11,7 @@ namespace {
 constexpr double kTourStep = 2;              // each fade to black and each viewpoint hold
 constexpr double kOutroOnVehicleScreen = 5;  // completion screen after the outro on the live vehicle
 constexpr double kOutroSetScreen = 4;        // completion screen after the outro set
+constexpr double kOutroFade = 1;             // from the goal to the outro set, the screen black
 
 void copyPose(const engine::Transform& from, engine::Transform& to) {
     to.setPosition(from.position());
@@ -76,6 +77,22 @@ void GameController::RunCinematics() {
     FadeinFadeOutScript->StartFadingOut();
     DeactivateControls();
     invoke(&GameController::LevelCompletedScreen, kOutroSetScreen);
+}
+
+void GameController::playOutro() {
+    if (!levelInfo[currentLevelNo].LevelEndCinematicPosition) return;
+    cancelInvoke(&GameController::LevelCompletedScreen);
+    FadeInFunction();
+    invoke(&GameController::outroFromBlack, kOutroFade);
+}
+
+void GameController::outroFromBlack() {
+    // A level won on foot: the walker goes with the driving controls.
+    PlayerControllerCanvas->setActive(false);
+    PlayerCamera->setActive(false);
+    PlayerCharacter->setActive(false);
+    GoinsideTheCarBtn->setActive(false);
+    RunCinematics();
 }
 
 void GameController::FadeInFunction() { FadeinFadeOutScript->StartFadingIn(); }
