@@ -87,7 +87,9 @@ void GameController::playOutro() {
 }
 
 void GameController::outroFromBlack() {
-    // A level won on foot: the walker goes with the driving controls.
+    // A level won on foot: the walker goes with the driving controls; and the card of its controls, if
+    // it was never put away.
+    CharacterController->setActive(false);
     PlayerControllerCanvas->setActive(false);
     PlayerCamera->setActive(false);
     PlayerCharacter->setActive(false);

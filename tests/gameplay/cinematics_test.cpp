@@ -152,9 +152,11 @@ TEST_F(CinematicsTest, AGoalReachedOnFootTakesTheWalkerAndItsControlsAwayBehindT
     play();
     controller().SkipIntroTour();
     ASSERT_TRUE(active("Character"));
+    ASSERT_TRUE(active("HUD/CharacterControllerScreen"));
     controller().LevelCompleted();
     advance(1.0 + kDt);
-    for (const char* path : {"Character", "CharacterCamera", "HUD/WalkingControls", "HUD/GetInButton"})
+    for (const char* path :
+         {"Character", "CharacterCamera", "HUD/WalkingControls", "HUD/GetInButton", "HUD/CharacterControllerScreen"})
         EXPECT_FALSE(active(path)) << path;
     EXPECT_TRUE(active("OutroSet/DummyCar0"));
     EXPECT_THAT(faults(), IsEmpty());
