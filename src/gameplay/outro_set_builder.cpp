@@ -23,8 +23,9 @@ constexpr float kTurnDegreesPerSecond = 24;
 
 void stage(ModelKit& kit, Entity& set) {
     Entity& stage = kit.group(set, "Stage");
-    kit.part(stage, "Base", ModelKit::cylinder(), Color{0.22f, 0.21f, 0.2f},
-             {0, kStageTop - (kStageDepth + kStageTop) / 2, 0}, {kStageRadius * 2, kStageDepth + kStageTop, kStageRadius * 2});
+    const float height = kStageDepth + kStageTop;
+    kit.part(stage, "Base", ModelKit::cylinder(), Color{0.22f, 0.21f, 0.2f}, {0, kStageTop - height / 2, 0},
+             {kStageRadius * 2, height, kStageRadius * 2});
     // A glowing band round the edge, just under the top, so that the top stays the dark floor.
     kit.part(stage, "Rim", ModelKit::cylinder(), kit.paint({1, 0.55f, 0.08f}, {0.55f, 0.25f, 0.02f}),
              {0, kStageTop - 0.12f, 0}, {kStageRadius * 2 + 0.2f, 0.14f, kStageRadius * 2 + 0.2f});

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <tuple>
 
 #include "proving_ground_fixture.h"
 #include "world/car_control.h"
@@ -57,8 +58,9 @@ TEST_F(CarMoveTest, AMoveThatIsNotANumberIsRefusedNamingTheCarAndTheAxesDrive) {
     placeAt("Start");
     axes(0, 1);
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    using Move = std::tuple<float, float, float, float>;
     for (const auto& [accel, footbrake, handbrake, steering] :
-         {std::tuple{nan, 0.0f, 0.0f, 0.0f}, {0.0f, -inf, 0.0f, 0.0f}, {0.0f, 0.0f, nan, 0.0f}, {0.0f, 0.0f, 0.0f, inf}}) {
+         {Move{nan, 0, 0, 0}, Move{0, -inf, 0, 0}, Move{0, 0, nan, 0}, Move{0, 0, 0, inf}}) {
         try {
             controller().move(accel, footbrake, handbrake, steering);
             ADD_FAILURE() << "took a move of " << accel << ", " << footbrake << ", " << handbrake << ", " << steering;

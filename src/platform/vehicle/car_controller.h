@@ -3,8 +3,8 @@
 // physics step it takes the move a driving script handed it for that step (move()), or else reads the
 // "Horizontal" and "Vertical" axes itself (which Input keeps to finite -1..1) (steer; throttle forward,
 // brake, and reverse once the car stands and the brake is held); and the brake key and the handbrake key.
-// It hands them to the car's physics (see CarDynamics): the engine and automatic gearbox, the brakes, steering that narrows
-// with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
+// It hands them to the car's physics (see CarDynamics): the engine and automatic gearbox, the brakes,
+// steering that narrows with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
 // drive mode; the speed value caps the speed, and a cap below the car's speed slows it to the cap (a cap
 // near 0 brings it gently to rest and holds it there). A car left on its roof or side at rest for
 // kAutoRightSeconds is put back on its wheels, as the right key or rightUp() do at once.
