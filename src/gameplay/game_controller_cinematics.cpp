@@ -1,4 +1,5 @@
 #include "gameplay/game_controller.h"
+#include "gameplay/timer.h"
 
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_store.h"
@@ -82,11 +83,18 @@ void GameController::RunCinematics() {
 void GameController::playOutro() {
     if (!levelInfo[currentLevelNo].LevelEndCinematicPosition) return;
     cancelInvoke(&GameController::LevelCompletedScreen);
+    // The level is won: a countdown running out while the outro plays must not fail it.
+    Timer::Instance->PauseTimer();
     FadeInFunction();
     invoke(&GameController::outroFromBlack, kOutroFade);
 }
 
 void GameController::outroFromBlack() {
+    if (failed_) {
+        // Failed in the black (the car toppled onto the ground, say): the failure screen stands, in view.
+        FadeoutFunction();
+        return;
+    }
     // A level won on foot: the walker goes with the driving controls; and the card of its controls, if
     // it was never put away.
     CharacterController->setActive(false);

@@ -147,6 +147,32 @@ TEST_F(CinematicsTest, ReachingTheGoalFadesToTheOutroSetAndTheCompletionScreenFo
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(CinematicsTest, ACountdownThatWouldRunOutDuringTheOutroHoldsAndTheLevelStaysWon) {
+    levelTime = 3;
+    play();
+    controller().SkipIntroTour();
+    advance(1.0);
+    controller().LevelCompleted();
+    advance(6.0);
+    EXPECT_TRUE(active("HUD/CompleteScreen"));
+    EXPECT_FALSE(active("HUD/FailedScreen"));
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(CinematicsTest, AFailureInTheBlackBeforeTheOutroLeavesTheFailureScreenInViewAndNoOutro) {
+    play();
+    controller().SkipIntroTour();
+    controller().LevelCompleted();
+    advance(0.5);
+    controller().levelFailed();
+    advance(2.0 / 0.01);  // the slowed clock behind the result screen
+    EXPECT_TRUE(active("HUD/FailedScreen"));
+    EXPECT_FALSE(active("OutroSet"));
+    EXPECT_FALSE(active("HUD/CompleteScreen"));
+    EXPECT_FALSE(active("Fade/BlackoutImage")) << "the black is cleared off the failure screen";
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(CinematicsTest, AGoalReachedOnFootTakesTheWalkerAndItsControlsAwayBehindTheBlack) {
     onFootLevel = 0;
     play();
