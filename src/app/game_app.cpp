@@ -10,6 +10,7 @@
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_builder.h"
 #include "gameplay/world_parts.h"
+#include "menus/garage_scene.h"
 #include "menus/menu_scenes.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
@@ -157,6 +158,7 @@ void GameApp::boot() {
     game::addVehiclePackageParts(parts, vehicles_);
     game::registerMenuScenes(engine_, menuParts(parts));
     game::registerGameplayScene(engine_, std::move(parts));
+    game::registerGarageScene(engine_);
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
 }
 

@@ -89,18 +89,11 @@ void buildWithWayHome(engine::Scene& scene, const std::string& title) {
     buildPlaceholder(scene, title, {{"MainMenuButton", "Main menu", "MainMenu", "Escape"}});
 }
 
-// The garage's way on to the levels, until the garage is built: Enter drives on.
-void buildGarage(engine::Scene& scene) {
-    buildPlaceholder(scene, "VehicleSelection",
-                     {{"LevelsButton", "Levels", "LevelSelection", "Return"}, {"MainMenuButton", "Main menu", "MainMenu", "Escape"}});
-}
-
 }  // namespace
 
 void registerPlaceholderScenes(engine::Engine& engine) {
     engine::SceneLoader& scenes = engine.scenes();
     scenes.add("MainMenu", buildMainMenu);
-    scenes.add("VehicleSelection", buildGarage);
     scenes.add("LevelSelection", [](engine::Scene& scene) { buildWithWayHome(scene, "LevelSelection"); });
 }
 

@@ -19,8 +19,12 @@ class SceneFlow(SessionTest):
         self.assertIs(self.ok("until", scene="VehicleSelection", max_seconds=9)["met"], True)
         if self.ok("ads")["showing"]:  # the interstitial asked for on leaving the menu, if one had loaded
             self.ok("ads.finish", outcome="closed")
-        self.ok("key", key="Return")  # the garage's way on to the levels
+            self.ok("frames", n=1)  # the card leaves the screen with the next frame
+        self.ok("key", key="Return")  # the garage's select button: the free pickup, on to the levels
         self.assertIs(self.ok("until", scene="LevelSelection", max_seconds=9)["met"], True)
+        if self.ok("ads")["showing"]:  # the garage asks for one on the way out too
+            self.ok("ads.finish", outcome="closed")
+            self.ok("frames", n=1)  # the card leaves the screen with the next frame
         self.assertEqual(self.ok("find", path="Canvas/Panels/LevelSelectionPanel/Band/Title")["entity"]["text"],
                          "\uf024  Choose a level: Open country")
 
