@@ -73,7 +73,7 @@ public:
     bool setToggle(Entity& entity, bool on);
     bool setSlider(Entity& entity, float value);
 
-    // The topmost active, interactable button bound to `key`, or nullptr.
+    // The topmost active, interactable button whose key is `key` or an action `key` stands for, or nullptr.
     Button* buttonForKey(std::string_view key) const;
     // Clicks the button bound to `key`; returns whether there was one.
     bool pressKey(std::string_view key);

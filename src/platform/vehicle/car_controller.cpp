@@ -160,9 +160,7 @@ CarController::Pedals CarController::readPedals(float seconds) {
         if (vertical > 0.1f && forward > -kStandstill) reversing_ = false;
         if (!reversing_) std::swap(p.throttle, p.brake);
     }
-    const Input& input = engine().input();
-    if (input.key(kBrakeKey)) p.brake = 1;
-    if (input.key(kHandbrakeKey)) p.handbrake = 1;
+    p.handbrake = engine().input().strength(kHandbrakeAction);
     return p;
 }
 
@@ -178,7 +176,8 @@ void CarController::steer(float seconds) {
     const float lock = design_.handling.maxSteer / (1 + std::fabs(forwardKmh_) / 3.6f / kSteerHalfSpeed);
     const float target = engine().input().axis(VehicleControls::kHorizontal) * lock;
     const bool centring = std::fabs(target) < std::fabs(steerDegrees_) && target * steerDegrees_ >= 0;
-    const float most = (centring ? kSteerReturnRate : kSteerRate) * seconds;
+    const float sensitivity = std::clamp(steeringSensitivity, kMinSensitivity, kMaxSensitivity);
+    const float most = (centring ? kSteerReturnRate : kSteerRate) * sensitivity * seconds;
     steerDegrees_ += std::clamp(target - steerDegrees_, -most, most);
 }
 
@@ -207,7 +206,7 @@ void CarController::onPhysicsStep() {
     throttle_ = reversing_ ? -pedals.throttle : pedals.throttle;
 
     watchUpsideDown(seconds);
-    if (engine().input().keyDown(kRightKey)) {
+    if (engine().input().actionDown(kRightAction)) {
         const float lean = Vec3::dot(fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1)), Vec3::up());
         if (lean < kTilted && velocity.length() < kRightSpeed) rightUp();
     }
