@@ -12,7 +12,9 @@
 #include "frame/build_settings.h"
 #include "frame/control_bindings.h"
 #include "frame/player_settings.h"
+#include "gameplay/gameplay_scene_parts.h"
 #include "gameplay/level_content.h"
+#include "menus/menu_scene_parts.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<engine::Presenter> openWindow();
     void provideServices();
     void clickTappedKeys();
+    game::MenuSceneParts menuParts(const game::GameplaySceneParts& gameplay);
 
     LaunchOptions options_;
     game::BuildSettings settings_;

@@ -89,13 +89,19 @@ void buildWithWayHome(engine::Scene& scene, const std::string& title) {
     buildPlaceholder(scene, title, {{"MainMenuButton", "Main menu", "MainMenu", "Escape"}});
 }
 
+// The garage's way on to the levels, until the garage is built: Enter drives on.
+void buildGarage(engine::Scene& scene) {
+    buildPlaceholder(scene, "VehicleSelection",
+                     {{"LevelsButton", "Levels", "LevelSelection", "Return"}, {"MainMenuButton", "Main menu", "MainMenu", "Escape"}});
+}
+
 }  // namespace
 
 void registerPlaceholderScenes(engine::Engine& engine) {
     engine::SceneLoader& scenes = engine.scenes();
     scenes.add("MainMenu", buildMainMenu);
-    for (const char* name : {"VehicleSelection", "LevelSelection"})
-        scenes.add(name, [name](engine::Scene& scene) { buildWithWayHome(scene, name); });
+    scenes.add("VehicleSelection", buildGarage);
+    scenes.add("LevelSelection", [](engine::Scene& scene) { buildWithWayHome(scene, "LevelSelection"); });
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
+#include "platform/ui/nav_direction.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -54,13 +55,34 @@ const char* padInputName(std::uint8_t button) {
     }
 }
 
+// While a menu has the focus, A confirms and B goes back, as on every console; Start confirms too; the
+// d-pad is the arrow keys.
+const char* padMenuKeyName(std::uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+        case SDL_CONTROLLER_BUTTON_START: return "Return";
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK: return kBackKey;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
+        default: return nullptr;
+    }
+}
+
+// Stick travel that steps the menu focus once, and the travel back under which it may step again.
+constexpr float kStickStep = 0.6f;
+constexpr float kStickRearm = 0.3f;
+
 }  // namespace
 
 struct SdlInputTranslator::Gamepad {
     SDL_GameController* controller = nullptr;  // null for a pad heard of only through its events
     // Stick axes as SDL gives them (y grows downwards) and triggers, each -1..1.
     std::map<std::uint8_t, float> axes;
-    std::set<std::string> held;  // the input names of its pressed buttons
+    std::set<std::string> held;  // the input names of its pressed buttons, and the menu keys they stand for
+    bool stickStepped = false;   // the stick moved the menu focus and has not come back to rest yet
 
     Gamepad() = default;
     Gamepad(const Gamepad&) = delete;
@@ -188,9 +210,22 @@ void SdlInputTranslator::onPadRemoved(const SDL_Event& event) {
 
 void SdlInputTranslator::onPadAxis(const SDL_Event& event) {
     const SDL_ControllerAxisEvent& motion = event.caxis;
-    pad(motion.which).axes[motion.axis] =
-        std::clamp(static_cast<float>(motion.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f, 1.0f);
+    Gamepad& moved = pad(motion.which);
+    moved.axes[motion.axis] = std::clamp(static_cast<float>(motion.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f, 1.0f);
+    stepFocus(moved);
     updateAnalog();
+}
+
+void SdlInputTranslator::stepFocus(Gamepad& moved) {
+    const float x = moved.axes[SDL_CONTROLLER_AXIS_LEFTX], y = moved.axes[SDL_CONTROLLER_AXIS_LEFTY];
+    const float travel = std::max(std::abs(x), std::abs(y));
+    if (travel < kStickRearm) moved.stickStepped = false;
+    if (moved.stickStepped || travel < kStickStep) return;
+    moved.stickStepped = true;
+    if (std::abs(x) >= std::abs(y))
+        ui_.navigate(x > 0 ? NavDirection::Right : NavDirection::Left);
+    else
+        ui_.navigate(y > 0 ? NavDirection::Down : NavDirection::Up);
 }
 
 void SdlInputTranslator::onPadButton(const SDL_Event& event) {
@@ -199,14 +234,24 @@ void SdlInputTranslator::onPadButton(const SDL_Event& event) {
     if (!name) return;
     Gamepad& pressed = pad(button.which);
     const bool down = button.state == SDL_PRESSED;
-    if (down == pressed.held.contains(name)) return;
-    if (down) {
-        pressed.held.insert(name);
-        keyDown(name);
-    } else {
-        pressed.held.erase(name);
-        keyUp(name);
+    // A release lets go of whatever its press held, even if a menu came or went in between.
+    const char* menuName = padMenuKeyName(button.button);
+    if (!down) {
+        for (const char* held : {name, menuName})
+            if (held && pressed.held.erase(held)) keyUp(held);
+        return;
     }
+    if (pressed.held.contains(name)) return;
+    pressed.held.insert(name);
+    // Over a menu the button is also the menu's key, which the menu hears; the button itself is still held
+    // under its own name, so that a menu can bind it.
+    if (menuName && ui_.hasFocusScope() && menuName != std::string_view(name)) {
+        heldKeys_.insert(name);
+        input_.press(name);
+        pressed.held.insert(menuName);
+        name = menuName;
+    }
+    keyDown(name);
 }
 
 void SdlInputTranslator::keyDown(const std::string& name) {

@@ -2,7 +2,9 @@
 // Turns the window's SDL events into the player's input: keys and gamepad buttons by name, and the pads'
 // sticks and triggers as analog inputs, for the engine's Input (whose actions the player binds to them, see
 // InputNames), and the mouse or one finger as the UI's pointer. A key or button also clicks the on-screen
-// button bound to it. The device's back key (Escape, or a gamepad's Back button) is "Escape".
+// button bound to it. The device's back key (Escape, or a gamepad's Back button) is "Escape". While a menu
+// has the focus, A (or Start) is also "Return", B "Escape" and the d-pad the arrow keys, and the left stick
+// walks the menu's focus.
 // Hand it every event the window pumps (WindowEvents::onEvent).
 #include <cstdint>
 #include <map>
@@ -47,6 +49,8 @@ private:
     void onPadRemoved(const SDL_Event& event);
     void onPadAxis(const SDL_Event& event);
     void onPadButton(const SDL_Event& event);
+    // The left stick also walks a menu's focus, one step per push.
+    void stepFocus(Gamepad& moved);
 
     void keyDown(const std::string& name);
     void keyUp(const std::string& name);
