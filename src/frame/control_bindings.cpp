@@ -27,7 +27,7 @@ constexpr std::array<ControlAction, 13> kActions = {{
     {"SteerRight", "Steer right", Group::Driving, "Right", "PadLeftStickRight"},
     {engine::CarController::kHandbrakeAction, "Handbrake", Group::Driving, "Space", "PadDPadDown"},
     {"LookBack", "Look back", Group::Driving, "C", "PadLeftShoulder"},
-    {engine::CarController::kRightAction, "Back on the wheels", Group::Driving, "R", "PadDPadUp"},
+    {engine::CarController::kRightAction, "Back on wheels", Group::Driving, "R", "PadDPadUp"},
     {"DriveMode", "Drive mode", Group::Cabin, "M", "PadY"},
     {"RearView", "Mirror", Group::Cabin, "V", "PadRightShoulder"},
     {"Siren", "Siren", Group::Cabin, "L", "PadX"},

@@ -20,6 +20,13 @@ void Input::tap(std::string key) {
     tapsToRelease_.push_back(std::move(key));
 }
 
+std::vector<std::string> Input::pressesQueued() const {
+    std::vector<std::string> keys;
+    for (const Change& change : queued_)
+        if (change.down) keys.push_back(change.key);
+    return keys;
+}
+
 void Input::setAnalog(std::string input, float travel) { analog_[std::move(input)] = finiteIn(travel, 0, 1); }
 
 bool Input::actionDown(std::string_view action) const {

@@ -33,6 +33,8 @@ public:
     bool keyDown(std::string_view key) const { return downThisFrame_.contains(key); }
     bool keyUp(std::string_view key) const { return upThisFrame_.contains(key); }
     bool key(std::string_view key) const { return held_.contains(key); }
+    // The keys pressed since the last frame began, which go down in the next one.
+    std::vector<std::string> pressesQueued() const;
     // The keys (and analog inputs) that went down this frame.
     const std::set<std::string, std::less<>>& keysDown() const { return downThisFrame_; }
 
