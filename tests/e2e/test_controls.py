@@ -88,6 +88,9 @@ class Controls(ControlsSession):
         self.assertIn("I accelerate", self.text("HUD/ControlsCard/Driving"))
         self.assertLess(self.speed_holding("Up"), 1)
         self.assertGreater(self.speed_holding("I"), 5)
+        self.ok("key", key="K")  # the camera view, on its default key
+        self.ok("frames", n=2)
+        self.assertIs(self.ok("get", script="CameraViewSwitch", field="close")["value"], True)
         self.assertEqual([e for e in self.errors() if "Binding" in e or "control" in e], [])
 
     def test_the_key_that_starts_the_wait_is_not_bound_and_the_back_key_ends_the_wait_then_the_screen(self):

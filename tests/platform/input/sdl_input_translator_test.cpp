@@ -10,6 +10,7 @@
 
 #include "platform/engine/input_names.h"
 #include "platform/input/sdl_input_translator.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/ui_fixture.h"
 
 namespace {
@@ -258,6 +259,28 @@ TEST_F(SdlInputTranslatorTest, PadButtonsAreInputsOfTheirOwnNamesThatClickTheBut
     nextFrame();
     EXPECT_TRUE(engine.input().keyUp("PadB")) << "a pad pulled out mid-honk lets go of the horn";
     EXPECT_FALSE(engine.input().key("PadB"));
+}
+
+TEST_F(SdlInputTranslatorTest, OverAMenuAIsAlsoConfirmAndBBackYetBothStayPadInputsThatAMenuCanBind) {
+    engine::Entity& menu = element("Menu", {}, {1920, 1080});
+    menu.addComponent<engine::FocusScope>();
+    engine::Button& go = button("Go", {}, &menu);
+    ui.setFocus(&go);
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_A));
+    nextFrame();
+    EXPECT_EQ(script.calls, json::parse(R"([["Choose", "Go"]])")) << "A confirmed the focused button";
+    EXPECT_TRUE(engine.input().keyDown("PadA"));
+    EXPECT_TRUE(engine.input().keyDown("Return"));
+    menu.setActive(false);  // the menu goes before the button comes up
+    translator.handle(padButton(false, SDL_CONTROLLER_BUTTON_A));
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyUp("PadA"));
+    EXPECT_TRUE(engine.input().keyUp("Return"));
+
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_B));
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyDown("PadB"));
+    EXPECT_FALSE(engine.input().keyDown("Escape")) << "with no menu shown B is only itself";
 }
 
 TEST_F(SdlInputTranslatorTest, TheMouseAndOneFingerAreTheUiPointer) {
