@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/input_names.h"
 #include "platform/engine/inspector.h"
+#include "platform/ui/ui_system.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void ControlsScreen::Rebind(std::string action, int slot) {
     waitingSlot_ = slot == 0 ? Slot::Key : Slot::Pad;
     // The key or button that chose this row is still on its way down; it must not bind itself.
     pressedBefore_ = engine().input().pressesQueued();
+    if (engine().services().has<engine::UiSystem>()) focusBefore_ = engine().services().get<engine::UiSystem>().focused();
     setButtonsOn(false);
     refresh();
 }
@@ -115,6 +117,10 @@ void ControlsScreen::Close() {
 void ControlsScreen::setButtonsOn(bool on) {
     for (auto& button : buttons)
         if (button) button->interactable = on;
+    // The keys and the pad go on from the row they were on.
+    if (on && focusBefore_ && engine().services().has<engine::UiSystem>())
+        engine().services().get<engine::UiSystem>().setFocus(focusBefore_.get());
+    if (on) focusBefore_ = nullptr;
 }
 
 std::string ControlsScreen::conflictLine() const {

@@ -12,6 +12,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/ui/button.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -54,6 +55,7 @@ private:
     std::string waitingFor_;  // the action waited for, or empty
     ControlBindings::Slot waitingSlot_ = ControlBindings::Slot::Key;
     std::vector<std::string> pressedBefore_;  // inputs already on their way down when the wait began
+    engine::Ref<engine::Selectable> focusBefore_;  // given back the focus when the wait ends
 };
 
 }  // namespace game

@@ -107,6 +107,25 @@ class Controls(ControlsSession):
         self.assertIs(self.entity("Canvas/ControlsScreen")["active"], False)
         self.assertIs(self.entity("Canvas/SettingDialogueBox")["active"], True, "the settings are one step back")
 
+    def test_keys_alone_rebind_a_row_and_keep_its_focus_and_the_confirm_key_is_not_bound(self):
+        self.open_controls()
+        # The pointer passing over the row's button puts the focus there; a release alone clicks nothing.
+        self.assertIs(self.ok("pointer", path=DRIVING + "LookBack/Key", event="up")["clicked"], False)
+        self.assertEqual(self.ok("get", script="ControlsScreen", field="waitingFor")["value"], "")
+        self.ok("key", key="Return")
+        self.ok("frames", n=3)
+        self.assertEqual(self.ok("get", script="ControlsScreen", field="waitingFor")["value"], "LookBack")
+        self.assertEqual(self.text(DRIVING + "LookBack/Key/Label"), "...")
+        self.ok("key", key="Q")
+        self.ok("frames", n=2)
+        self.assertEqual(self.text(DRIVING + "LookBack/Key/Label"), "Q")
+        self.ok("key", key="Return")  # the same row again, without the pointer
+        self.ok("frames", n=2)
+        self.assertEqual(self.ok("get", script="ControlsScreen", field="waitingFor")["value"], "LookBack")
+        self.ok("key", key="Escape")
+        self.ok("frames", n=2)
+        self.assertEqual(self.text(DRIVING + "LookBack/Key/Label"), "Q")
+
     def test_a_key_shared_by_two_controls_is_marked_on_both_and_named_until_the_defaults_come_back(self):
         self.open_controls()
         self.assertEqual(self.marked(), [])
