@@ -16,6 +16,7 @@
 #include "gameplay/ui_kit.h"
 #include "gameplay/world_builder.h"
 #include "gameplay/world_courses.h"
+#include "menus/level_menu_parts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -313,6 +314,8 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     c.CharacterController = screens.characterControllerScreen;
     buttons.pauseScreen = screens.pauseScreen;
     hud.hud->resultScreens = {screens.gameCompleteScreen, screens.gameFailedScreen};
+    placeLevelMenuParts(scene, *screens.pauseScreen,
+                        {screens.objectiveScreen, screens.pauseScreen, screens.gameCompleteScreen, screens.gameFailedScreen});
 
     c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
     c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());

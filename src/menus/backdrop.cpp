@@ -1,6 +1,7 @@
 #include "menus/backdrop.h"
 
 #include <algorithm>
+#include <string>
 
 #include "menus/backdrop_camera.h"
 #include "platform/prefs/prefs_store.h"
@@ -30,7 +31,11 @@ bool buildBackdrop(engine::Engine& engine, engine::Scene& scene, const MenuScene
     if (engine.services().has<engine::VehicleCatalog>()) {
         const auto& catalog = engine.services().get<engine::VehicleCatalog>();
         const int stored = engine.services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0);
-        const int index = std::clamp(stored, 0, static_cast<int>(catalog.designs().size()) - 1);
+        const int last = static_cast<int>(catalog.designs().size()) - 1;
+        const int index = std::clamp(stored, 0, last);
+        if (index != stored)
+            engine.log().error("the stored \"SelectedVehicle\" " + std::to_string(stored) + " is none of 0 to " + std::to_string(last) +
+                               "; vehicle " + std::to_string(index) + " stands behind the menu");
         engine::Entity& vehicle = scene.createEntity("ParkedVehicle", &root.transform());
         vehicle.transform().setPosition(park);
         vehicle.transform().setEulerAngles({0, 35, 0});

@@ -39,7 +39,10 @@ void LevelManager::selectLevel(int selectedLevel) {
 void LevelManager::manageLockInStart() {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
     const int set = prefs.getInt("EnvironmentType", 0);
-    if (set < 0 || set >= static_cast<int>(kUnlockedKeys.size())) return;
+    if (set < 0 || set >= static_cast<int>(kUnlockedKeys.size())) {
+        log().error("the stored \"EnvironmentType\" " + std::to_string(set) + " is none of 0, 1 and 2; no level is opened");
+        return;
+    }
     int unlocked = prefs.getInt(kUnlockedKeys[set], 0);
     if (unlocked < 0) {
         // Progress never falls below the first level: a damaged count must not close the whole grid.

@@ -8,6 +8,7 @@
 #include "menus/level_manager.h"
 #include "menus/menu_kit.h"
 #include "menus/selection_screens_manager.h"
+#include "menus/slide_in.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/focus_scope.h"
 #include "platform/ui/icons.h"
@@ -70,8 +71,9 @@ engine::Toggle& levelEntry(Entity& grid, int level, LevelManager& levels) {
     menu::label(entry, "Number", {{0, 0}, {1, 1}, {0, 20}, {0, -40}}, std::to_string(level + 1), 96, style::kText);
     menu::label(entry, "Caption", {{0, 0}, {1, 0}, {0, 16}, {0, 44}, {0.5f, 0}}, "Level", 32, style::kDimText);
     Entity& lock = menu::element(entry, "Lock", RectPlacement::stretched());
-    lock.addComponent<engine::Image>(engine::Color{0.05f, 0.04f, 0.03f, 0.78f}).raycastTarget = false;
-    menu::label(lock, "Icon", RectPlacement::stretched(), icons::kLock, 88, style::kDimText);
+    lock.addComponent<engine::Image>(engine::Color{0.1f, 0.09f, 0.08f, 1}).raycastTarget = false;
+    menu::label(lock, "Icon", {{0, 0}, {1, 1}, {0, 20}, {0, -40}}, icons::kLock, 80, style::kDimText);
+    menu::label(lock, "Caption", {{0, 0}, {1, 0}, {0, 16}, {0, 44}, {0.5f, 0}}, "Locked", 32, style::kDimText);
     return toggle;
 }
 
@@ -113,6 +115,7 @@ Entity& buildModePanel(Entity& screen, SelectionScreensManager& screens) {
          {"BackButton", "Back", icons::kBack, ButtonStyle::Plain, &screens, "showLevelSelectionPanel", engine::json::array(), "Escape"}},
         24);
     box.addComponent<engine::FocusScope>().firstSelected = buttons.front();
+    box.addComponent<SlideIn>();
     return box;
 }
 
@@ -139,6 +142,7 @@ Entity& buildVehiclePanel(engine::Engine& engine, Entity& screen, SelectionScree
          {"GarageButton", "Garage", icons::kWrench, ButtonStyle::Primary, &screens, "openGarage"}},
         30);
     box.addComponent<engine::FocusScope>().firstSelected = buttons[1];
+    box.addComponent<SlideIn>();
     return box;
 }
 

@@ -5,6 +5,7 @@
 
 #include "menus/backdrop.h"
 #include "menus/choice_row.h"
+#include "menus/coins_balance.h"
 #include "menus/controls_screen.h"
 #include "menus/controls_screen_builder.h"
 #include "menus/dialog_templates.h"
@@ -15,6 +16,7 @@
 #include "menus/menu_kit.h"
 #include "menus/mute_audio.h"
 #include "menus/settings_restore.h"
+#include "menus/slide_in.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/focus_scope.h"
 #include "platform/ui/icons.h"
@@ -29,7 +31,6 @@ namespace {
 
 using engine::Entity;
 using engine::RectPlacement;
-using engine::Vec2;
 using menu::ButtonSpec;
 using menu::ButtonStyle;
 namespace icons = engine::icons;
@@ -41,9 +42,7 @@ RectPlacement fromTopLeft(float x, float y, float width, float height) { return 
 RectPlacement centred(float x, float y, float width, float height) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}}; }
 
 struct Menu {
-    engine::Engine& engine;
     engine::Scene& scene;
-    Entity& canvas;
     MainMenuButtonHandler& handler;
     MainMenuBackHandler& back;
 };
@@ -73,6 +72,10 @@ void buildMainScreen(Menu& m, Entity& screen) {
          {"QuitButton", "Quit", icons::kQuit, ButtonStyle::Danger, &m.back, "showBackDialog"}},
         20);
     screen.requireComponent<engine::FocusScope>().firstSelected = buttons.front();
+    Entity& coins = menu::element(screen, "Coins", {{1, 1}, {1, 1}, {-60, -60}, {360, 100}, {1, 1}});
+    coins.addComponent<engine::Image>(engine::Color{0.05f, 0.04f, 0.03f, 0.7f}).raycastTarget = false;
+    auto& balance = coins.addComponent<CoinsBalance>();
+    balance.balance = menu::label(coins, "Balance", RectPlacement::stretched(10), "", 48, style::kGold);
     menu::label(screen, "KeysHint", {{1, 0}, {1, 0}, {-60, 40}, {1100, 60}, {1, 0}},
                 "Arrows or stick: choose    Enter or A: confirm    Esc or B: back", 30, style::kDimText,
                 engine::TextAlignment::MiddleRight);
@@ -91,6 +94,7 @@ engine::Button& modeCard(Entity& parent, float x, const ButtonSpec& spec, const 
 
 void buildModeScreen(Menu& m, Entity& screen) {
     Entity& box = menu::panel(screen, "ModePanel", centred(0, 0, 1400, 820), "How do you want to drive?", icons::kRoad);
+    box.addComponent<SlideIn>();
     engine::Button& levels = modeCard(box, -320, {"LevelsButton", "Levels", icons::kFlag, ButtonStyle::Primary, &m.handler, "LevelBasedBtnPressed"},
                                       "Beat the clock through ten courses per world");
     levels.onClick.add(&m.handler, "EnableEnvironmentSelection");
@@ -121,8 +125,9 @@ void choiceRow(Menu& m, Entity& box, float y, const std::string& name, const std
 
 void buildEnvironmentScreen(Menu& m, Entity& screen) {
     Entity& box = menu::panel(screen, "EnvironmentPanel", centred(0, 0, 1520, 860), "Where to drive", icons::kMap);
+    box.addComponent<SlideIn>();
     choiceRow(m, box, 190, "World", "World", "EnvironmentType", "ChooseEnvironmentType",
-              {{"Open country", icons::kTree}, {"Dirt track", icons::kRoad}, {"Mountain", icons::kFlag}});
+              {{"Country", icons::kTree}, {"Dirt track", icons::kRoad}, {"Mountain", icons::kFlag}});
     choiceRow(m, box, 340, "Weather", "Weather", "WeatherType", "ChooseWeatherType",
               {{"Dust", icons::kSun}, {"Rain", icons::kRain}, {"Fog", icons::kCloud}});
     choiceRow(m, box, 490, "Season", "Season", "SelectedSeason", "ChooseSeason", {{"Winter", icons::kSnow}, {"Desert", icons::kSun}});
@@ -210,7 +215,7 @@ void buildMainMenuScene(engine::Engine& engine, engine::Scene& scene, const Menu
 
     Entity& canvas = menu::canvas(scene);
     if (!world) menu::image(canvas, "Background", RectPlacement::stretched(), {0.1f, 0.085f, 0.07f, 1});
-    Menu m{engine, scene, canvas, handler, back};
+    Menu m{scene, handler, back};
 
     Entity& main = menu::screen(canvas, "MainMenuScreen");
     buildMainScreen(m, main);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "menus/slide_in.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/focus_scope.h"
 #include "platform/ui/rect_layout.h"
@@ -127,7 +128,9 @@ engine::Entity& modal(engine::Entity& root, const std::string& title, Vec2 size,
     if (!root.getComponent<engine::RectLayout>()) root.addComponent<engine::RectLayout>(RectPlacement::stretched());
     root.addComponent<engine::Image>(style::kDim);  // catches the pointer, so the screen behind cannot be clicked
     root.addComponent<engine::FocusScope>();
-    return panel(root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size}, title, icon);
+    engine::Entity& box = panel(root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size}, title, icon);
+    box.addComponent<SlideIn>();
+    return box;
 }
 
 engine::Entity& dialog(engine::Entity& root, const std::string& title, const std::string& message,

@@ -70,8 +70,8 @@ engine::Entity& screen(engine::Entity& canvas, const std::string& name);
 engine::Entity& panel(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
                       const std::string& title, const char* icon = nullptr);
 // Turns `root` (a template's root, or any entity under a canvas) into a modal window: a dimmed cover over
-// everything that catches the pointer, and a titled panel of `size` in the middle, which it returns. It
-// owns the focus while shown.
+// everything that catches the pointer, and a titled panel of `size` in the middle, which slides in each
+// time it is shown and is returned. It owns the focus while shown.
 engine::Entity& modal(engine::Entity& root, const std::string& title, engine::Vec2 size, const char* icon = nullptr);
 // Turns `root` (a template's root, or any entity under a canvas) into a modal dialog: a dimmed cover
 // over everything that catches the pointer, a panel of `size` in the middle with the title, the message
