@@ -44,6 +44,8 @@ public:
     // The back key, heard by the menu: ends a wait, or closes the screen. Returns whether it did either.
     bool back();
 
+    // The control whose input is awaited, or an empty text.
+    const std::string& waitingFor() const { return waitingFor_; }
     // What the screen reads and shows, refreshed from the bindings and settings.
     void refresh();
 
