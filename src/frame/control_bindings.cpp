@@ -135,12 +135,6 @@ std::vector<std::string_view> ControlBindings::conflictsOf(std::string_view acti
     return others;
 }
 
-std::string ControlBindings::hint(std::string_view action) const {
-    const Entry* e = entry(action);
-    if (!e) return "";
-    return InputNames::displayName(e->key) + " / " + InputNames::displayName(e->pad);
-}
-
 std::string ControlBindings::keyHint(std::string_view action) const {
     const Entry* e = entry(action);
     return e ? InputNames::displayName(e->key) : "";

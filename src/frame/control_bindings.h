@@ -49,8 +49,6 @@ public:
 
     // The other actions on one of `action`'s inputs, in table order.
     std::vector<std::string_view> conflictsOf(std::string_view action) const;
-    // The key and the pad input as the player reads them: "M / Pad Y".
-    std::string hint(std::string_view action) const;
     // The key alone, as a button's corner shows it: "M", "Space".
     std::string keyHint(std::string_view action) const;
 

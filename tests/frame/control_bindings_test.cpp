@@ -49,7 +49,7 @@ TEST_F(ControlBindingsTest, AFreshStartHasTheDefaultsBoundWithoutConflictsAndDri
         EXPECT_THAT(bindings.conflictsOf(action.name), IsEmpty()) << action.name;
     }
     EXPECT_TRUE(tapDoes("M", "DriveMode"));
-    EXPECT_EQ(bindings.hint("DriveMode"), "M / Pad Y");
+    EXPECT_EQ(bindings.keyHint("Handbrake"), "Space");
     input.press("Up");
     input.setAnalog("PadLeftStickLeft", 0.5f);
     input.beginFrame();

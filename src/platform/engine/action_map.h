@@ -14,7 +14,6 @@ class ActionMap {
 public:
     // Replaces what `action` stood for; empty names are left out.
     void bind(const std::string& action, std::vector<std::string> inputs);
-    void clear() { inputs_.clear(); }
 
     bool isBound(std::string_view action) const { return inputs_.find(action) != inputs_.end(); }
     // What stands for `action`: its bound inputs, or the key of its own name.
