@@ -99,6 +99,10 @@ GameApp::GameApp(LaunchOptions options)
     notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());
     device_.random.setSeed(options_.seed);
     if (options_.drive) device_.clock.setManual(kDriverLocalTime);
+    bindings_ = std::make_unique<game::ControlBindings>(*prefs_, engine_.input(), engine_.log());
+    playerSettings_ = std::make_unique<game::PlayerSettings>(
+        game::PlayerSettings::Parts{*prefs_, engine_.log(), *audio_, device_.display, device_.qualityLevels},
+        options_.fullscreen);
     provideServices();
 }
 
@@ -118,7 +122,7 @@ std::unique_ptr<engine::Presenter> GameApp::openWindow() {
     window.title = settings_.app.productName;
     window.fullscreen = options_.fullscreen;
     auto control = options_.drive ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
-    return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep});
+    return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep, device_.display});
 }
 
 void GameApp::provideServices() {
@@ -137,6 +141,8 @@ void GameApp::provideServices() {
     services.provide<engine::VehicleCatalog>(vehicles_);
     services.provide<game::LevelContent>(levels_);
     services.provide<game::BuildSettings>(settings_);
+    services.provide<game::ControlBindings>(*bindings_);
+    services.provide<game::PlayerSettings>(*playerSettings_);
 }
 
 game::MenuSceneParts GameApp::menuParts(const game::GameplaySceneParts& gameplay) {
@@ -188,6 +194,16 @@ void GameApp::step(double realDelta) {
 void GameApp::tapKey(const std::string& key) {
     if (houseAds_.takesKey(key == kBackKey)) return;
     engine_.input().tap(key);
+    tappedKeys_.push_back(key);
+}
+
+void GameApp::holdKey(const std::string& key, bool down) {
+    if (!down) {
+        engine_.input().release(key);
+        return;
+    }
+    if (houseAds_.takesKey(key == kBackKey)) return;
+    engine_.input().press(key);
     tappedKeys_.push_back(key);
 }
 

@@ -284,7 +284,7 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     HudBuilder::OnFoot onFoot = HudBuilder::buildOnFoot(scene);
     c.PlayerControllerCanvas = onFoot.canvas;
     c.GoinsideTheCarBtn = onFoot.getInButton;
-    onFoot.getInButton->addComponent<engine::Button>("E").onClick.add(&c, "SitInCarButtonPressed");
+    onFoot.getInButton->addComponent<engine::Button>("GetIn").onClick.add(&c, "SitInCarButtonPressed");
 
     const LevelRoots roots = buildLevels(b, c, onFoot.getInButton);
     buildTemplates(b, c, roots);

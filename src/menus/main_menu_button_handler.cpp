@@ -6,6 +6,7 @@
 #include "ads/ads_handler.h"
 #include "frame/build_settings.h"
 #include "frame/game_constants.h"
+#include "menus/controls_screen.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -128,6 +129,7 @@ void MainMenuButtonHandler::RemoveAds() {
 void MainMenuButtonHandler::testAds() {}
 
 bool MainMenuButtonHandler::stepBack() {
+    if (controls && controls->back()) return true;
     if (SettingDialogueBox && SettingDialogueBox->activeSelf()) {
         SettingDialogueBox->setActive(false);
         return true;
@@ -150,6 +152,7 @@ void MainMenuButtonHandler::openLink(const std::string& url) { engine().services
 
 void MainMenuButtonHandler::describe(engine::Inspector& in) {
     in.field("SettingDialogueBox", SettingDialogueBox);
+    in.field("controls", controls);
     in.field("MainMenuScreen", MainMenuScreen);
     in.field("ModeSelectionScreen", ModeSelectionScreen);
     in.field("EnvironmentSelectionScreen", EnvironmentSelectionScreen);

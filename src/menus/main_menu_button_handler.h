@@ -12,9 +12,12 @@
 
 namespace game {
 
+class ControlsScreen;
+
 class MainMenuButtonHandler : public engine::SceneScript {
 public:
     engine::Ref<engine::Entity> SettingDialogueBox;
+    engine::Ref<ControlsScreen> controls;  // over the settings dialog, which the back key closes first
     engine::Ref<engine::Entity> MainMenuScreen;
     engine::Ref<engine::Entity> ModeSelectionScreen;
     engine::Ref<engine::Entity> EnvironmentSelectionScreen;

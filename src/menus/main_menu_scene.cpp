@@ -6,6 +6,8 @@
 #include "menus/backdrop.h"
 #include "menus/choice_row.h"
 #include "menus/coins_balance.h"
+#include "menus/controls_screen.h"
+#include "menus/controls_screen_builder.h"
 #include "menus/dialog_templates.h"
 #include "menus/main_menu_back_handler.h"
 #include "menus/main_menu_button_handler.h"
@@ -226,6 +228,10 @@ void buildMainMenuScene(engine::Engine& engine, engine::Scene& scene, const Menu
     Entity& settings = scene.createEntity("SettingDialogueBox", &canvas.transform());
     buildSettingsDialog(m, settings, restore);
     settings.setActive(false);
+    Entity& controls = scene.createEntity("ControlsScreen", &canvas.transform());
+    handler.controls = buildControlsScreen(controls);
+    controls.setActive(false);
+    settings.requireComponent<MainmenuSettingsHandler>().controlsScreen = controls;
 
     handler.MainMenuScreen = main;
     handler.ModeSelectionScreen = mode;

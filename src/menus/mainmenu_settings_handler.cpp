@@ -60,8 +60,13 @@ void MainmenuSettingsHandler::ShowFps(bool shown) {
     FpsDisplay::show(engine(), shown);
 }
 
-// The controls screen hangs here once it exists.
-void MainmenuSettingsHandler::OpenControls() { log().info("controls screen requested"); }
+void MainmenuSettingsHandler::OpenControls() {
+    if (!controlsScreen) {
+        log().error("MainmenuSettingsHandler.OpenControls: no controls screen is set in the scene");
+        return;
+    }
+    controlsScreen->setActive(true);
+}
 
 void MainmenuSettingsHandler::applyStoredQuality(engine::Engine& engine) {
     engine::PrefsStore& prefs = engine.services().get<engine::PrefsStore>();
@@ -81,6 +86,7 @@ void MainmenuSettingsHandler::describe(engine::Inspector& in) {
     in.field("QualitySettingsSprite", QualitySettingsSprite);
     in.op("QualitySettingsWrapper", &MainmenuSettingsHandler::QualitySettingsWrapper);
     in.op("QualitySettingsFunctions", &MainmenuSettingsHandler::QualitySettingsFunctions);
+    in.field("controlsScreen", controlsScreen);
     in.op("SelectCarControls", &MainmenuSettingsHandler::SelectCarControls);
     in.op("CloseSettingsDialogue", &MainmenuSettingsHandler::CloseSettingsDialogue);
     in.op("CloseDialogue", &MainmenuSettingsHandler::CloseDialogue);

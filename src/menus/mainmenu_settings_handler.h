@@ -16,6 +16,7 @@ namespace game {
 class MainmenuSettingsHandler : public engine::SceneScript {
 public:
     int QualitySettingsVal = 1;
+    engine::Ref<engine::Entity> controlsScreen;  // shown over the dialog by OpenControls
     engine::SceneList<engine::Ref<engine::Entity>> QualitySettingsSprite;
 
     void onStart() override;
