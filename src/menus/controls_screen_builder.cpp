@@ -14,7 +14,7 @@ namespace {
 
 using engine::Entity;
 using engine::RectPlacement;
-using menu::ButtonSpec;
+using menu::ButtonDef;
 using menu::ButtonStyle;
 namespace icons = engine::icons;
 namespace style = menu::style;
@@ -24,8 +24,8 @@ constexpr float kRowHeight = 60, kRowStep = 70, kRowTop = 190, kText = 34;
 RectPlacement fromTopLeft(float x, float y, float width, float height) { return {{0, 1}, {0, 1}, {x, -y}, {width, height}, {0, 1}}; }
 
 // A small button whose label is `size` high; returns the label, which shows the button's value.
-engine::Text& smallButton(ControlsScreen& screen, Entity& parent, RectPlacement at, ButtonSpec spec, float size = kText) {
-    engine::Button& b = menu::button(parent, at, spec);
+engine::Text& smallButton(ControlsScreen& screen, Entity& parent, RectPlacement at, ButtonDef def, float size = kText) {
+    engine::Button& b = menu::button(parent, at, def);
     screen.buttons.push_back(b);
     auto& label = b.entity().transform().children().back()->entity().requireComponent<engine::Text>();
     label.fontSize = size;

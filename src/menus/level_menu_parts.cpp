@@ -30,8 +30,8 @@ void placeLevelMenuParts(engine::Scene& scene, engine::Entity& pauseScreen,
     // The script lives outside the pause screen so that it restores the sound when the level starts,
     // not when the player first pauses.
     auto& sound = scene.createEntity("SoundSettings").addComponent<GPSoundSettings>();
-    menu::ButtonSpec spec{"SoundButton", "", nullptr, menu::ButtonStyle::Plain, &sound, "ChangeSoundSettings"};
-    engine::Button& button = menu::button(pausePanel, {{1, 1}, {1, 1}, {-20, -20}, {90, 90}, {1, 1}}, spec);
+    menu::ButtonDef def{"SoundButton", "", nullptr, menu::ButtonStyle::Plain, &sound, "ChangeSoundSettings"};
+    engine::Button& button = menu::button(pausePanel, {{1, 1}, {1, 1}, {-20, -20}, {90, 90}, {1, 1}}, def);
     sound.MuteBtnSprite = menu::label(button.entity(), "Muted", engine::RectPlacement::stretched(), engine::icons::kSoundOff, 48).entity();
     sound.LoudBtnSprite = menu::label(button.entity(), "Loud", engine::RectPlacement::stretched(), engine::icons::kSoundOn, 48).entity();
 }

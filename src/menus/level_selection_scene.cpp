@@ -23,7 +23,7 @@ namespace {
 
 using engine::Entity;
 using engine::RectPlacement;
-using menu::ButtonSpec;
+using menu::ButtonDef;
 using menu::ButtonStyle;
 namespace icons = engine::icons;
 namespace style = menu::style;

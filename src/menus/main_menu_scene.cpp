@@ -31,7 +31,7 @@ namespace {
 
 using engine::Entity;
 using engine::RectPlacement;
-using menu::ButtonSpec;
+using menu::ButtonDef;
 using menu::ButtonStyle;
 namespace icons = engine::icons;
 namespace style = menu::style;
@@ -82,13 +82,13 @@ void buildMainScreen(Menu& m, Entity& screen) {
 }
 
 // A big button for one way to play, with a line saying what it is.
-engine::Button& modeCard(Entity& parent, float x, const ButtonSpec& spec, const std::string& what) {
-    engine::Button& card = menu::button(parent, {{0.5f, 1}, {0.5f, 1}, {x, -200}, {560, 380}, {0.5f, 1}}, spec);
+engine::Button& modeCard(Entity& parent, float x, const ButtonDef& def, const std::string& what) {
+    engine::Button& card = menu::button(parent, {{0.5f, 1}, {0.5f, 1}, {x, -200}, {560, 380}, {0.5f, 1}}, def);
     Entity& caption = card.transform().children()[1]->entity();
     static_cast<RectPlacement&>(caption.requireComponent<engine::RectLayout>()) = {{0, 1}, {1, 1}, {0, -150}, {-40, 100}, {0.5f, 1}};
     caption.requireComponent<engine::Text>().fontSize = 60;
     menu::label(card.entity(), "Info", {{0, 0}, {1, 0}, {0, 40}, {-60, 110}, {0.5f, 0}}, what, 32,
-                spec.style == ButtonStyle::Primary ? style::kDarkText : style::kDimText);
+                def.style == ButtonStyle::Primary ? style::kDarkText : style::kDimText);
     return card;
 }
 
@@ -111,11 +111,11 @@ void choiceRow(Menu& m, Entity& box, float y, const std::string& name, const std
                const std::vector<std::pair<std::string, const char*>>& choices) {
     menu::label(box, name + "Label", fromTopLeft(70, y, 330, style::kButtonHeight), caption, 46, style::kDimText,
                 engine::TextAlignment::MiddleLeft);
-    std::vector<ButtonSpec> specs;
+    std::vector<ButtonDef> defs;
     for (std::size_t i = 0; i < choices.size(); ++i)
-        specs.push_back({name + std::to_string(i), choices[i].first, choices[i].second, ButtonStyle::Plain, &m.handler, op,
+        defs.push_back({name + std::to_string(i), choices[i].first, choices[i].second, ButtonStyle::Plain, &m.handler, op,
                          engine::json::array({static_cast<int>(i)})});
-    auto buttons = menu::buttonRow(box, fromTopLeft(400, y, 1030, style::kButtonHeight), specs, 30);
+    auto buttons = menu::buttonRow(box, fromTopLeft(400, y, 1030, style::kButtonHeight), defs, 30);
     for (engine::Button* b : buttons) b->transform().children()[1]->entity().requireComponent<engine::Text>().fontSize = 38;
     auto& row = m.scene.createEntity(name + "Choice", &box.transform()).addComponent<ChoiceRow>();
     row.prefKey = key;

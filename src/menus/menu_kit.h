@@ -23,8 +23,8 @@ namespace game::menu {
 enum class ButtonStyle { Primary, Plain, Danger };
 
 // A button as a scene lists it: what it shows and which operation of which script it runs.
-struct ButtonSpec {
-    ButtonSpec(std::string name_, std::string caption_, const char* icon_, ButtonStyle style_, engine::SceneScript* handler_,
+struct ButtonDef {
+    ButtonDef(std::string name_, std::string caption_, const char* icon_, ButtonStyle style_, engine::SceneScript* handler_,
                std::string op_, engine::json args_ = engine::json::array(), std::string key_ = {})
         : name(std::move(name_)),
           caption(std::move(caption_)),
@@ -54,14 +54,14 @@ engine::Text& label(engine::Entity& parent, const std::string& name, const engin
                     const std::string& text, float fontSize, engine::Color color = style::kText,
                     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
 
-// A button; a spec without a handler is a programmer error.
-engine::Button& button(engine::Entity& parent, const engine::RectPlacement& placement, const ButtonSpec& spec);
+// A button; a def without a handler is a programmer error.
+engine::Button& button(engine::Entity& parent, const engine::RectPlacement& placement, const ButtonDef& def);
 // Buttons side by side (a row) or one below another (a column), evenly spread over `area` with `gap`
 // reference pixels between them.
 std::vector<engine::Button*> buttonRow(engine::Entity& parent, const engine::RectPlacement& area,
-                                       const std::vector<ButtonSpec>& specs, float gap = 40);
+                                       const std::vector<ButtonDef>& defs, float gap = 40);
 std::vector<engine::Button*> buttonColumn(engine::Entity& parent, const engine::RectPlacement& area,
-                                          const std::vector<ButtonSpec>& specs, float gap = 28);
+                                          const std::vector<ButtonDef>& defs, float gap = 28);
 
 // A full-canvas screen of a stack of screens; it owns the focus while it is the topmost one shown.
 engine::Entity& screen(engine::Entity& canvas, const std::string& name);
@@ -77,6 +77,6 @@ engine::Entity& modal(engine::Entity& root, const std::string& title, engine::Ve
 // over everything that catches the pointer, a panel of `size` in the middle with the title, the message
 // and the buttons in a row along its bottom. It owns the focus while shown. Returns the panel.
 engine::Entity& dialog(engine::Entity& root, const std::string& title, const std::string& message,
-                       const std::vector<ButtonSpec>& buttons, engine::Vec2 size = {1100, 600});
+                       const std::vector<ButtonDef>& buttons, engine::Vec2 size = {1100, 600});
 
 }  // namespace game::menu
