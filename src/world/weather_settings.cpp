@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_error.h"
 #include "platform/engine/inspector.h"
+#include "platform/engine/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/material_codec.h"
 #include "platform/render/render_settings.h"
