@@ -70,7 +70,7 @@ Entity& road(Entity& root, const WorldTerrain& terrain) {
                 const float pitch = -std::atan2(hb - ha, length) * 57.29578f;
                 const float yaw = std::atan2(dx, dz) * 57.29578f;
                 parts.push_back({plane, {(ax + bx) / 2, (ha + hb) / 2 + kRutLift, (az + bz) / 2},
-                                 engine::Quat::fromEuler({pitch, yaw, 0}), {kRutWidth, 1, length + 0.4f},
+                                 engine::Quat::fromEuler({pitch, yaw, 0}), {kRutWidth, 1, length + 0.8f},
                                  Color::white()});
             }
         }
@@ -129,12 +129,12 @@ void seasons(Entity& root, const WorldTerrain& terrain, Entity& snow) {
     else s.trees = root.engine().createEntity("Trees", &root.transform());
     collect(root, "Rocks", s.rocks);
     collect(root, "Buildings", s.houses);
-    s.groundSnowMaterial = paint("GroundSnow", {0.78f, 0.82f, 0.90f}, {0.30f, 0.31f, 0.35f});
-    s.roadSnowMaterial = paint("RoadSnow", {0.50f, 0.48f, 0.47f});
+    s.groundSnowMaterial = paint("GroundSnow", {0.50f, 0.52f, 0.58f}, {0.50f, 0.52f, 0.57f});
+    s.roadSnowMaterial = paint("RoadSnow", {0.64f, 0.63f, 0.64f}, {0.06f, 0.06f, 0.07f});
     s.rockSnowMaterial = paint("RockSnow", {1.25f, 1.30f, 1.40f}, {0.08f, 0.08f, 0.10f});
     s.houseSnowMaterial = paint("HouseSnow", {1.0f, 1.0f, 1.05f}, {0.05f, 0.05f, 0.07f});
     s.garageGroundSnowMaterial = paint("GarageGroundSnow", {0.86f, 0.88f, 0.93f}, {0.08f, 0.08f, 0.1f});
-    s.groundDesertMaterial = paint("GroundDesert", {1.30f, 1.02f, 0.66f}, {0.10f, 0.06f, 0.0f});
+    s.groundDesertMaterial = paint("GroundDesert", {1.12f, 0.98f, 0.74f}, {0.10f, 0.07f, 0.02f});
     s.roadDesertMaterial = paint("RoadDesert", {0.62f, 0.48f, 0.32f});
     s.rockDesertMaterial = paint("RockDesert", {1.45f, 1.05f, 0.72f});
     s.houseDesertMaterial = paint("HouseDesert", {1.12f, 0.98f, 0.80f});
@@ -186,8 +186,8 @@ void WorldDressing::dress(Entity& root, const WorldTerrain& terrain, const Skies
     Entity& snow = effect(weather, "SnowParticles", engine::ParticleKind::Snow, 2400);
     Entity& rain = effect(weather, "RainingParticles", engine::ParticleKind::Rain, 6000);
     weatherLight(rain, root, {0.62f, 0.64f, 0.70f}, 0.45f);
-    Entity& dust = effect(weather, "Duststrom", engine::ParticleKind::DustStorm, 70);
-    weatherLight(dust, root, {1.0f, 0.86f, 0.66f}, 0.72f);
+    Entity& dust = effect(weather, "Duststrom", engine::ParticleKind::DustStorm, 40);
+    weatherLight(dust, root, {1.0f, 0.9f, 0.76f}, 0.8f);
 
     seasons(root, terrain, snow);
     auto& w = root.addComponent<WeatherSettings>();

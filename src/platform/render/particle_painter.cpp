@@ -24,7 +24,7 @@ Look lookOf(ParticleKind kind) {
         case ParticleKind::Rain: return {{0.72f, 0.78f, 0.88f, 0.55f}, 0};
         case ParticleKind::Snow: return {{1, 1, 1, 0.9f}, 0.08f};
         case ParticleKind::Dust: return {{0.55f, 0.45f, 0.33f, 0.5f}, 0.9f};
-        case ParticleKind::DustStorm: return {{0.62f, 0.47f, 0.30f, 0.16f}, 7};
+        case ParticleKind::DustStorm: return {{0.66f, 0.52f, 0.36f, 0.13f}, 7};
     }
     return {{1, 1, 1, 1}, 0};
 }

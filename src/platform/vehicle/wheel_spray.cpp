@@ -90,8 +90,10 @@ void WheelSpray::follow(Wheel& wheel, bool contact, float slip, GroundSurface gr
     TyreMarks& marks = *wheel.marks;
     const double now = engine().clock().time();
     marks.fade(now);
-    if (contact && (sliding || (churning && ground != GroundSurface::Grass)))
-        marks.mark(foot, transform().right() * kTreadHalfWidth, std::max(slip, churning ? 0.6f : 0.0f), now);
+    // Soft ground keeps the tread's print; firm ground only shows where the tyre slid.
+    const bool prints = speedKmh > kChurning && (loose(ground) || ground == GroundSurface::Dirt);
+    if (contact && (sliding || prints))
+        marks.mark(foot, transform().right() * kTreadHalfWidth, std::max(slip, prints ? (loose(ground) ? 0.7f : 0.35f) : 0.0f), now);
     else
         marks.lift();
 }
