@@ -94,7 +94,7 @@ Entity& garageGround(Entity& root, const WorldTerrain& terrain) {
 
 Entity& effect(Entity& weather, const std::string& name, engine::ParticleKind kind, float rate) {
     Entity& e = weather.engine().createEntity(name, &weather.transform());
-    e.transform().setLocalScale({1.6f, 1, 1.6f});
+    e.transform().setLocalScale({1.2f, 1, 1.2f});
     auto& emitter = e.addComponent<engine::ParticleEmitter>();
     emitter.setKind(kind);
     emitter.setEmissionRate(rate);
@@ -183,8 +183,8 @@ WorldDressing::Skies WorldDressing::skies() {
 
 void WorldDressing::dress(Entity& root, const WorldTerrain& terrain, const Skies& skies) {
     Entity& weather = root.engine().createEntity("Weather", &root.transform());
-    Entity& snow = effect(weather, "SnowParticles", engine::ParticleKind::Snow, 2400);
-    Entity& rain = effect(weather, "RainingParticles", engine::ParticleKind::Rain, 6000);
+    Entity& snow = effect(weather, "SnowParticles", engine::ParticleKind::Snow, 1100);
+    Entity& rain = effect(weather, "RainingParticles", engine::ParticleKind::Rain, 2000);
     weatherLight(rain, root, {0.62f, 0.64f, 0.70f}, 0.45f);
     Entity& dust = effect(weather, "Duststrom", engine::ParticleKind::DustStorm, 40);
     weatherLight(dust, root, {1.0f, 0.9f, 0.76f}, 0.8f);
