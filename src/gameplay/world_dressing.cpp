@@ -186,7 +186,7 @@ void WorldDressing::dress(Entity& root, const WorldTerrain& terrain, const Skies
     Entity& snow = effect(weather, "SnowParticles", engine::ParticleKind::Snow, 1100);
     Entity& rain = effect(weather, "RainingParticles", engine::ParticleKind::Rain, 2000);
     weatherLight(rain, root, {0.62f, 0.64f, 0.70f}, 0.45f);
-    Entity& dust = effect(weather, "Duststrom", engine::ParticleKind::DustStorm, 40);
+    Entity& dust = effect(weather, "Duststrom", engine::ParticleKind::DustStorm, 90);
     weatherLight(dust, root, {1.0f, 0.9f, 0.76f}, 0.8f);
 
     seasons(root, terrain, snow);
