@@ -10,6 +10,7 @@
 #include "gameplay/world_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/quat.h"
+#include "platform/engine/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
@@ -31,6 +32,7 @@ using MaterialRef = std::shared_ptr<engine::Material>;
 constexpr float kRutPiece = 4;    // metres of road each flat piece of a rut covers
 constexpr float kRutLift = 0.1f;  // over the ground, so that the terrain between grid points stays under
 constexpr float kRutWidth = 1.1f;
+constexpr float kFogStart = 20, kFogEnd = 230;  // metres
 
 // Emission lifts a surface towards a colour whatever the light: frost and snow lie pale even in shade.
 MaterialRef paint(const std::string& name, Color color, Color emission = Color::black()) {
@@ -167,6 +169,13 @@ engine::EntityTemplate fir() {
             }};
 }
 
+// The fog the foggy weathers switch on: close enough to read as fog, not as distance.
+void foggyWeather(engine::RenderSettings& settings) {
+    settings.fogMode = engine::FogMode::Linear;
+    settings.fogStart = kFogStart;
+    settings.fogEnd = kFogEnd;
+}
+
 }  // namespace
 
 WorldDressing::Skies WorldDressing::skies() {
@@ -182,6 +191,7 @@ WorldDressing::Skies WorldDressing::skies() {
 }
 
 void WorldDressing::dress(Entity& root, const WorldTerrain& terrain, const Skies& skies) {
+    foggyWeather(root.scene().settings<engine::RenderSettings>());
     Entity& weather = root.engine().createEntity("Weather", &root.transform());
     Entity& snow = effect(weather, "SnowParticles", engine::ParticleKind::Snow, 1100);
     Entity& rain = effect(weather, "RainingParticles", engine::ParticleKind::Rain, 2000);
