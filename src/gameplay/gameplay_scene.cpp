@@ -10,12 +10,14 @@
 #include "gameplay/gameplay_key_disabler.h"
 #include "gameplay/hud_builder.h"
 #include "gameplay/intro_tour_skip.h"
+#include "gameplay/outro_set_builder.h"
 #include "gameplay/rear_view_camera.h"
 #include "gameplay/screens_builder.h"
 #include "gameplay/timer.h"
 #include "gameplay/ui_kit.h"
 #include "gameplay/world_builder.h"
 #include "gameplay/world_courses.h"
+#include "menus/level_menu_parts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controls_builder.h"
+#include "world/car_control.h"
 #include "world/fade_inand_fade_out.h"
 #include "world/game_clips.h"
 
@@ -164,6 +167,16 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
     return roots;
 }
 
+// The driving scene's worlds wear the stored season and weather.
+engine::EntityTemplate dressed(engine::EntityTemplate world, const GameplaySceneParts::World& parts) {
+    if (!parts.dress) return world;
+    world.build = [inner = std::move(world.build), dress = parts.dress](Entity& root) {
+        if (inner) inner(root);
+        dress(root);
+    };
+    return world;
+}
+
 void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
     const ContentPose parked = b.content.parkedVehicle;
     const float parkedGround = b.highestGround(parked.position.x, parked.position.z);
@@ -173,6 +186,7 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
                  car.setTag("PlayerCar");
                  car.transform().setPosition(parked.position + engine::Vec3{0, parkedGround, 0});
                  car.transform().setEulerAngles(parked.euler);
+                 car.addComponent<CarControl>();  // ahead of the car controller that fill adds
                  fill(car, v);
              }});
     // The open country's courses hang under the shared level roots; its world brings them out.
@@ -182,9 +196,9 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
         auto& switcher = root.addComponent<WorldCourses>();
         for (const Ref<Entity>& course : courses) switcher.courses.push_back(course);
     };
-    c.BiggerEnvironment = openCountry;
-    c.SmallRacingTrackEnvironment = b.worlds[1].world;
-    c.TerrainEnviroment = b.worlds[2].world;
+    c.BiggerEnvironment = dressed(openCountry, b.worlds[0]);
+    c.SmallRacingTrackEnvironment = dressed(b.worlds[1].world, b.worlds[1]);
+    c.TerrainEnviroment = dressed(b.worlds[2].world, b.worlds[2]);
 }
 
 Ref<Entity> sound(Build& b, Entity& parent, const char* name, std::shared_ptr<engine::AudioClip> clip) {
@@ -232,18 +246,13 @@ void buildLaterParts(Build& b, GameController& c) {
     hint.addComponent<engine::Canvas>(6);
     ui::label(hint, "Label", {{0.5f, 0}, {0.5f, 0}, {0, 230}, {420, 50}, {0.5f, 0}}, "Space  skip the tour", 30);
     c.AnimationCamera = tour;
-    Entity& outro = b.entity("OutroSet", nullptr, false);
-    c.LevelEndScene = outro;
-    // The outro's own view, since the follow camera goes off with the live vehicle.
-    Entity& outroView = b.entity("OutroCamera", &outro);
-    outroView.addComponent<engine::Camera>().setFarClip(900);
-    outroView.transform().setLocalPosition({0, 4, -10});
-    outroView.transform().setLocalEulerAngles({15, 0, 0});
+    const OutroSetBuilder::Set outro = OutroSetBuilder::build(b.scene, b.parts.vehicleModel, kVehicles);
+    c.LevelEndScene = outro.root;
+    for (const Ref<Entity>& dummy : outro.dummyCars) c.EndingSceneDummyCars.push_back(dummy);
     HudBuilder::Cabin cabin = HudBuilder::buildCabin(*c.TorvexCanvas, c, kVehicles);
     Entity& views = b.entity("CabinViews");
     for (int v = 0; v < kVehicles; ++v) {
         const std::string n = std::to_string(v);
-        c.EndingSceneDummyCars.push_back(b.entity("DummyCar" + n, &outro, false));
         Entity& rear = b.entity("RearCamera" + n, &views, false);
         auto& camera = rear.addComponent<engine::Camera>();
         camera.setRenderTarget("RearView" + n);
@@ -313,6 +322,8 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     c.CharacterController = screens.characterControllerScreen;
     buttons.pauseScreen = screens.pauseScreen;
     hud.hud->resultScreens = {screens.gameCompleteScreen, screens.gameFailedScreen};
+    placeLevelMenuParts(scene, *screens.pauseScreen,
+                        {screens.objectiveScreen, screens.pauseScreen, screens.gameCompleteScreen, screens.gameFailedScreen});
 
     c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
     c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());
@@ -323,11 +334,15 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
 }
 
 void registerGameplayScene(engine::Engine& engine, GameplaySceneParts parts) {
-    engine.scenes().add(kGameplayScene, [&engine, parts = std::move(parts)](engine::Scene& scene) {
-        if (!engine.services().has<LevelContent>())
-            throw engine::EngineError("GamePlay: the engine has no LevelContent to set the levels up from");
-        buildGameplayScene(engine, scene, engine.services().get<LevelContent>(), parts);
-    });
+    engine::ScenePreparer prepare = parts.prepare;
+    engine.scenes().add(
+        kGameplayScene,
+        [&engine, parts = std::move(parts)](engine::Scene& scene) {
+            if (!engine.services().has<LevelContent>())
+                throw engine::EngineError("GamePlay: the engine has no LevelContent to set the levels up from");
+            buildGameplayScene(engine, scene, engine.services().get<LevelContent>(), parts);
+        },
+        std::move(prepare));
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@ class GameplayScene(SessionTest):
     def setUp(self):
         # The ad facade switches the log off on its first frame; the scene's error lines are read from it.
         self.session = DriverSession(self.binary, "--keep-log")
+        self.without_app_open_ads()
         self.ok("until", scene="MainMenu", max_seconds=3)
+        self.ok("frames", n=1)  # the menu's first frame, which resets the mode, before the tests choose one
 
     # --- helpers -------------------------------------------------------------------------------------
 
@@ -77,7 +79,7 @@ class GameplayScene(SessionTest):
     # --- the level an empty store plays --------------------------------------------------------------
 
     def test_an_empty_store_plays_the_first_level_of_the_open_country_in_the_first_vehicle_with_the_arrows(self):
-        self.assertIs(self.ok("click", path="Canvas/PlayButton")["clicked"], True)
+        self.ok("call", script="MainMenuButtonHandler", op="startButtonPressed", args=["GamePlay"])
         self.assertGreater(self.arrive(), 12)
         self.assertEqual(self.get("GameController", "currentLevelNo"), 0)
         car = self.vehicle()
@@ -167,7 +169,7 @@ class GameplayScene(SessionTest):
 
     # --- outcomes and the ways out ---------------------------------------------------------------------
 
-    def test_a_completed_chain_pays_500_and_shows_the_completion_screen_1_5_s_later_behind_a_slowed_clock(self):
+    def test_a_completed_chain_pays_500_plays_the_outro_and_then_shows_the_completion_screen_behind_a_slowed_clock(self):
         self.enter()
         car = self.vehicle()["path"]
         passed = []
@@ -177,12 +179,15 @@ class GameplayScene(SessionTest):
             self.ok("frames", n=1)
             passed.append(link)
         self.assertEqual(len(passed), 3)
-        # The last link completes the level a second after it is passed; the screen follows 1.5 s later.
+        # The last link completes the level a second after it is passed; a second of black later the outro
+        # set is up, and the screen follows 4 s after that.
         self.assertEqual(self.ok("prefs.get", key="TotalCoins")["exists"], False)
         self.ok("advance", seconds=1.05)
         self.assertEqual(self.ok("prefs.get", key="TotalCoins")["value"], 500)
-        self.assertIs(self.active("Screens/LevelCompleteScreen"), False)
-        self.ok("advance", seconds=1.35)
+        self.assertIs(self.active("OutroSet"), False)
+        self.ok("advance", seconds=1.0)
+        self.assertIs(self.active("OutroSet"), True)
+        self.ok("advance", seconds=3.85)
         self.assertIs(self.active("Screens/LevelCompleteScreen"), False)
         self.ok("advance", seconds=0.15)
         self.assertIs(self.active("Screens/LevelCompleteScreen"), True)

@@ -36,7 +36,7 @@ constexpr float kStreakSeconds = 0.05f;
 // Pixels across the biggest point: a storm's clouds near the view are large, but each costs its area.
 constexpr float kLargestCloud = 128, kLargestFlake = 24;
 // Clouds out at once for a storm's veil to be at its thickest.
-constexpr float kThickStorm = 150;
+constexpr float kThickStorm = 80;
 
 // Dust fades as it settles; a storm's clouds fade in and out, so that none pops up or vanishes.
 float alphaOf(ParticleKind kind, const ParticleSimulation::Particle& p) {
