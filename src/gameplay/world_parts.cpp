@@ -7,6 +7,7 @@
 #include "gameplay/course_builder.h"
 #include "gameplay/terrain_builder.h"
 #include "gameplay/world_builder.h"
+#include "gameplay/world_dressing.h"
 
 namespace game {
 
@@ -42,11 +43,15 @@ private:
 
 void addWorldParts(GameplaySceneParts& parts, const LevelContent& content) {
     auto terrains = std::make_shared<Terrains>(content);
+    auto skies = std::make_shared<const WorldDressing::Skies>(WorldDressing::skies());
     parts.prepare = [terrains] { terrains->start(); };
-    parts.world = [terrains, &content](int levelSet, const WorldRecipe&) {
+    parts.world = [terrains, skies, &content](int levelSet, const WorldRecipe&) {
         std::shared_ptr<const WorldTerrain> terrain = terrains->get(levelSet);
         return GameplaySceneParts::World{WorldBuilder::environment(content.sets[levelSet], terrain),
-                                         [terrain](float x, float z) { return terrain->groundAt(x, z); }};
+                                         [terrain](float x, float z) { return terrain->groundAt(x, z); },
+                                         [terrain, skies](engine::Entity& root) {
+                                             WorldDressing::dress(root, *terrain, *skies);
+                                         }};
     };
     parts.course = [terrains, &content](engine::Entity& root, const LevelCourse& course,
                                         const GameplaySceneParts::CourseContext& context) {

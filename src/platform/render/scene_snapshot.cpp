@@ -9,6 +9,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/tyre_marks.h"
 #include "platform/render/render_settings.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ void gather(Component& component, const DrawnPlacement& drawn, SceneSnapshot& ou
         if (renderer->enabled() && renderer->mesh()) out.meshes.push_back(placed(*renderer, drawn));
     } else if (auto* emitter = dynamic_cast<ParticleEmitter*>(&component)) {
         out.emitters.push_back({emitter, toGlm(drawn.position(emitter->transform()))});
+    } else if (auto* marks = dynamic_cast<TyreMarks*>(&component)) {
+        if (!marks->points().empty()) out.tyreMarks.push_back(marks);
     } else if (auto* light = dynamic_cast<Light*>(&component)) {
         if (light->enabled() && light->kind() == LightKind::Directional &&
             (!out.sun || light->intensity() > out.sun->intensity()))

@@ -1,6 +1,6 @@
 #pragma once
 // What the loaded scenes hold for drawing this frame, gathered in one walk over the active entities:
-// the enabled cameras in the order they draw, the meshes, the particle emitters, the sun, and the active
+// the enabled cameras in the order they draw, the meshes, the particle emitters, the tyre marks, the sun, and the active
 // scene's render settings. Cameras, meshes and emitters come with their places as drawn (see
 // DrawnPlacement): a body that physics moves, and what rides on it, between its last two steps.
 #include <glm/glm.hpp>
@@ -13,6 +13,7 @@ class Engine;
 class Light;
 class MeshRenderer;
 class ParticleEmitter;
+class TyreMarks;
 struct RenderSettings;
 
 struct SceneSnapshot {
@@ -37,6 +38,7 @@ struct SceneSnapshot {
     std::vector<CameraItem> cameras;
     std::vector<MeshItem> meshes;
     std::vector<EmitterItem> emitters;
+    std::vector<const TyreMarks*> tyreMarks;
     const Light* sun = nullptr;  // the strongest enabled directional light
     RenderSettings* settings = nullptr;
 
