@@ -39,14 +39,14 @@ std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engi
     if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
     if (options.dataDir)
         return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::pathInDataDir(*options.dataDir), log);
-    // Every driver session starts as a fresh install.
-    if (options.drive) return std::make_unique<engine::MemoryPrefsStore>();
+    // Every driver session and autopilot run starts as a fresh install.
+    if (options.scripted()) return std::make_unique<engine::MemoryPrefsStore>();
     return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::defaultPath(), log);
 }
 
 std::unique_ptr<engine::AudioBackend> openAudio(const LaunchOptions& options, engine::Log& log) {
     // The driver's voices must end by the frames' time, not the sound card's, for its replies to repeat.
-    if (options.headless || options.drive) return std::make_unique<engine::SilentAudioBackend>();
+    if (options.headless || options.scripted()) return std::make_unique<engine::SilentAudioBackend>();
     if (auto mixer = engine::MixerAudioBackend::open(log)) return mixer;
     return std::make_unique<engine::SilentAudioBackend>();
 }
@@ -85,7 +85,7 @@ GameApp::GameApp(LaunchOptions options)
       levels_(game::LevelContent::load(*options_.contentDir)),
       physics_(std::make_unique<engine::PhysicsWorld>(engine_)),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
-              options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
+              options_.scripted() ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
       ui_(engine_),
       ads_(engine_, device_.reachability, adOptions(options_, settings_)),
       houseAds_(ads_, engine_.clock()) {
@@ -95,7 +95,7 @@ GameApp::GameApp(LaunchOptions options)
     prefs_ = openPrefs(options_, engine_.log());
     notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());
     device_.random.setSeed(options_.seed);
-    if (options_.drive) device_.clock.setManual(kDriverLocalTime);
+    if (options_.scripted()) device_.clock.setManual(kDriverLocalTime);
     provideServices();
 }
 
@@ -114,7 +114,7 @@ std::unique_ptr<engine::Presenter> GameApp::openWindow() {
     engine::WindowOptions window;
     window.title = settings_.app.productName;
     window.fullscreen = options_.fullscreen;
-    auto control = options_.drive ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
+    auto control = options_.scripted() ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
     return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep});
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/autopilot.h"
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "frame/build_settings.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     // The driver reads and writes through iostreams only; unsynchronised they are several times faster.
     std::ios::sync_with_stdio(false);
     try {
+        if (outcome.options->autoplay) return app::Autopilot::run(*outcome.options, std::cout);
         app::GameApp game(*outcome.options);
         return game.run(std::cin, std::cout);
     } catch (const engine::NoDisplayError& e) {
