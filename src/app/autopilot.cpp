@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -139,6 +140,11 @@ Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
         const PilotControls controls = pilot.steer(view, dt);
         hands.hold(controls.horizontal, controls.vertical);
         for (const std::string& key : controls.taps) hands.tap(key);
+        if (std::getenv("AP_TRACE") && app.engine().clock().frame() % 120 == 0)
+            std::fprintf(stderr, "t=%.0f phase=%d pos=(%.0f,%.0f,%.0f) hd=%.0f kmh=%.0f up=%.2f tgt=%s (%.0f,%.0f) gate=%d getin=%d v=%.1f h=%.1f\n", played,
+                         int(view.phase), view.position.x, view.position.y, view.position.z, view.heading, view.forwardKmh, view.uprightness,
+                         view.target ? "yes" : "no", view.target ? view.target->x : 0, view.target ? view.target->z : 0, view.targetIsGate, view.getInShown,
+                         controls.vertical, controls.horizontal);
         if (view.phase != PilotView::Phase::Over) last = std::move(view);
         app.step(dt);
         if (app.presenter()) paceToRealTime(next);

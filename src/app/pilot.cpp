@@ -15,9 +15,15 @@ constexpr float kLookAhead = 30;       // metres of way that must be clear
 constexpr float kHeadingStep = 10;     // degrees between the ways tried
 constexpr int kHeadingSteps = 8;       // each side
 constexpr float kTopSpeed = 75;        // km/h on a clear straight way
-constexpr float kTurnSpeed = 14;       // km/h with the target beside or behind
+constexpr float kTurnSpeed = 9;        // km/h with the target beside or behind
+constexpr float kSpeedGain = 0.12f;    // pedal per km/h off the wanted speed
+constexpr float kTooCloseToTurn = 14;  // metres
 constexpr double kStuckAfter = 1.5;    // seconds of throttle without moving
 constexpr double kBackOutFor = 2.2;
+constexpr float kGateApproach = 9;     // metres in front of a gate to line up on
+constexpr float kGateBeyond = 12;
+constexpr float kGateLinedUp = 3;
+constexpr float kGateHalfWidth = 4;
 
 float wrap(float degrees) { return std::remainder(degrees, 360.0f); }
 
@@ -86,8 +92,9 @@ PilotControls Pilot::drive(const PilotView& view, double seconds) {
         out.vertical = view.forwardKmh > 1 ? -0.5f : 0;
         return out;
     }
-    const float distance = flatDistance(view.position, *view.target);
-    const float bearing = bearingTo(view.position, *view.target);
+    const Vec3 aim = view.targetIsGate ? throughGate(view) : *view.target;
+    const float distance = flatDistance(view.position, aim);
+    const float bearing = bearingTo(view.position, aim);
     if (backingFor_ > 0) {
         backingFor_ -= seconds;
         out.vertical = -1;
@@ -101,12 +108,32 @@ PilotControls Pilot::drive(const PilotView& view, double seconds) {
     }
     const float turn = wrap(chosenHeading_ - view.heading);
     out.horizontal = std::clamp(turn / 30, -1.0f, 1.0f);
+    if (distance < kTooCloseToTurn && std::fabs(turn) > 100 && std::fabs(view.forwardKmh) < 15) {
+        // Right beside or behind it: the turning circle would carry it round and round. Back away instead,
+        // the wheel turned so that the nose swings towards it.
+        backOut(turn >= 0 ? -1.0f : 1.0f, kBackOutFor * 0.8);
+        return out;
+    }
     const float wanted = wantedSpeed(view, turn, distance);
-    if (view.forwardKmh < wanted - 3) out.vertical = 1;
-    else if (view.forwardKmh > wanted + 8) out.vertical = -0.6f;
-    else out.vertical = 0.3f;
+    out.vertical = std::clamp((wanted - view.forwardKmh) * kSpeedGain, -0.8f, 1.0f);
+    // A little throttle held keeps the speed rather than coasting down on rough ground.
+    if (out.vertical > -0.1f) out.vertical = std::max(out.vertical, 0.2f);
     watchStuck(view, out.vertical, wrap(bearing - view.heading), seconds);
     return out;
+}
+
+// A gate is driven through straight: the point aimed at runs along the gate's axis, from in front of the
+// gate on the near side while the vehicle is still off to one side, to beyond it once it is lined up.
+Vec3 Pilot::throughGate(const PilotView& view) const {
+    const Vec3 gate = *view.target;
+    Vec3 facing{view.gateFacing.x, 0, view.gateFacing.z};
+    facing = facing.normalized();
+    const Vec3 off = view.position - gate;
+    const float along = Vec3::dot(off, facing);
+    const float across = std::fabs(Vec3::dot(off, Vec3{facing.z, 0, -facing.x}));
+    const float side = along >= 0 ? 1.0f : -1.0f;
+    if (std::fabs(along) < kGateLinedUp || across < kGateHalfWidth * 0.6f) return gate - facing * side * kGateBeyond;
+    return gate + facing * side * std::clamp(std::fabs(along) * 0.5f, 0.0f, kGateApproach);
 }
 
 // The way nearest the target's bearing that is clear of solid things and keep-outs, trying both sides
@@ -163,8 +190,12 @@ void Pilot::watchStuck(const PilotView& view, float throttle, float turn, double
     stuckInARow_ = sinceLastStuck_ < 15 ? stuckInARow_ + 1 : 0;
     sinceLastStuck_ = 0;
     const float away = turn >= 0 ? -1.0f : 1.0f;
-    backingSteer_ = stuckInARow_ % 2 == 0 ? away : -away;
-    backingFor_ = kBackOutFor;
+    backOut(stuckInARow_ % 2 == 0 ? away : -away, kBackOutFor);
+}
+
+void Pilot::backOut(float steer, double seconds) {
+    backingSteer_ = steer;
+    backingFor_ = seconds;
 }
 
 }  // namespace app

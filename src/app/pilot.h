@@ -23,10 +23,12 @@ public:
 private:
     PilotControls walk(const PilotView& view);
     PilotControls drive(const PilotView& view, double seconds);
+    engine::Vec3 throughGate(const PilotView& view) const;
     float chooseHeading(const PilotView& view, float bearing, float distance);
     bool blockedByKeepout(const PilotView& view, float heading, float reach) const;
     float wantedSpeed(const PilotView& view, float turn, float distance) const;
     bool tapNow(double seconds, double every);
+    void backOut(float steer, double seconds);
     void watchStuck(const PilotView& view, float throttle, float turn, double seconds);
 
     double sinceTap_ = 1e9;

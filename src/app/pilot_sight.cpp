@@ -21,6 +21,9 @@ constexpr float kEyeHeight = 1.1f;  // above the wheels' ground, clear of small 
 constexpr float kBodyRadius = 1.1f;
 constexpr float kAnimalRadius = 5;   // an animal walks about; give it room
 constexpr float kHazardMargin = 3;
+constexpr float kGradeStep = 4;    // metres between feels of the ground ahead
+constexpr float kFeelFrom = 40;    // metres above and below where it stands
+constexpr float kSteepest = 0.36f;  // rise per metre that the vehicles climb from a slow start
 
 bool shown(const engine::Ref<Entity>& e) { return e && e->activeInHierarchy(); }
 
@@ -109,6 +112,7 @@ void PilotSight::aimAt(PilotView& view) {
     }
     if (!target) target = nearestLive(goals_, view.position);
     if (target) view.target = target->transform().position();
+    if (view.targetIsGate) view.gateFacing = target->transform().forward();
 }
 
 void PilotSight::keepouts(PilotView& view) const {
@@ -126,9 +130,23 @@ float PilotSight::clearance(Vec3 from, const Entity* self, float heading, float 
     filter.triggers = engine::TriggerHits::Skip;
     filter.ignore = self;
     const auto hit = physics->sphereCast(from + Vec3{0, kEyeHeight, 0}, kBodyRadius, direction, reach, filter);
-    // Ground rising ahead is a slope to drive up, not a wall.
-    if (!hit || hit->normal.y > 0.55f) return reach;
-    return hit->distance;
+    // Ground rising ahead is a slope to drive up, not a wall, unless it is too steep to climb.
+    const float solid = !hit || hit->normal.y > 0.55f ? reach : hit->distance;
+    return std::min(solid, climbable(*physics, from, direction, solid, filter));
+}
+
+// How far along `direction` the ground stays gentle enough to drive up, felt for every few metres.
+float PilotSight::climbable(const engine::Physics& physics, Vec3 from, Vec3 direction, float reach,
+                            const engine::QueryFilter& filter) const {
+    float last = from.y;
+    for (float along = kGradeStep; along <= reach; along += kGradeStep) {
+        const Vec3 above = from + direction * along + Vec3{0, kFeelFrom, 0};
+        const auto ground = physics.raycast(above, {0, -1, 0}, 2 * kFeelFrom, filter);
+        if (!ground) continue;
+        if (ground->point.y - last > kSteepest * kGradeStep) return along - kGradeStep;
+        last = ground->point.y;
+    }
+    return reach;
 }
 
 }  // namespace app

@@ -11,6 +11,8 @@
 namespace engine {
 class Engine;
 class Entity;
+class Physics;
+struct QueryFilter;
 }  // namespace engine
 
 namespace app {
@@ -31,6 +33,8 @@ private:
     void aimAt(PilotView& view);
     void keepouts(PilotView& view) const;
     float clearance(engine::Vec3 from, const engine::Entity* self, float heading, float reach) const;
+    float climbable(const engine::Physics& physics, engine::Vec3 from, engine::Vec3 direction, float reach,
+                    const engine::QueryFilter& filter) const;
     engine::Entity* nearestLive(const std::vector<Marker>& markers, engine::Vec3 from) const;
 
     engine::Engine& engine_;

@@ -26,6 +26,7 @@ struct PilotView {
     float uprightness = 1;   // 1 on its wheels, 0 on its side, -1 on its roof
     std::optional<engine::Vec3> target;  // where to go next: a gate, a pickup, the goal, the vehicle
     bool targetIsGate = false;
+    engine::Vec3 gateFacing;              // the way through the gate, on the ground plane
     bool getInShown = false;             // the get-in button is on screen
     std::vector<Keepout> keepouts;       // danger zones and animals' walks
     // How far the way is clear along a heading (degrees) from where it stands, up to `reach` metres.
