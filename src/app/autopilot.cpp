@@ -20,6 +20,7 @@
 #include "gameplay/timer.h"
 #include "platform/render/no_display_error.h"
 #include "platform/ui/text.h"
+#include "platform/physics/physics.h"
 
 namespace app {
 
@@ -145,6 +146,13 @@ Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
                          int(view.phase), view.position.x, view.position.y, view.position.z, view.heading, view.forwardKmh, view.uprightness,
                          view.target ? "yes" : "no", view.target ? view.target->x : 0, view.target ? view.target->z : 0, view.targetIsGate, view.getInShown,
                          controls.vertical, controls.horizontal);
+        if (std::getenv("AP_TRACE") && app.engine().clock().frame() % 120 == 0 && view.phase == PilotView::Phase::Driving) {
+            auto& ph = app.engine().services().get<engine::Physics>();
+            const float r = view.heading / 57.29578f;
+            engine::QueryFilter f; f.triggers = engine::TriggerHits::Skip; f.ignore = game::GameController::Instance->currentVehicle.get();
+            auto hit = ph.sphereCast(view.position + engine::Vec3{0, 1.1f, 0}, 1.1f, {std::sin(r), 0, std::cos(r)}, 8, f);
+            if (hit) std::fprintf(stderr, "   ahead: %s/%s at %.1f n.y=%.2f\n", hit->entity ? hit->entity->name().c_str() : "?", hit->entity ? hit->entity->tag().c_str() : "?", hit->distance, hit->normal.y);
+        }
         if (view.phase != PilotView::Phase::Over) last = std::move(view);
         app.step(dt);
         if (app.presenter()) paceToRealTime(next);

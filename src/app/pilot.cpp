@@ -17,7 +17,7 @@ constexpr int kHeadingSteps = 8;       // each side
 constexpr float kTopSpeed = 75;        // km/h on a clear straight way
 constexpr float kTurnSpeed = 9;        // km/h with the target beside or behind
 constexpr float kSpeedGain = 0.12f;    // pedal per km/h off the wanted speed
-constexpr float kTooCloseToTurn = 14;  // metres
+constexpr float kTooCloseToTurn = 18;  // metres
 constexpr double kStuckAfter = 1.5;    // seconds of throttle without moving
 constexpr double kBackOutFor = 2.2;
 constexpr float kGateApproach = 9;     // metres in front of a gate to line up on
@@ -108,7 +108,7 @@ PilotControls Pilot::drive(const PilotView& view, double seconds) {
     }
     const float turn = wrap(chosenHeading_ - view.heading);
     out.horizontal = std::clamp(turn / 30, -1.0f, 1.0f);
-    if (distance < kTooCloseToTurn && std::fabs(turn) > 100 && std::fabs(view.forwardKmh) < 15) {
+    if (distance < kTooCloseToTurn && std::fabs(turn) > 90 && std::fabs(view.forwardKmh) < 15) {
         // Right beside or behind it: the turning circle would carry it round and round. Back away instead,
         // the wheel turned so that the nose swings towards it.
         backOut(turn >= 0 ? -1.0f : 1.0f, kBackOutFor * 0.8);

@@ -17,8 +17,8 @@ using engine::Entity;
 using engine::Vec3;
 
 constexpr float kDegrees = 57.29578f;
-constexpr float kEyeHeight = 1.1f;  // above the wheels' ground, clear of small bumps
-constexpr float kBodyRadius = 1.1f;
+constexpr float kEyeHeight = 1.9f;  // above its own origin, clear of bumps and slopes underfoot
+constexpr float kBodyRadius = 0.9f;
 constexpr float kAnimalRadius = 5;   // an animal walks about; give it room
 constexpr float kHazardMargin = 3;
 constexpr float kGradeStep = 4;    // metres between feels of the ground ahead
