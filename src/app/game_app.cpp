@@ -51,6 +51,15 @@ std::unique_ptr<engine::AudioBackend> openAudio(const LaunchOptions& options, en
     return std::make_unique<engine::SilentAudioBackend>();
 }
 
+// Best runs go beside the preferences file; a driver session or an autopilot run that names none keeps
+// them in memory, so that it leaves the player's own best runs alone.
+std::optional<std::filesystem::path> replayFolder(const LaunchOptions& options) {
+    if (options.prefsFile) return std::filesystem::absolute(*options.prefsFile).parent_path();
+    if (options.dataDir) return engine::SqlitePrefsStore::pathInDataDir(*options.dataDir).parent_path();
+    if (options.drive || options.autoplay) return std::nullopt;
+    return engine::SqlitePrefsStore::defaultPath().parent_path();
+}
+
 // Reminders go in the preferences file, so that those pending at exit are there at the next launch.
 std::unique_ptr<engine::NotificationScheduler> openNotifications(engine::PrefsStore& prefs, const engine::LocalClock& clock,
                                                                  engine::Log& log) {
@@ -94,6 +103,9 @@ GameApp::GameApp(LaunchOptions options)
     audio_ = std::make_unique<engine::AudioSystem>(openAudio(options_, engine_.log()));
     prefs_ = openPrefs(options_, engine_.log());
     notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());
+    replays_ = std::make_unique<game::ReplayLibrary>(replayFolder(options_), engine_.log());
+    replays_->readAll(game::LevelContent::kLevelSets, game::LevelContent::kLevels);
+    recorder_ = std::make_unique<RunRecorder>(engine_, *replays_);
     device_.random.setSeed(options_.seed);
     if (options_.scripted()) device_.clock.setManual(kDriverLocalTime);
     provideServices();
@@ -134,6 +146,7 @@ void GameApp::provideServices() {
     services.provide<engine::VehicleCatalog>(vehicles_);
     services.provide<game::LevelContent>(levels_);
     services.provide<game::BuildSettings>(settings_);
+    services.provide<game::ReplayLibrary>(*replays_);
 }
 
 void GameApp::boot() {

@@ -9,8 +9,10 @@
 
 #include "app/launch_options.h"
 #include "app/log_buffer.h"
+#include "app/run_recorder.h"
 #include "frame/build_settings.h"
 #include "gameplay/level_content.h"
+#include "gameplay/replay_library.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
@@ -67,6 +69,9 @@ public:
     engine::NotificationScheduler& notifications() { return *notifications_; }
     // The window and what draws into it; null in a headless run.
     engine::Presenter* presenter() { return presenter_.get(); }
+    // The best run of each level, beside the preferences; and the recorder of every run.
+    game::ReplayLibrary& replays() { return *replays_; }
+    RunRecorder& recorder() { return *recorder_; }
     // Every log line of the run, for the driver; empty outside it.
     LogBuffer& logBuffer() { return logBuffer_; }
 
@@ -93,6 +98,8 @@ private:
     std::unique_ptr<engine::Presenter> presenter_;
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::NotificationScheduler> notifications_;  // in the preferences file, when there is one
+    std::unique_ptr<game::ReplayLibrary> replays_;
+    std::unique_ptr<RunRecorder> recorder_;
     std::vector<std::string> tappedKeys_;  // waiting for the frame in which they go down
 };
 

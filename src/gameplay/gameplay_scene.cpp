@@ -7,6 +7,7 @@
 
 #include "gameplay/game_controller.h"
 #include "gameplay/game_play_button_handler.h"
+#include "gameplay/ghost_car.h"
 #include "gameplay/gameplay_key_disabler.h"
 #include "gameplay/hud_builder.h"
 #include "gameplay/intro_tour_skip.h"
@@ -261,6 +262,7 @@ void buildLaterParts(Build& b, GameController& c) {
         c.RearCameraPlanners.push_back(cabin.rearViewPlanes[v]);
     }
     for (const Ref<Entity>& indicator : cabin.driveModeIndicators) c.WheelTypeToggles.push_back(indicator);
+    b.entity("GhostCar").addComponent<GhostCar>();
     auto& horn = cabin.horn->addComponent<engine::SoundSource>();
     horn.setClip(GameClips::horn());
 }

@@ -20,6 +20,9 @@ public:
     bool keyDown(std::string_view key) const { return downThisFrame_.contains(std::string(key)); }
     bool keyUp(std::string_view key) const { return upThisFrame_.contains(std::string(key)); }
     bool key(std::string_view key) const { return held_.contains(std::string(key)); }
+    // Every key that went down, or came up, this frame: what a recording of the player's hands keeps.
+    const std::set<std::string, std::less<>>& keysDownThisFrame() const { return downThisFrame_; }
+    const std::set<std::string, std::less<>>& keysUpThisFrame() const { return upThisFrame_; }
 
     void setAxis(std::string name, float value);
     float axis(std::string_view name) const;
