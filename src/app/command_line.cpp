@@ -88,6 +88,7 @@ void define(CLI::App& cli, Flags& f) {
                          ->check(CLI::Validator([](std::string& t) { return checkLevelName(t, false); }, ""))
                          ->excludes(drive)
                          ->excludes(f.autoplayOption);
+    cli.add_flag("--ghost", f.options.ghost, "Switch the ghost car of each level's best run on (kept in the preferences)");
     f.vehicleOption = cli.add_option("--vehicle", f.vehicle, "With --autoplay: drive only this vehicle (0 is the first)")
                           ->type_name("N")
                           ->check(CLI::NonNegativeNumber)

@@ -7,6 +7,7 @@
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
 #include "gameplay/gameplay_scene.h"
+#include "gameplay/ghost_car.h"
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_parts.h"
 #include "platform/audio/mixer_audio_backend.h"
@@ -106,6 +107,7 @@ GameApp::GameApp(LaunchOptions options)
     replays_ = std::make_unique<game::ReplayLibrary>(replayFolder(options_), engine_.log());
     replays_->readAll(game::LevelContent::kLevelSets, game::LevelContent::kLevels);
     recorder_ = std::make_unique<RunRecorder>(engine_, *replays_);
+    if (options_.ghost) game::GhostCar::setOn(*prefs_, true);
     device_.random.setSeed(options_.seed);
     if (options_.scripted()) device_.clock.setManual(kDriverLocalTime);
     provideServices();

@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::optional<std::string> autoplay;  // "all" or "SET:LEVEL": the autopilot plays those levels
     std::optional<std::string> replay;    // "SET:LEVEL": the best run kept of that level is played back
     std::optional<int> vehicle;           // the autopilot drives only this one
+    bool ghost = false;                   // switch the ghost car on before playing
     std::uint32_t seed = 1;
     AdFill adFill = AdFill::All;
     double adLatency = 1;  // seconds from an ad load request to its answer

@@ -12,7 +12,7 @@
 
 namespace app {
 
-int ReplayPlayer::play(GameApp& app, const game::Replay& replay) {
+int ReplayPlayer::play(GameApp& app, const game::Replay& replay, const std::function<void()>& afterFrame) {
     app.recorder().startNextFrom(replay.seed);
     LevelLaunch::start(app, {replay.levelSet, replay.level, replay.vehicle});
     PlayerHands hands(app);
@@ -23,6 +23,7 @@ int ReplayPlayer::play(GameApp& app, const game::Replay& replay) {
         for (const std::string& key : frame.down) hands.press(key);
         hands.hold(frame.horizontal, frame.vertical);
         app.step(frame.seconds);
+        if (afterFrame) afterFrame();
     }
     const game::GameController* controller = game::GameController::Instance.get();
     return controller ? controller->levelRunTimeMs : -1;

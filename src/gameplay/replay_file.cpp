@@ -146,19 +146,21 @@ std::string ReplayFile::encode(const Replay& replay) {
 }
 
 Replay ReplayFile::decode(const std::string& text) {
+    const std::string first = text.substr(0, text.find('\n'));
+    const std::string magic = std::string(kMagic) + ' ';
+    if (first.compare(0, magic.size(), magic) != 0) throw ReplayFileError("it is not a replay of this game");
+    if (first.substr(magic.size()) != std::to_string(Replay::kVersion))
+        throw ReplayFileError("it is from another version of the game (replay version " + first.substr(magic.size()) +
+                              ", this game reads " + std::to_string(Replay::kVersion) + ")");
     const std::size_t last = text.rfind("check ");
-    if (last == std::string::npos || (last > 0 && text[last - 1] != '\n'))
+    if (last == std::string::npos || text[last - 1] != '\n')
         throw ReplayFileError("it has no check line at its end: the file was cut short");
     char expected[40];
     std::snprintf(expected, sizeof expected, "check %016" PRIx64 "\n", fnv1a(std::string_view(text).substr(0, last)));
-    Reader r(text);
-    const auto magic = r.line("mudtrack");
-    if (magic.size() != 3 || magic[1] != "replay") r.fail("this is not a replay of this game");
-    if (magic[2] != std::to_string(Replay::kVersion))
-        throw ReplayFileError("it is from another version of the game (replay version " + magic[2] + ", this game reads " +
-                              std::to_string(Replay::kVersion) + ")");
     if (text.compare(last, std::string::npos, expected) != 0)
         throw ReplayFileError("its check line does not match its contents: the file is damaged");
+    Reader r(text);
+    r.line("mudtrack");
     Replay replay;
     auto w = r.line("level");
     expectWords(r, w, 3);
