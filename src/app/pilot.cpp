@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace app {
 
@@ -20,6 +21,7 @@ constexpr float kSpeedGain = 0.12f;    // pedal per km/h off the wanted speed
 constexpr float kTooCloseToTurn = 18;  // metres
 constexpr double kStuckAfter = 1.5;    // seconds of throttle without moving
 constexpr double kBackOutFor = 2.2;
+constexpr float kGoodStretch = 12;     // metres of clear way worth taking when none is clear to the end
 constexpr float kGateApproach = 9;     // metres in front of a gate to line up on
 constexpr float kGateBeyond = 12;
 constexpr float kGateLinedUp = 3;
@@ -137,10 +139,12 @@ Vec3 Pilot::throughGate(const PilotView& view) const {
 }
 
 // The way nearest the target's bearing that is clear of solid things and keep-outs, trying both sides
-// in turn; with none clear, the one that is clear furthest.
+// in turn; with none clear all the way, the nearest clear for a good stretch, else the one clear furthest.
 float Pilot::chooseHeading(const PilotView& view, float bearing, float distance) {
     const float reach = std::clamp(distance, 4.0f, kLookAhead);
     float best = bearing, bestClear = -1;
+    std::optional<float> stretch;
+    float stretchClear = 0;
     const float firstSide = wrap(chosenHeading_ - bearing) >= 0 ? 1.0f : -1.0f;
     for (int step = 0; step <= kHeadingSteps; ++step) {
         for (float side : {firstSide, -firstSide}) {
@@ -151,9 +155,14 @@ float Pilot::chooseHeading(const PilotView& view, float bearing, float distance)
                 clearAhead_ = clear;
                 return heading;
             }
+            if (!stretch && clear >= kGoodStretch && !blockedByKeepout(view, heading, clear)) stretch = heading, stretchClear = clear;
             if (clear > bestClear) bestClear = clear, best = heading;
             if (step == 0) break;
         }
+    }
+    if (stretch) {
+        clearAhead_ = stretchClear;
+        return *stretch;
     }
     clearAhead_ = bestClear;
     return best;
@@ -165,7 +174,7 @@ bool Pilot::blockedByKeepout(const PilotView& view, float heading, float reach) 
     for (const PilotView::Keepout& k : view.keepouts) {
         // A marker inside a keep-out must be reached anyway; and one already left behind blocks nothing.
         if (view.target && flatDistance(*view.target, k.center) < k.radius) continue;
-        if (flatDistance(view.position, k.center) < k.radius) continue;
+        if (!k.moving && flatDistance(view.position, k.center) < k.radius) continue;
         if (distanceToSegment(k.center, view.position, end) < k.radius) return true;
     }
     return false;
@@ -190,7 +199,7 @@ void Pilot::watchStuck(const PilotView& view, float throttle, float turn, double
     stuckInARow_ = sinceLastStuck_ < 15 ? stuckInARow_ + 1 : 0;
     sinceLastStuck_ = 0;
     const float away = turn >= 0 ? -1.0f : 1.0f;
-    backOut(stuckInARow_ % 2 == 0 ? away : -away, kBackOutFor);
+    backOut(stuckInARow_ % 2 == 0 ? away : -away, kBackOutFor * (1 + 0.5 * std::min(stuckInARow_, 4)));
 }
 
 void Pilot::backOut(float steer, double seconds) {

@@ -19,7 +19,7 @@ using engine::Vec3;
 constexpr float kDegrees = 57.29578f;
 constexpr float kEyeHeight = 1.9f;  // above its own origin, clear of bumps and slopes underfoot
 constexpr float kBodyRadius = 0.9f;
-constexpr float kAnimalRadius = 5;   // an animal walks about; give it room
+constexpr float kAnimalRadius = 7;   // an animal walks about; give it room
 constexpr float kHazardMargin = 3;
 constexpr float kGradeStep = 4;    // metres between feels of the ground ahead
 constexpr float kFeelFrom = 40;    // metres above and below where it stands
@@ -118,7 +118,7 @@ void PilotSight::aimAt(PilotView& view) {
 void PilotSight::keepouts(PilotView& view) const {
     for (const auto* list : {&hazards_, &animals_})
         for (const Marker& m : *list)
-            if (shown(m.entity)) view.keepouts.push_back({m.entity->transform().position(), m.radius});
+            if (shown(m.entity)) view.keepouts.push_back({m.entity->transform().position(), m.radius, list == &animals_});
 }
 
 float PilotSight::clearance(Vec3 from, const Entity* self, float heading, float reach) const {

@@ -17,6 +17,7 @@ struct PilotView {
     struct Keepout {
         engine::Vec3 center;
         float radius = 0;
+        bool moving = false;  // an animal: kept clear of even from close by
     };
 
     Phase phase = Phase::Over;
