@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -20,7 +19,6 @@
 #include "gameplay/timer.h"
 #include "platform/render/no_display_error.h"
 #include "platform/ui/text.h"
-#include "platform/physics/physics.h"
 
 namespace app {
 
@@ -56,8 +54,8 @@ std::string whyFailed(const PilotView& last, const std::string& timer) {
     if (timer == "00:00" || timer == "00:00:00") return "the time ran out";
     for (const PilotView::Keepout& k : last.keepouts) {
         const float d = std::hypot(k.center.x - last.position.x, k.center.z - last.position.z);
-        if (d < k.radius - kNearHazard + 1 && k.radius > kNearAnimal) return "drove into a danger zone";
-        if (d < kNearAnimal) return "ran into an animal";
+        if (k.moving && d < kNearAnimal) return "ran into an animal";
+        if (!k.moving && d < k.radius - kNearHazard + 2) return "drove into a danger zone";
     }
     char at[64];
     std::snprintf(at, sizeof at, "the level failed at (%.0f, %.0f)", last.position.x, last.position.z);
@@ -141,18 +139,6 @@ Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
         const PilotControls controls = pilot.steer(view, dt);
         hands.hold(controls.horizontal, controls.vertical);
         for (const std::string& key : controls.taps) hands.tap(key);
-        if (std::getenv("AP_TRACE") && app.engine().clock().frame() % 120 == 0)
-            std::fprintf(stderr, "t=%.0f phase=%d pos=(%.0f,%.0f,%.0f) hd=%.0f kmh=%.0f up=%.2f tgt=%s (%.0f,%.0f) gate=%d getin=%d v=%.1f h=%.1f\n", played,
-                         int(view.phase), view.position.x, view.position.y, view.position.z, view.heading, view.forwardKmh, view.uprightness,
-                         view.target ? "yes" : "no", view.target ? view.target->x : 0, view.target ? view.target->z : 0, view.targetIsGate, view.getInShown,
-                         controls.vertical, controls.horizontal);
-        if (std::getenv("AP_TRACE") && app.engine().clock().frame() % 120 == 0 && view.phase == PilotView::Phase::Driving) {
-            auto& ph = app.engine().services().get<engine::Physics>();
-            const float r = view.heading / 57.29578f;
-            engine::QueryFilter f; f.triggers = engine::TriggerHits::Skip; f.ignore = game::GameController::Instance->currentVehicle.get();
-            auto hit = ph.sphereCast(view.position + engine::Vec3{0, 1.1f, 0}, 1.1f, {std::sin(r), 0, std::cos(r)}, 8, f);
-            if (hit) std::fprintf(stderr, "   ahead: %s/%s at %.1f n.y=%.2f\n", hit->entity ? hit->entity->name().c_str() : "?", hit->entity ? hit->entity->tag().c_str() : "?", hit->distance, hit->normal.y);
-        }
         if (view.phase != PilotView::Phase::Over) last = std::move(view);
         app.step(dt);
         if (app.presenter()) paceToRealTime(next);

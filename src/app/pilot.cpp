@@ -187,6 +187,7 @@ float Pilot::wantedSpeed(const PilotView& view, float turn, float distance) cons
     if (!view.targetIsGate) wanted = std::min(wanted, 18 + distance * 1.2f);
     // Something close ahead, or no clear way: slow to go round it.
     wanted = std::min(wanted, 12 + clearAhead_ * 2);
+
     return std::max(wanted, kTurnSpeed);
 }
 
