@@ -67,6 +67,15 @@ void paceToRealTime(std::chrono::steady_clock::time_point& next) {
     std::this_thread::sleep_until(next);
 }
 
+// The frame just drawn, once the level has run as long as --picture-at asks.
+bool takePicture(GameApp& app) {
+    const LaunchOptions& options = app.options();
+    game::GameController* c = game::GameController::Instance.get();
+    if (!options.picture || !c || c->levelSeconds() < options.pictureAt) return false;
+    app.presenter()->screenshot(*options.picture);
+    return true;
+}
+
 // With no display to watch it on, the autopilot plays headless rather than not at all.
 std::unique_ptr<GameApp> open(LaunchOptions& options) {
     try {
@@ -117,6 +126,7 @@ Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
     auto next = std::chrono::steady_clock::now();
     PilotView last;
     double completedAt = -1;
+    bool pictured = false;
     for (;;) {
         game::GameController* c = game::GameController::Instance.get();
         const double played = app.engine().clock().time() - start;
@@ -141,7 +151,11 @@ Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
         for (const std::string& key : controls.taps) hands.tap(key);
         if (view.phase != PilotView::Phase::Over) last = std::move(view);
         app.step(dt);
-        if (app.presenter()) paceToRealTime(next);
+        if (app.presenter()) {
+            if (!pictured) pictured = takePicture(app);
+            // Paced for a person to watch; a run for a picture has nobody watching.
+            if (!app.options().picture) paceToRealTime(next);
+        }
     }
 }
 

@@ -70,6 +70,8 @@ struct Flags {
     CLI::Option* autoplayOption = nullptr;
     CLI::Option* replayOption = nullptr;
     CLI::Option* vehicleOption = nullptr;
+    CLI::Option* pictureOption = nullptr;
+    std::string picture;
     CLI::Option* prefs = nullptr;
     CLI::Option* data = nullptr;
     CLI::Option* content = nullptr;
@@ -88,6 +90,14 @@ void define(CLI::App& cli, Flags& f) {
                          ->check(CLI::Validator([](std::string& t) { return checkLevelName(t, false); }, ""))
                          ->excludes(drive)
                          ->excludes(f.autoplayOption);
+    f.pictureOption = cli.add_option("--picture", f.picture, "With --autoplay in the window: save the frame at --picture-at as PNG")
+                          ->type_name("FILE")
+                          ->check(CLI::Validator(checkPath, ""))
+                          ->needs(f.autoplayOption);
+    cli.add_option("--picture-at", f.options.pictureAt, "Level seconds into the run for --picture (default 20)")
+        ->type_name("S")
+        ->check(CLI::Validator(checkLatency, ""))
+        ->needs(f.pictureOption);
     cli.add_flag("--ghost", f.options.ghost, "Switch the ghost car of each level's best run on (kept in the preferences)");
     f.vehicleOption = cli.add_option("--vehicle", f.vehicle, "With --autoplay: drive only this vehicle (0 is the first)")
                           ->type_name("N")
@@ -125,6 +135,7 @@ LaunchOptions finish(Flags& f) {
     if (f.autoplayOption->count() > 0) options.autoplay = f.autoplay;
     if (f.replayOption->count() > 0) options.replay = f.replay;
     if (f.vehicleOption->count() > 0) options.vehicle = f.vehicle;
+    if (f.pictureOption->count() > 0) options.picture = f.picture;
     options.seed = f.seed;
     options.adFill = f.adFill == "none" ? LaunchOptions::AdFill::None : LaunchOptions::AdFill::All;
     return options;

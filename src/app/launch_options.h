@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::optional<std::string> replay;    // "SET:LEVEL": the best run kept of that level is played back
     std::optional<int> vehicle;           // the autopilot drives only this one
     bool ghost = false;                   // switch the ghost car on before playing
+    std::optional<std::filesystem::path> picture;  // the autopilot's window, this many level seconds in
+    double pictureAt = 20;
     std::uint32_t seed = 1;
     AdFill adFill = AdFill::All;
     double adLatency = 1;  // seconds from an ad load request to its answer

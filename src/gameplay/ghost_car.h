@@ -16,7 +16,7 @@ namespace game {
 class GhostCar : public engine::SceneScript {
 public:
     static constexpr std::string_view kPrefKey = "GhostCar";  // int: 1 shows the ghost; absent or 0 does not
-    static constexpr float kOpacity = 0.35f;
+    static constexpr float kOpacity = 0.45f;
 
     static bool isOn(const engine::PrefsStore& prefs);
     static void setOn(engine::PrefsStore& prefs, bool on);
