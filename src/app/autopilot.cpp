@@ -52,14 +52,17 @@ std::string timerShows() {
 // What a player would say ended the run, from what is on the screen and around the vehicle at the end.
 std::string whyFailed(const PilotView& last, const std::string& timer) {
     if (timer == "00:00" || timer == "00:00:00") return "the time ran out";
+    const char* why = "the level failed";
     for (const PilotView::Keepout& k : last.keepouts) {
         const float d = std::hypot(k.center.x - last.position.x, k.center.z - last.position.z);
-        if (k.moving && d < kNearAnimal) return "ran into an animal";
-        if (!k.moving && d < k.radius - kNearHazard + 2) return "drove into a danger zone";
+        if (k.moving && d < kNearAnimal) why = "ran into an animal";
+        else if (!k.moving && d < k.radius - kNearHazard + 2) why = "drove into a danger zone";
+        else continue;
+        break;
     }
-    char at[64];
-    std::snprintf(at, sizeof at, "the level failed at (%.0f, %.0f)", last.position.x, last.position.z);
-    return at;
+    char line[96];
+    std::snprintf(line, sizeof line, "%s at (%.0f, %.0f)", why, last.position.x, last.position.z);
+    return line;
 }
 
 void paceToRealTime(std::chrono::steady_clock::time_point& next) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/level_launch.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/replay_library.h"
@@ -12,14 +13,6 @@
 #include "platform/vehicle/vehicle_controls.h"
 
 namespace app {
-
-namespace {
-
-const char* selectedLevelKey(int levelSet) {
-    return levelSet == 0 ? "SelectedLevel" : levelSet == 1 ? "SelectedLevelNew" : "SelectedLevelNew2";
-}
-
-}  // namespace
 
 RunRecorder::RunRecorder(engine::Engine& engine, game::ReplayLibrary& library) : engine_(engine), library_(library) {
     engine_.scenes().onSceneActivated([this](engine::Scene& scene) { sceneActivated(scene); });
@@ -34,7 +27,7 @@ void RunRecorder::sceneActivated(engine::Scene& scene) {
     if (prefs.getInt("FreeMode", 0) == 1) return;
     game::Replay run;
     run.levelSet = prefs.getInt("EnvironmentType", 0);
-    run.level = prefs.getInt(selectedLevelKey(run.levelSet), 0);
+    run.level = prefs.getInt(LevelLaunch::selectedLevelKey(run.levelSet), 0);
     run.vehicle = prefs.getInt("SelectedVehicle", 0);
     auto& random = engine_.services().get<engine::RandomSource>();
     run.seed = nextSeed_ ? *nextSeed_ : static_cast<std::uint32_t>(random.range(1, INT_MAX));
