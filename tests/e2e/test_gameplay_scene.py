@@ -226,7 +226,8 @@ class GameplayScene(SessionTest):
         self.assertGreater(self.arrive(), 12)
         self.assertEqual(self.get("GameController", "currentLevelNo"), 4)
         self.assertIs(self.active("Screens/LevelFailedScreen"), False)
-        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "04:00")
+        full = int(self.get("GameController", "levelInfo")[4]["levelTime"])
+        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "%02d:%02d" % divmod(full, 60), "the countdown starts afresh")
 
     def test_home_from_the_pause_screen_goes_to_the_main_menu_through_loading(self):
         self.enter()
