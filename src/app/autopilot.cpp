@@ -141,6 +141,11 @@ Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
                 return result;
             }
         }
+        if (app.engine().quitRequested()) {
+            result.seconds = played;
+            result.why = "the window was closed";
+            return result;
+        }
         if (!c || shown(c->gameFailedScreen) || played > result.limit + kOvertime) {
             result.seconds = played;
             result.why = !c ? "the level went away" : shown(c->gameFailedScreen) ? whyFailed(last, timerShows())
@@ -192,6 +197,8 @@ int Autopilot::run(const LaunchOptions& options, std::ostream& out) {
         const Result result = play(*app, choice);
         passed += result.passed() ? 1 : 0;
         out << report(result, catalog.design(choice.vehicle).name) << std::endl;
+        // Closing the window is the person watching saying they have seen enough.
+        if (app->engine().quitRequested()) break;
     }
     out << "autoplay: " << passed << " of " << runs.size() << " runs completed within "
         << static_cast<int>(kPassShare * 100) << "% of their time limits" << std::endl;
