@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/content_folder.h"
+#include "gameplay/level_content.h"
 
 namespace app {
 
@@ -41,10 +42,36 @@ std::string checkSeed(const std::string& text) {
     return {};
 }
 
+// "SET:LEVEL" with both in range, or (where `all` allows it) "all".
+std::string checkLevelName(const std::string& text, bool all) {
+    if (all && text == "all") return {};
+    const std::string expected = all ? "SET:LEVEL (such as 0:3) or all" : "SET:LEVEL (such as 0:3)";
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return "expected " + expected + ", got '" + text + "'";
+    auto inRange = [](std::string_view part, int count) {
+        int value = -1;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return ec == std::errc() && end == part.data() + part.size() && value >= 0 && value < count;
+    };
+    const std::string_view view(text);
+    if (!inRange(view.substr(0, colon), game::LevelContent::kLevelSets))
+        return "the level set must be from 0 to " + std::to_string(game::LevelContent::kLevelSets - 1) + ", got '" + text + "'";
+    if (!inRange(view.substr(colon + 1), game::LevelContent::kLevels))
+        return "the level must be from 0 to " + std::to_string(game::LevelContent::kLevels - 1) + ", got '" + text + "'";
+    return {};
+}
+
 struct Flags {
     LaunchOptions options;
     std::string prefsFile, dataDir, contentDir, adFill = "all";
+    std::string autoplay, replay;
+    int vehicle = 0;
     std::uint32_t seed = 1;
+    CLI::Option* autoplayOption = nullptr;
+    CLI::Option* replayOption = nullptr;
+    CLI::Option* vehicleOption = nullptr;
+    CLI::Option* pictureOption = nullptr;
+    std::string picture;
     CLI::Option* prefs = nullptr;
     CLI::Option* data = nullptr;
     CLI::Option* content = nullptr;
@@ -53,7 +80,29 @@ struct Flags {
 void define(CLI::App& cli, Flags& f) {
     cli.set_version_flag("--version", CommandLine::version(), "Print the version and exit");
     cli.add_flag("--headless", f.options.headless, "Draw nothing; open no window or audio device");
-    cli.add_flag("--drive", f.options.drive, "Play under the automation driver's line protocol on stdin/stdout");
+    auto* drive = cli.add_flag("--drive", f.options.drive, "Play under the automation driver's line protocol on stdin/stdout");
+    f.autoplayOption = cli.add_option("--autoplay", f.autoplay, "Let the autopilot play level SET:LEVEL, or all levels, and report")
+                           ->type_name("SET:LEVEL|all")
+                           ->check(CLI::Validator([](std::string& t) { return checkLevelName(t, true); }, ""))
+                           ->excludes(drive);
+    f.replayOption = cli.add_option("--replay", f.replay, "Play back the best run kept of level SET:LEVEL and report its time")
+                         ->type_name("SET:LEVEL")
+                         ->check(CLI::Validator([](std::string& t) { return checkLevelName(t, false); }, ""))
+                         ->excludes(drive)
+                         ->excludes(f.autoplayOption);
+    f.pictureOption = cli.add_option("--picture", f.picture, "With --autoplay in the window: save the frame at --picture-at as PNG")
+                          ->type_name("FILE")
+                          ->check(CLI::Validator(checkPath, ""))
+                          ->needs(f.autoplayOption);
+    cli.add_option("--picture-at", f.options.pictureAt, "Level seconds into the run for --picture (default 20)")
+        ->type_name("S")
+        ->check(CLI::Validator(checkLatency, ""))
+        ->needs(f.pictureOption);
+    cli.add_flag("--ghost", f.options.ghost, "Switch the ghost car of each level's best run on (kept in the preferences)");
+    f.vehicleOption = cli.add_option("--vehicle", f.vehicle, "With --autoplay: drive only this vehicle (0 is the first)")
+                          ->type_name("N")
+                          ->check(CLI::NonNegativeNumber)
+                          ->needs(f.autoplayOption);
     cli.add_flag("--fullscreen", f.options.fullscreen, "Open the window full screen");
     cli.add_flag("--keep-log", f.options.keepLog, "Keep logging after the game switches its log off");
     cli.add_flag("--proving-ground", f.options.provingGround, "Start on the proving ground, to drive the vehicles");
@@ -83,6 +132,10 @@ LaunchOptions finish(Flags& f) {
     if (f.prefs->count() > 0) options.prefsFile = f.prefsFile;
     if (f.data->count() > 0) options.dataDir = f.dataDir;
     if (f.content->count() > 0) options.contentDir = f.contentDir;
+    if (f.autoplayOption->count() > 0) options.autoplay = f.autoplay;
+    if (f.replayOption->count() > 0) options.replay = f.replay;
+    if (f.vehicleOption->count() > 0) options.vehicle = f.vehicle;
+    if (f.pictureOption->count() > 0) options.picture = f.picture;
     options.seed = f.seed;
     options.adFill = f.adFill == "none" ? LaunchOptions::AdFill::None : LaunchOptions::AdFill::All;
     return options;

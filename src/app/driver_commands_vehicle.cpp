@@ -1,7 +1,8 @@
-// The live player vehicle as its driver and HUD see it: vehicle.
+// The live player vehicle as its driver and HUD see it: vehicle; and the ghost car of the best run: ghost.
 #include "app/driver.h"
 #include "app/driver_commands.h"
 #include "app/game_app.h"
+#include "gameplay/ghost_car.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/json_codec.h"
 #include "platform/vehicle/car_controller.h"
@@ -39,11 +40,22 @@ json vehicle(GameApp& app) {
     };
 }
 
+// Switches the ghost as the settings screen does (its preference), when `on` is given; reports the setting
+// and whether a ghost races in the running level.
+json ghost(GameApp& app, const DriverRequest& request) {
+    if (request.has("on")) game::GhostCar::setOn(app.prefs(), request.boolean("on"));
+    const auto* car = app.engine().findObjectOfType<game::GhostCar>();
+    return {{"on", game::GhostCar::isOn(app.prefs())},
+            {"key", std::string(game::GhostCar::kPrefKey)},
+            {"racing", car != nullptr && car->racing}};
+}
+
 }  // namespace
 
 void addVehicleCommands(Driver& driver) {
     GameApp& app = driver.app();
     driver.add("vehicle", {}, [&app](const DriverRequest&) { return vehicle(app); });
+    driver.add("ghost", {"on"}, [&app](const DriverRequest& r) { return ghost(app, r); });
 }
 
 }  // namespace app

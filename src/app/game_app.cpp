@@ -7,6 +7,7 @@
 #include "app/frame_loop.h"
 #include "frame/game_scenes.h"
 #include "gameplay/gameplay_scene.h"
+#include "gameplay/ghost_car.h"
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_builder.h"
 #include "gameplay/world_parts.h"
@@ -42,16 +43,25 @@ std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engi
     if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
     if (options.dataDir)
         return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::pathInDataDir(*options.dataDir), log);
-    // Every driver session starts as a fresh install.
-    if (options.drive) return std::make_unique<engine::MemoryPrefsStore>();
+    // Every driver session and autopilot run starts as a fresh install.
+    if (options.scripted()) return std::make_unique<engine::MemoryPrefsStore>();
     return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::defaultPath(), log);
 }
 
 std::unique_ptr<engine::AudioBackend> openAudio(const LaunchOptions& options, engine::Log& log) {
     // The driver's voices must end by the frames' time, not the sound card's, for its replies to repeat.
-    if (options.headless || options.drive) return std::make_unique<engine::SilentAudioBackend>();
+    if (options.headless || options.scripted()) return std::make_unique<engine::SilentAudioBackend>();
     if (auto mixer = engine::MixerAudioBackend::open(log)) return mixer;
     return std::make_unique<engine::SilentAudioBackend>();
+}
+
+// Best runs go beside the preferences file; a driver session or an autopilot run that names none keeps
+// them in memory, so that it leaves the player's own best runs alone.
+std::optional<std::filesystem::path> replayFolder(const LaunchOptions& options) {
+    if (options.prefsFile) return std::filesystem::absolute(*options.prefsFile).parent_path();
+    if (options.dataDir) return engine::SqlitePrefsStore::pathInDataDir(*options.dataDir).parent_path();
+    if (options.drive || options.autoplay) return std::nullopt;
+    return engine::SqlitePrefsStore::defaultPath().parent_path();
 }
 
 // Reminders go in the preferences file, so that those pending at exit are there at the next launch.
@@ -88,7 +98,7 @@ GameApp::GameApp(LaunchOptions options)
       levels_(game::LevelContent::load(*options_.contentDir)),
       physics_(std::make_unique<engine::PhysicsWorld>(engine_)),
       device_(engine_.log(), engine::DeviceIdentity(settings_.app.productName, settings_.app.applicationId),
-              options_.drive ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
+              options_.scripted() ? engine::UrlOpener::Launcher{} : engine::UrlOpener::xdgOpen()),
       ui_(engine_),
       ads_(engine_, device_.reachability, adOptions(options_, settings_)),
       houseAds_(ads_, engine_.clock()) {
@@ -97,8 +107,12 @@ GameApp::GameApp(LaunchOptions options)
     audio_ = std::make_unique<engine::AudioSystem>(openAudio(options_, engine_.log()));
     prefs_ = openPrefs(options_, engine_.log());
     notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());
+    replays_ = std::make_unique<game::ReplayLibrary>(replayFolder(options_), engine_.log());
+    replays_->readAll(game::LevelContent::kLevelSets, game::LevelContent::kLevels);
+    recorder_ = std::make_unique<RunRecorder>(engine_, *replays_);
+    if (options_.ghost) game::GhostCar::setOn(*prefs_, true);
     device_.random.setSeed(options_.seed);
-    if (options_.drive) device_.clock.setManual(kDriverLocalTime);
+    if (options_.scripted()) device_.clock.setManual(kDriverLocalTime);
     bindings_ = std::make_unique<game::ControlBindings>(*prefs_, engine_.input(), engine_.log());
     playerSettings_ = std::make_unique<game::PlayerSettings>(
         game::PlayerSettings::Parts{*prefs_, engine_.log(), *audio_, device_.display, device_.qualityLevels},
@@ -121,7 +135,7 @@ std::unique_ptr<engine::Presenter> GameApp::openWindow() {
     engine::WindowOptions window;
     window.title = settings_.app.productName;
     window.fullscreen = options_.fullscreen;
-    auto control = options_.drive ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
+    auto control = options_.scripted() ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
     return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep, device_.display});
 }
 
@@ -143,6 +157,7 @@ void GameApp::provideServices() {
     services.provide<game::BuildSettings>(settings_);
     services.provide<game::ControlBindings>(*bindings_);
     services.provide<game::PlayerSettings>(*playerSettings_);
+    services.provide<game::ReplayLibrary>(*replays_);
 }
 
 game::MenuSceneParts GameApp::menuParts(const game::GameplaySceneParts& gameplay) {

@@ -9,12 +9,14 @@
 
 #include "app/launch_options.h"
 #include "app/log_buffer.h"
+#include "app/run_recorder.h"
 #include "frame/build_settings.h"
 #include "frame/control_bindings.h"
 #include "frame/player_settings.h"
 #include "gameplay/gameplay_scene_parts.h"
 #include "gameplay/level_content.h"
 #include "menus/menu_scene_parts.h"
+#include "gameplay/replay_library.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
@@ -73,6 +75,9 @@ public:
     engine::NotificationScheduler& notifications() { return *notifications_; }
     // The window and what draws into it; null in a headless run.
     engine::Presenter* presenter() { return presenter_.get(); }
+    // The best run of each level, beside the preferences; and the recorder of every run.
+    game::ReplayLibrary& replays() { return *replays_; }
+    RunRecorder& recorder() { return *recorder_; }
     // Every log line of the run, for the driver; empty outside it.
     LogBuffer& logBuffer() { return logBuffer_; }
 
@@ -103,6 +108,8 @@ private:
     // Read from the preferences before the first scene, so that it starts with the player's choices.
     std::unique_ptr<game::ControlBindings> bindings_;
     std::unique_ptr<game::PlayerSettings> playerSettings_;
+    std::unique_ptr<game::ReplayLibrary> replays_;
+    std::unique_ptr<RunRecorder> recorder_;
     std::vector<std::string> tappedKeys_;  // waiting for the frame in which they go down
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -17,9 +18,19 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> prefsFile;
     std::optional<std::filesystem::path> dataDir;  // where prefs.sqlite3 goes instead of the XDG data dir
     std::optional<std::filesystem::path> contentDir;  // the content folder; without it, the one beside the program
+    std::optional<std::string> autoplay;  // "all" or "SET:LEVEL": the autopilot plays those levels
+    std::optional<std::string> replay;    // "SET:LEVEL": the best run kept of that level is played back
+    std::optional<int> vehicle;           // the autopilot drives only this one
+    bool ghost = false;                   // switch the ghost car on before playing
+    std::optional<std::filesystem::path> picture;  // the autopilot's window, this many level seconds in
+    double pictureAt = 20;
     std::uint32_t seed = 1;
     AdFill adFill = AdFill::All;
     double adLatency = 1;  // seconds from an ad load request to its answer
+
+    // Played by a program rather than a person: a fresh install unless a preferences file is named, time
+    // moved by frames only, and a window (if any) that takes no input.
+    bool scripted() const { return drive || autoplay || replay; }
 };
 
 }  // namespace app

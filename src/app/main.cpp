@@ -3,8 +3,10 @@
 #include <exception>
 #include <iostream>
 
+#include "app/autopilot.h"
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/replay_player.h"
 #include "frame/build_settings.h"
 #include "gameplay/level_content_error.h"
 #include "platform/vehicle/vehicle_catalog.h"
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     // The driver reads and writes through iostreams only; unsynchronised they are several times faster.
     std::ios::sync_with_stdio(false);
     try {
+        if (outcome.options->autoplay) return app::Autopilot::run(*outcome.options, std::cout);
+        if (outcome.options->replay) return app::ReplayPlayer::run(*outcome.options, std::cout);
         app::GameApp game(*outcome.options);
         return game.run(std::cin, std::cout);
     } catch (const engine::NoDisplayError& e) {

@@ -149,6 +149,8 @@ void GameController::initLevel(engine::Ref<engine::Entity> vehicle) {
     for (engine::Ref<engine::Entity>& object : levelInfo[currentLevelNo].objectsToEnable) object->setActive(true);
 }
 
+double GameController::levelSeconds() const { return engine().clock().time() - levelStartTime_; }
+
 engine::CarController& GameController::carController(engine::Entity& vehicle) {
     return vehicle.requireComponent<engine::CarController>();
 }

@@ -86,6 +86,10 @@ public:
     int bestLevelTimeMs = -1;  // the best time of this level, this run included; -1 when none is kept
     bool isNewBestTime = false;
 
+    // Game seconds since the level was set up (the countdown's start, or the scene's first frame while a
+    // level that starts on foot waits for the player to get in).
+    double levelSeconds() const;
+
     void onCreate() override;
     void onStart() override;
     void describe(engine::Inspector& in) override;

@@ -7,6 +7,7 @@
 
 #include "gameplay/game_controller.h"
 #include "gameplay/game_play_button_handler.h"
+#include "gameplay/ghost_car.h"
 #include "gameplay/gameplay_key_disabler.h"
 #include "gameplay/hud_builder.h"
 #include "gameplay/intro_tour_skip.h"
@@ -107,7 +108,8 @@ engine::SceneList<Ref<Entity>> named(Build& b, int level, const std::vector<std:
 }
 
 struct LevelRoots {
-    std::vector<Ref<Entity>> openCountryCourses;
+    // Each set's courses by level, under the shared level roots; its world brings them out.
+    std::array<std::vector<Ref<Entity>>, LevelContent::kLevelSets> courses;
     engine::SceneList<Ref<Entity>> all;  // every level root, for the map's search of targets
 };
 
@@ -127,13 +129,17 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
         for (auto& context : contexts) context.level = i;
         Entity& shared = b.entity("Level" + n, &levels, false);
         b.parts.markers(b.entity("Markers", &shared), i, b.highestGround);
+        // Under the shared root, so that a level which starts on foot shows its goal or its get-in volume
+        // before the level is set up (which is when a set's own root would otherwise come on).
         Entity& openCountry = b.entity(kSetNames[0], &shared, false);
         b.parts.course(openCountry, b.content.sets[0].levels[i], contexts[0]);
-        roots.openCountryCourses.push_back(openCountry);
-        Entity& track = b.entity(kSetNames[1] + n, &levels, false);
+        Entity& track = b.entity(kSetNames[1] + n, &shared, false);
         b.parts.course(track, b.content.sets[1].levels[i], contexts[1]);
-        Entity& mountain = b.entity(kSetNames[2] + n, &levels, false);
+        Entity& mountain = b.entity(kSetNames[2] + n, &shared, false);
         b.parts.course(mountain, b.content.sets[2].levels[i], contexts[2]);
+        roots.courses[0].push_back(openCountry);
+        roots.courses[1].push_back(track);
+        roots.courses[2].push_back(mountain);
         for (Entity* root : {&shared, &track, &mountain}) roots.all.push_back(*root);
 
         LevelInfo info;
@@ -189,16 +195,19 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
                  car.addComponent<CarControl>();  // ahead of the car controller that fill adds
                  fill(car, v);
              }});
-    // The open country's courses hang under the shared level roots; its world brings them out.
-    engine::EntityTemplate openCountry = b.worlds[0].world;
-    openCountry.build = [inner = openCountry.build, courses = roots.openCountryCourses](Entity& root) {
-        if (inner) inner(root);
-        auto& switcher = root.addComponent<WorldCourses>();
-        for (const Ref<Entity>& course : courses) switcher.courses.push_back(course);
-    };
-    c.BiggerEnvironment = dressed(openCountry, b.worlds[0]);
-    c.SmallRacingTrackEnvironment = dressed(b.worlds[1].world, b.worlds[1]);
-    c.TerrainEnviroment = dressed(b.worlds[2].world, b.worlds[2]);
+    // Every set's courses hang under the shared level roots; its world brings them out.
+    std::array<engine::EntityTemplate, LevelContent::kLevelSets> worlds;
+    for (int s = 0; s < LevelContent::kLevelSets; ++s) {
+        worlds[s] = b.worlds[s].world;
+        worlds[s].build = [inner = worlds[s].build, courses = roots.courses[s]](Entity& root) {
+            if (inner) inner(root);
+            auto& switcher = root.addComponent<WorldCourses>();
+            for (const Ref<Entity>& course : courses) switcher.courses.push_back(course);
+        };
+    }
+    c.BiggerEnvironment = dressed(worlds[0], b.worlds[0]);
+    c.SmallRacingTrackEnvironment = dressed(worlds[1], b.worlds[1]);
+    c.TerrainEnviroment = dressed(worlds[2], b.worlds[2]);
 }
 
 Ref<Entity> sound(Build& b, Entity& parent, const char* name, std::shared_ptr<engine::AudioClip> clip) {
@@ -262,6 +271,7 @@ void buildLaterParts(Build& b, GameController& c) {
         c.RearCameraPlanners.push_back(cabin.rearViewPlanes[v]);
     }
     for (const Ref<Entity>& indicator : cabin.driveModeIndicators) c.WheelTypeToggles.push_back(indicator);
+    b.entity("GhostCar").addComponent<GhostCar>();
     auto& horn = cabin.horn->addComponent<engine::SoundSource>();
     horn.setClip(GameClips::horn());
 }

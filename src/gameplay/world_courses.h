@@ -1,7 +1,7 @@
 #pragma once
-// Rides on the open country's world: the shared level roots, active in every level set, hold the open
-// country's courses too, and those may show only while that world is the one being played. Made with the
-// world, it switches them on; the other worlds never carry it, so there they stay off.
+// Rides on each world: the shared level roots, active in every level set, hold every set's courses too,
+// and a set's courses may show only while its world is the one being played. Made with the world, it
+// switches that set's courses on; the other sets' stay off.
 #include "platform/engine/entity.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_list.h"

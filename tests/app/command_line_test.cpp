@@ -38,6 +38,18 @@ TEST(CommandLine, EveryFlagReachesTheOptions) {
     ASSERT_TRUE(data.options) << data.error;
     EXPECT_EQ(data.options->dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(data.options->adLatency, 0.0);
+
+    auto autoplay = CommandLine::parse({"--autoplay", "2:9", "--vehicle", "4", "--ghost", "--picture", "/tmp/a.png", "--picture-at", "7.5"});
+    ASSERT_TRUE(autoplay.options) << autoplay.error;
+    EXPECT_EQ(autoplay.options->autoplay, "2:9");
+    EXPECT_EQ(autoplay.options->vehicle, 4);
+    EXPECT_TRUE(autoplay.options->ghost);
+    EXPECT_EQ(autoplay.options->picture, std::filesystem::path("/tmp/a.png"));
+    EXPECT_EQ(autoplay.options->pictureAt, 7.5);
+    EXPECT_TRUE(autoplay.options->scripted());
+    auto replay = CommandLine::parse({"--replay", "0:0"});
+    ASSERT_TRUE(replay.options) << replay.error;
+    EXPECT_EQ(replay.options->replay, "0:0");
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndExitCleanly) {
@@ -79,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--seed"}, "--seed"}, BadLine{{"--ad-fill", "some"}, "--ad-fill"},
                       BadLine{{"--ad-latency", "-0.5"}, "--ad-latency"}, BadLine{{"--ad-latency", "nan"}, "--ad-latency"},
                       BadLine{{"--ad-latency", "1e400"}, "--ad-latency"}, BadLine{{"--prefs", ""}, "--prefs"},
-                      BadLine{{"--prefs", "a", "--data-dir", "b"}, "excludes"}));
+                      BadLine{{"--prefs", "a", "--data-dir", "b"}, "excludes"},
+                      BadLine{{"--autoplay", "3:0"}, "the level set must be from 0 to 2"},
+                      BadLine{{"--autoplay", "0:10"}, "the level must be from 0 to 9"},
+                      BadLine{{"--autoplay", "everything"}, "SET:LEVEL (such as 0:3) or all"},
+                      BadLine{{"--replay", "all"}, "SET:LEVEL (such as 0:3)"},
+                      BadLine{{"--autoplay", "all", "--drive"}, "excludes"},
+                      BadLine{{"--vehicle", "1"}, "requires --autoplay"}));
 
 }  // namespace

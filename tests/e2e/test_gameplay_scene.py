@@ -94,7 +94,7 @@ class GameplayScene(SessionTest):
         self.assertIs(self.active("Character"), False)
 
         self.assertIs(self.active("Levels/Level0/OpenCountry"), True)
-        for other in ["Levels/Level1", "Levels/DirtTrack0", "Levels/Mountain0"]:
+        for other in ["Levels/Level1", "Levels/Level0/DirtTrack0", "Levels/Level0/Mountain0"]:
             self.assertIs(self.active(other), False, other)
         objective = self.get("GameController", "levelInfo")[0]["ObjectiveText"]
         self.assertEqual(self.text("Screens/ObjectiveScreen/Panel/ObjectiveText"), objective)
@@ -136,9 +136,10 @@ class GameplayScene(SessionTest):
         self.enter(EnvironmentType=1, SelectedLevelNew=0)
         self.assertIs(self.active("Levels/Level0"), True, "the shared record's root is up in every world")
         self.assertIs(self.active("Levels/Level0/OpenCountry"), False)
-        self.assertIs(self.active("Levels/DirtTrack0"), True)
+        self.assertIs(self.active("Levels/Level0/DirtTrack0"), True)
+        self.assertIs(self.active("Levels/Level0/Mountain0"), False)
         self.assertTrue(self.active_links())
-        self.assertTrue(all(link.startswith("Levels/DirtTrack0/") for link in self.active_links()))
+        self.assertTrue(all(link.startswith("Levels/Level0/DirtTrack0/") for link in self.active_links()))
 
     # --- pause -----------------------------------------------------------------------------------------
 
@@ -230,7 +231,8 @@ class GameplayScene(SessionTest):
         self.assertGreater(self.arrive(), 12)
         self.assertEqual(self.get("GameController", "currentLevelNo"), 4)
         self.assertIs(self.active("Screens/LevelFailedScreen"), False)
-        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "04:00")
+        full = int(self.get("GameController", "levelInfo")[4]["levelTime"])
+        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "%02d:%02d" % divmod(full, 60), "the countdown starts afresh")
 
     def test_home_from_the_pause_screen_goes_to_the_main_menu_through_loading(self):
         self.enter()

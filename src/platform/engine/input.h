@@ -37,6 +37,8 @@ public:
     std::vector<std::string> pressesQueued() const;
     // The keys (and analog inputs) that went down this frame.
     const std::set<std::string, std::less<>>& keysDown() const { return downThisFrame_; }
+    // The keys (and analog inputs) that came up this frame.
+    const std::set<std::string, std::less<>>& keysUp() const { return upThisFrame_; }
 
     ActionMap& actions() { return actions_; }
     const ActionMap& actions() const { return actions_; }

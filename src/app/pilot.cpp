@@ -1,0 +1,211 @@
+#include "app/pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr float kDegrees = 57.29578f;
+constexpr double kDecideEvery = 0.1;   // seconds between looks for the clearest way
+constexpr float kLookAhead = 30;       // metres of way that must be clear
+constexpr float kHeadingStep = 10;     // degrees between the ways tried
+constexpr int kHeadingSteps = 8;       // each side
+constexpr float kTopSpeed = 75;        // km/h on a clear straight way
+constexpr float kTurnSpeed = 9;        // km/h with the target beside or behind
+constexpr float kSpeedGain = 0.12f;    // pedal per km/h off the wanted speed
+constexpr float kTooCloseToTurn = 18;  // metres
+constexpr double kStuckAfter = 1.5;    // seconds of throttle without moving
+constexpr double kBackOutFor = 2.2;
+constexpr float kGoodStretch = 12;     // metres of clear way worth taking when none is clear to the end
+constexpr float kGateApproach = 9;     // metres in front of a gate to line up on
+constexpr float kGateBeyond = 12;
+constexpr float kGateLinedUp = 3;
+constexpr float kGateHalfWidth = 4;
+
+float wrap(float degrees) { return std::remainder(degrees, 360.0f); }
+
+float bearingTo(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * kDegrees; }
+
+float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The shortest distance on the ground plane from `p` to the segment from `a` to `b`.
+float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float len2 = dx * dx + dz * dz;
+    const float t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0;
+    return std::hypot(p.x - (a.x + t * dx), p.z - (a.z + t * dz));
+}
+
+}  // namespace
+
+bool Pilot::tapNow(double seconds, double every) {
+    sinceTap_ += seconds;
+    if (sinceTap_ < every) return false;
+    sinceTap_ = 0;
+    return true;
+}
+
+PilotControls Pilot::steer(const PilotView& view, double seconds) {
+    PilotControls out;
+    switch (view.phase) {
+        case PilotView::Phase::Tour:
+            if (tapNow(seconds, 0.5)) out.taps.push_back("Space");
+            break;
+        case PilotView::Phase::Objective:
+            if (tapNow(seconds, 0.5)) out.taps.push_back("Return");
+            break;
+        case PilotView::Phase::OnFoot:
+            if (view.getInShown) {
+                if (tapNow(seconds, 1)) out.taps.push_back("E");
+            } else {
+                out = walk(view);
+            }
+            break;
+        case PilotView::Phase::Driving: out = drive(view, seconds); break;
+        case PilotView::Phase::Over: break;
+    }
+    return out;
+}
+
+PilotControls Pilot::walk(const PilotView& view) {
+    PilotControls out;
+    if (!view.target) return out;
+    const float turn = wrap(bearingTo(view.position, *view.target) - view.heading);
+    out.horizontal = std::clamp(turn / 20, -1.0f, 1.0f);
+    out.vertical = std::fabs(turn) < 50 ? 1.0f : 0.2f;
+    return out;
+}
+
+PilotControls Pilot::drive(const PilotView& view, double seconds) {
+    PilotControls out;
+    if (view.uprightness < 0.5f) {
+        // On its side or roof: the right key sets it back on its wheels once it has come to rest.
+        if (tapNow(seconds, 1)) out.taps.push_back("R");
+        return out;
+    }
+    sinceTap_ += seconds;
+    sinceLastStuck_ += seconds;
+    if (!view.target) {
+        out.vertical = view.forwardKmh > 1 ? -0.5f : 0;
+        return out;
+    }
+    const Vec3 aim = view.targetIsGate ? throughGate(view) : *view.target;
+    const float distance = flatDistance(view.position, aim);
+    const float bearing = bearingTo(view.position, aim);
+    if (backingFor_ > 0) {
+        backingFor_ -= seconds;
+        out.vertical = -1;
+        out.horizontal = backingSteer_;
+        return out;
+    }
+    sinceChoice_ += seconds;
+    if (sinceChoice_ >= kDecideEvery) {
+        sinceChoice_ = 0;
+        chosenHeading_ = chooseHeading(view, bearing, distance);
+    }
+    const float turn = wrap(chosenHeading_ - view.heading);
+    out.horizontal = std::clamp(turn / 30, -1.0f, 1.0f);
+    if (distance < kTooCloseToTurn && std::fabs(turn) > 90 && std::fabs(view.forwardKmh) < 15) {
+        // Right beside or behind it: the turning circle would carry it round and round. Back away instead,
+        // the wheel turned so that the nose swings towards it.
+        backOut(turn >= 0 ? -1.0f : 1.0f, kBackOutFor * 0.8);
+        return out;
+    }
+    const float wanted = wantedSpeed(view, turn, distance);
+    out.vertical = std::clamp((wanted - view.forwardKmh) * kSpeedGain, -0.8f, 1.0f);
+    // A little throttle held keeps the speed rather than coasting down on rough ground.
+    if (out.vertical > -0.1f) out.vertical = std::max(out.vertical, 0.2f);
+    watchStuck(view, out.vertical, wrap(bearing - view.heading), seconds);
+    return out;
+}
+
+// A gate is driven through straight: the point aimed at runs along the gate's axis, from in front of the
+// gate on the near side while the vehicle is still off to one side, to beyond it once it is lined up.
+Vec3 Pilot::throughGate(const PilotView& view) const {
+    const Vec3 gate = *view.target;
+    Vec3 facing{view.gateFacing.x, 0, view.gateFacing.z};
+    facing = facing.normalized();
+    const Vec3 off = view.position - gate;
+    const float along = Vec3::dot(off, facing);
+    const float across = std::fabs(Vec3::dot(off, Vec3{facing.z, 0, -facing.x}));
+    const float side = along >= 0 ? 1.0f : -1.0f;
+    if (std::fabs(along) < kGateLinedUp || across < kGateHalfWidth * 0.6f) return gate - facing * side * kGateBeyond;
+    return gate + facing * side * std::clamp(std::fabs(along) * 0.5f, 0.0f, kGateApproach);
+}
+
+// The way nearest the target's bearing that is clear of solid things and keep-outs, trying both sides
+// in turn; with none clear all the way, the nearest clear for a good stretch, else the one clear furthest.
+float Pilot::chooseHeading(const PilotView& view, float bearing, float distance) {
+    const float reach = std::clamp(distance, 4.0f, kLookAhead);
+    float best = bearing, bestClear = -1;
+    std::optional<float> stretch;
+    float stretchClear = 0;
+    const float firstSide = wrap(chosenHeading_ - bearing) >= 0 ? 1.0f : -1.0f;
+    for (int step = 0; step <= kHeadingSteps; ++step) {
+        for (float side : {firstSide, -firstSide}) {
+            const float heading = bearing + side * kHeadingStep * static_cast<float>(step);
+            const float clear = view.clearance ? view.clearance(heading, reach) : reach;
+            const bool open = clear >= reach - 0.5f && !blockedByKeepout(view, heading, reach);
+            if (open) {
+                clearAhead_ = clear;
+                return heading;
+            }
+            if (!stretch && clear >= kGoodStretch && !blockedByKeepout(view, heading, clear)) stretch = heading, stretchClear = clear;
+            if (clear > bestClear) bestClear = clear, best = heading;
+            if (step == 0) break;
+        }
+    }
+    if (stretch) {
+        clearAhead_ = stretchClear;
+        return *stretch;
+    }
+    clearAhead_ = bestClear;
+    return best;
+}
+
+bool Pilot::blockedByKeepout(const PilotView& view, float heading, float reach) const {
+    const float radians = heading / kDegrees;
+    const Vec3 end = view.position + Vec3{std::sin(radians), 0, std::cos(radians)} * reach;
+    for (const PilotView::Keepout& k : view.keepouts) {
+        // A marker inside a keep-out must be reached anyway; and one already left behind blocks nothing.
+        if (view.target && flatDistance(*view.target, k.center) < k.radius) continue;
+        if (!k.moving && flatDistance(view.position, k.center) < k.radius) continue;
+        if (distanceToSegment(k.center, view.position, end) < k.radius) return true;
+    }
+    return false;
+}
+
+float Pilot::wantedSpeed(const PilotView& view, float turn, float distance) const {
+    const float sharp = std::clamp((std::fabs(turn) - 10) / 70, 0.0f, 1.0f);
+    float wanted = kTopSpeed + (kTurnSpeed - kTopSpeed) * sharp;
+    // Pickups are small: come in slowly enough to hit them. Gates are wide and may be driven through fast.
+    if (!view.targetIsGate) wanted = std::min(wanted, 18 + distance * 1.2f);
+    // Something close ahead, or no clear way: slow to go round it.
+    wanted = std::min(wanted, 12 + clearAhead_ * 2);
+
+    return std::max(wanted, kTurnSpeed);
+}
+
+// Throttle held without moving means it is caught on something: back out, the wheel turned so that the
+// nose swings towards the target, and go again. Stuck again soon after, it backs out the other way.
+void Pilot::watchStuck(const PilotView& view, float throttle, float turn, double seconds) {
+    stuckFor_ = throttle > 0.25f && std::fabs(view.forwardKmh) < 3 ? stuckFor_ + seconds : 0;
+    if (stuckFor_ < kStuckAfter) return;
+    stuckFor_ = 0;
+    stuckInARow_ = sinceLastStuck_ < 15 ? stuckInARow_ + 1 : 0;
+    sinceLastStuck_ = 0;
+    const float away = turn >= 0 ? -1.0f : 1.0f;
+    backOut(stuckInARow_ % 2 == 0 ? away : -away, kBackOutFor * (1 + 0.5 * std::min(stuckInARow_, 4)));
+}
+
+void Pilot::backOut(float steer, double seconds) {
+    backingSteer_ = steer;
+    backingFor_ = seconds;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// The autopilot's hands: from what it sees each frame (PilotView), the virtual axes and the keys a player
+// would use. It gets through the tour and the objective, walks to the vehicle or the flag, drives to each
+// marker in turn along the clearest way, keeps out of danger zones and away from animals, backs out when
+// it is stuck and puts the vehicle back on its wheels when it turns over.
+#include <string>
+#include <vector>
+
+#include "app/pilot_view.h"
+
+namespace app {
+
+struct PilotControls {
+    float horizontal = 0;
+    float vertical = 0;
+    std::vector<std::string> taps;  // keys to tap this frame
+};
+
+class Pilot {
+public:
+    PilotControls steer(const PilotView& view, double seconds);
+
+private:
+    PilotControls walk(const PilotView& view);
+    PilotControls drive(const PilotView& view, double seconds);
+    engine::Vec3 throughGate(const PilotView& view) const;
+    float chooseHeading(const PilotView& view, float bearing, float distance);
+    bool blockedByKeepout(const PilotView& view, float heading, float reach) const;
+    float wantedSpeed(const PilotView& view, float turn, float distance) const;
+    bool tapNow(double seconds, double every);
+    void backOut(float steer, double seconds);
+    void watchStuck(const PilotView& view, float throttle, float turn, double seconds);
+
+    double sinceTap_ = 1e9;
+    double sinceChoice_ = 1e9;
+    float chosenHeading_ = 0;
+    float clearAhead_ = 1e9;
+    double stuckFor_ = 0;
+    double backingFor_ = 0;  // seconds left of backing out
+    float backingSteer_ = 0;
+    double sinceLastStuck_ = 1e9;
+    int stuckInARow_ = 0;
+};
+
+}  // namespace app

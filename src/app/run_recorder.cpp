@@ -1,0 +1,78 @@
+#include "app/run_recorder.h"
+
+#include <climits>
+
+#include "app/level_launch.h"
+#include "gameplay/game_controller.h"
+#include "gameplay/gameplay_scene.h"
+#include "gameplay/replay_library.h"
+#include "platform/device/random_source.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/vehicle/vehicle_controls.h"
+
+namespace app {
+
+RunRecorder::RunRecorder(engine::Engine& engine, game::ReplayLibrary& library) : engine_(engine), library_(library) {
+    engine_.scenes().onSceneActivated([this](engine::Scene& scene) { sceneActivated(scene); });
+    engine_.onFrameStart([this] { frameStarted(); });
+}
+
+// The gameplay scene reads the same keys on its first frame; a run is the whole life of that scene.
+void RunRecorder::sceneActivated(engine::Scene& scene) {
+    running_.reset();
+    if (scene.name() != game::kGameplayScene) return;
+    const engine::PrefsStore& prefs = engine_.services().get<engine::PrefsStore>();
+    if (prefs.getInt("FreeMode", 0) == 1) return;
+    game::Replay run;
+    run.levelSet = prefs.getInt("EnvironmentType", 0);
+    run.level = prefs.getInt(LevelLaunch::selectedLevelKey(run.levelSet), 0);
+    run.vehicle = prefs.getInt("SelectedVehicle", 0);
+    auto& random = engine_.services().get<engine::RandomSource>();
+    run.seed = nextSeed_ ? *nextSeed_ : static_cast<std::uint32_t>(random.range(1, INT_MAX));
+    nextSeed_.reset();
+    random.setSeed(run.seed);
+    running_ = std::move(run);
+    nextSample_ = 0;
+}
+
+void RunRecorder::frameStarted() {
+    if (!running_) return;
+    const engine::Input& input = engine_.input();
+    game::Replay::Frame frame;
+    frame.seconds = engine_.clock().realDeltaTime();
+    frame.horizontal = input.axis(engine::VehicleControls::kHorizontal);
+    frame.vertical = input.axis(engine::VehicleControls::kVertical);
+    frame.down.assign(input.keysDown().begin(), input.keysDown().end());
+    frame.up.assign(input.keysUp().begin(), input.keysUp().end());
+    running_->frames.push_back(std::move(frame));
+    samplePath();
+    const game::GameController* controller = game::GameController::Instance.get();
+    if (controller && controller->levelRunTimeMs >= 0) {
+        running_->finishMs = controller->levelRunTimeMs;
+        library_.offer(*running_);
+        lastFinished_ = std::move(running_);
+        running_.reset();
+    }
+}
+
+// Where the vehicle stood at the end of the last frame, on the level's clock; a clock that starts again
+// (the player got in) starts the path again.
+void RunRecorder::samplePath() {
+    const game::GameController* controller = game::GameController::Instance.get();
+    if (!controller || !controller->currentVehicle || !controller->currentVehicle->activeInHierarchy()) return;
+    // The pose is the one the last frame left, so it goes with that frame's time.
+    const double now = controller->levelSeconds() - engine_.clock().deltaTime();
+    std::vector<game::Replay::PathPoint>& path = running_->path;
+    if (!path.empty() && now < path.back().time) {
+        path.clear();
+        nextSample_ = 0;
+    }
+    if (now < nextSample_) return;
+    const engine::Transform& t = controller->currentVehicle->transform();
+    path.push_back({now, t.position(), t.rotation()});
+    nextSample_ = now + kPathEvery;
+}
+
+}  // namespace app

@@ -1,0 +1,233 @@
+#include "gameplay/replay_file.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kMagic = "mudtrack replay";
+
+std::uint64_t fnv1a(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+std::string hex(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%a", value);
+    return buffer;
+}
+
+// Key names are single words on the line: a blank or a percent sign inside one is written as %20 or %25.
+std::string escapeKey(const std::string& key) {
+    std::string out;
+    for (char c : key) out += c == ' ' ? "%20" : c == '%' ? "%25" : std::string(1, c);
+    return out;
+}
+
+std::string unescapeKey(const std::string& word) {
+    std::string out;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == '%' && word.compare(i, 3, "%20") == 0) out += ' ', i += 2;
+        else if (word[i] == '%' && word.compare(i, 3, "%25") == 0) out += '%', i += 2;
+        else out += word[i];
+    }
+    return out;
+}
+
+void writeFrame(std::ostringstream& out, const Replay::Frame& f, int repeat) {
+    out << "f " << hex(f.seconds) << ' ' << hex(f.horizontal) << ' ' << hex(f.vertical);
+    for (const std::string& key : f.down) out << " +" << escapeKey(key);
+    for (const std::string& key : f.up) out << " -" << escapeKey(key);
+    if (repeat > 1) out << " *" << repeat;
+    out << '\n';
+}
+
+class Reader {
+public:
+    explicit Reader(const std::string& text) : in_(text) {}
+
+    std::vector<std::string> line(const char* expected) {
+        std::string text;
+        if (!std::getline(in_, text)) fail(std::string("it ends where ") + expected + " should come");
+        ++number_;
+        std::vector<std::string> words;
+        std::istringstream split(text);
+        for (std::string w; split >> w;) words.push_back(w);
+        if (words.empty() || words[0] != expected) fail(std::string("expected ") + expected);
+        return words;
+    }
+
+    double number(const std::string& word) {
+        errno = 0;
+        char* end = nullptr;
+        const double value = std::strtod(word.c_str(), &end);
+        if (word.empty() || *end != '\0' || errno == ERANGE) fail("'" + word + "' is not a number");
+        return value;
+    }
+
+    long long whole(const std::string& word, long long low, long long high) {
+        const double value = number(word);
+        if (value != static_cast<double>(static_cast<long long>(value)) || value < static_cast<double>(low) ||
+            value > static_cast<double>(high))
+            fail("'" + word + "' is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        return static_cast<long long>(value);
+    }
+
+    [[noreturn]] void fail(const std::string& why) const {
+        throw ReplayFileError("line " + std::to_string(number_) + ": " + why);
+    }
+
+    int lineNumber() const { return number_; }
+
+private:
+    std::istringstream in_;
+    int number_ = 0;
+};
+
+void expectWords(Reader& r, const std::vector<std::string>& words, std::size_t count) {
+    if (words.size() != count) r.fail("expected " + std::to_string(count - 1) + " values after '" + words[0] + "'");
+}
+
+Replay::Frame readFrame(Reader& r, const std::vector<std::string>& w, int& repeat) {
+    if (w.size() < 4) r.fail("a frame needs its length and two axes");
+    Replay::Frame f;
+    f.seconds = r.number(w[1]);
+    f.horizontal = static_cast<float>(r.number(w[2]));
+    f.vertical = static_cast<float>(r.number(w[3]));
+    repeat = 1;
+    for (std::size_t i = 4; i < w.size(); ++i) {
+        const std::string& word = w[i];
+        if (word.size() < 2) r.fail("'" + word + "' is no key and no repeat");
+        if (word[0] == '+') f.down.push_back(unescapeKey(word.substr(1)));
+        else if (word[0] == '-') f.up.push_back(unescapeKey(word.substr(1)));
+        else if (word[0] == '*' && i + 1 == w.size()) repeat = static_cast<int>(r.whole(word.substr(1), 2, 100'000'000));
+        else r.fail("'" + word + "' is no key and no repeat");
+    }
+    return f;
+}
+
+}  // namespace
+
+std::string ReplayFile::encode(const Replay& replay) {
+    std::ostringstream out;
+    out << kMagic << ' ' << Replay::kVersion << '\n';
+    out << "level " << replay.levelSet << ' ' << replay.level << '\n';
+    out << "vehicle " << replay.vehicle << '\n';
+    out << "seed " << replay.seed << '\n';
+    out << "finish " << replay.finishMs << '\n';
+    out << "frames " << replay.frames.size() << '\n';
+    // A run of identical frames without keys is one line with its count.
+    for (std::size_t i = 0; i < replay.frames.size();) {
+        const Replay::Frame& f = replay.frames[i];
+        std::size_t j = i + 1;
+        if (f.down.empty() && f.up.empty())
+            while (j < replay.frames.size() && replay.frames[j] == f) ++j;
+        writeFrame(out, f, static_cast<int>(j - i));
+        i = j;
+    }
+    out << "path " << replay.path.size() << '\n';
+    for (const Replay::PathPoint& p : replay.path)
+        out << "p " << hex(p.time) << ' ' << hex(p.position.x) << ' ' << hex(p.position.y) << ' ' << hex(p.position.z) << ' '
+            << hex(p.rotation.x) << ' ' << hex(p.rotation.y) << ' ' << hex(p.rotation.z) << ' ' << hex(p.rotation.w) << '\n';
+    std::string body = out.str();
+    char check[40];
+    std::snprintf(check, sizeof check, "check %016" PRIx64 "\n", fnv1a(body));
+    return body + check;
+}
+
+Replay ReplayFile::decode(const std::string& text) {
+    const std::string first = text.substr(0, text.find('\n'));
+    const std::string magic = std::string(kMagic) + ' ';
+    if (first.compare(0, magic.size(), magic) != 0) throw ReplayFileError("it is not a replay of this game");
+    if (first.substr(magic.size()) != std::to_string(Replay::kVersion))
+        throw ReplayFileError("it is from another version of the game (replay version " + first.substr(magic.size()) +
+                              ", this game reads " + std::to_string(Replay::kVersion) + ")");
+    const std::size_t last = text.rfind("check ");
+    if (last == std::string::npos || text[last - 1] != '\n')
+        throw ReplayFileError("it has no check line at its end: the file was cut short");
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "check %016" PRIx64 "\n", fnv1a(std::string_view(text).substr(0, last)));
+    if (text.compare(last, std::string::npos, expected) != 0)
+        throw ReplayFileError("its check line does not match its contents: the file is damaged");
+    Reader r(text);
+    r.line("mudtrack");
+    Replay replay;
+    auto w = r.line("level");
+    expectWords(r, w, 3);
+    replay.levelSet = static_cast<int>(r.whole(w[1], 0, 1000));
+    replay.level = static_cast<int>(r.whole(w[2], 0, 1000));
+    w = r.line("vehicle");
+    expectWords(r, w, 2);
+    replay.vehicle = static_cast<int>(r.whole(w[1], 0, 1000));
+    w = r.line("seed");
+    expectWords(r, w, 2);
+    replay.seed = static_cast<std::uint32_t>(r.whole(w[1], 0, 4294967295ll));
+    w = r.line("finish");
+    expectWords(r, w, 2);
+    replay.finishMs = static_cast<int>(r.whole(w[1], -1, 2147483647));
+    w = r.line("frames");
+    expectWords(r, w, 2);
+    const auto frames = static_cast<std::size_t>(r.whole(w[1], 0, 100'000'000));
+    while (replay.frames.size() < frames) {
+        int repeat = 1;
+        const Replay::Frame f = readFrame(r, r.line("f"), repeat);
+        if (replay.frames.size() + static_cast<std::size_t>(repeat) > frames) r.fail("more frames than the count says");
+        replay.frames.insert(replay.frames.end(), static_cast<std::size_t>(repeat), f);
+    }
+    w = r.line("path");
+    expectWords(r, w, 2);
+    const auto points = static_cast<std::size_t>(r.whole(w[1], 0, 100'000'000));
+    for (std::size_t i = 0; i < points; ++i) {
+        w = r.line("p");
+        expectWords(r, w, 9);
+        Replay::PathPoint p;
+        p.time = r.number(w[1]);
+        p.position = {static_cast<float>(r.number(w[2])), static_cast<float>(r.number(w[3])), static_cast<float>(r.number(w[4]))};
+        p.rotation = {static_cast<float>(r.number(w[5])), static_cast<float>(r.number(w[6])), static_cast<float>(r.number(w[7])),
+                      static_cast<float>(r.number(w[8]))};
+        if (!replay.path.empty() && p.time < replay.path.back().time) r.fail("the path goes back in time");
+        replay.path.push_back(p);
+    }
+    r.line("check");
+    return replay;
+}
+
+Replay ReplayFile::read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ReplayFileError("cannot be opened: " + std::string(std::strerror(errno)));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return decode(text.str());
+}
+
+void ReplayFile::write(const std::filesystem::path& file, const Replay& replay) {
+    const std::string text = encode(replay);
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) throw ReplayFileError("cannot write " + temporary.string() + ": " + std::strerror(errno));
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
+                         ::fsync(fileno(out)) == 0;
+    const int error = errno;
+    std::fclose(out);
+    std::error_code renamed;
+    if (written) std::filesystem::rename(temporary, file, renamed);
+    if (!written || renamed) {
+        const std::string why = written ? renamed.message() : std::strerror(error);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw ReplayFileError("cannot write " + file.string() + ": " + why);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The best run of each level, kept as a replay file per level in the data folder beside the preferences
+// (or only in memory, for a run with no such folder). A file that is damaged or from another version is
+// ignored with one warning, and a better run replaces it.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "gameplay/replay.h"
+
+namespace engine {
+class Log;
+}
+
+namespace game {
+
+class ReplayLibrary {
+public:
+    ReplayLibrary(std::optional<std::filesystem::path> folder, engine::Log& log);
+
+    // Reads every level's file now, while the log still reaches the player, so that a damaged one is
+    // reported at start.
+    void readAll(int levelSets, int levels);
+    // The best finished run kept of that level, or null.
+    const Replay* best(int levelSet, int level);
+    // Keeps `run` when it is finished and faster than the best kept of its level; true when it was kept.
+    // A file that cannot be written is reported as a warning; the run is still kept for this session.
+    bool offer(const Replay& run);
+
+    std::optional<std::filesystem::path> fileOf(int levelSet, int level) const;
+
+private:
+    using Level = std::pair<int, int>;
+
+    std::optional<std::filesystem::path> folder_;
+    engine::Log& log_;
+    std::map<Level, std::optional<Replay>> loaded_;  // what each level's file held, once it was read
+    std::set<Level> warned_;
+};
+
+}  // namespace game

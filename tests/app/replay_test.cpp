@@ -1,0 +1,87 @@
+// Runs recorded and played back: the autopilot plays a level, and its run, played back in a fresh game,
+// finishes in exactly the recorded time; the ghost of that run drives the recorded path beside the car.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/autopilot.h"
+#include "app/game_app.h"
+#include "app/replay_player.h"
+#include "gameplay/game_controller.h"
+#include "gameplay/ghost_car.h"
+
+namespace {
+
+app::LaunchOptions headless() {
+    app::LaunchOptions options;
+    options.headless = true;
+    options.autoplay = "all";  // a fresh install, its best runs in memory only
+    options.contentDir = MUDTRACK_CONTENT_DIR;
+    return options;
+}
+
+game::Replay recorded(const app::LevelChoice& choice) {
+    app::GameApp game(headless());
+    const app::Autopilot::Result result = app::Autopilot::play(game, choice);
+    EXPECT_TRUE(result.completed) << choice.name() << ": " << result.why;
+    EXPECT_TRUE(game.recorder().lastFinished().has_value());
+    return game.recorder().lastFinished().value_or(game::Replay{});
+}
+
+struct Case {
+    app::LevelChoice choice;
+    const char* what;
+};
+
+class ReplayTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ReplayTest, APlayedBackRunFinishesInExactlyTheRecordedTime) {
+    const game::Replay run = recorded(GetParam().choice);
+    ASSERT_GT(run.finishMs, 0);
+    app::GameApp playback(headless());
+    EXPECT_EQ(app::ReplayPlayer::play(playback, run), run.finishMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ReplayTest,
+                         testing::Values(Case{{1, 0, 2}, "Driving"}, Case{{1, 3, 1}, "OnFootThenGettingIn"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// One recorded run for the ghost's tests: the buggy's first drive on the dirt track.
+const game::Replay& ghostRun() {
+    static const game::Replay run = recorded({1, 0, 4});
+    return run;
+}
+
+TEST(GhostCarTest, TheGhostDrivesTheRecordedPathBesideTheCarThatDrivesItAgain) {
+    const game::Replay& run = ghostRun();
+    app::GameApp race(headless());
+    race.replays().offer(run);
+    game::GhostCar::setOn(race.prefs(), true);
+    int checked = 0;
+    app::ReplayPlayer::play(race, run, [&] {
+        auto* ghost = race.engine().findObjectOfType<game::GhostCar>();
+        game::GameController* controller = game::GameController::Instance.get();
+        if (!ghost || !ghost->racing || !controller || !controller->currentVehicle || controller->levelSeconds() < 1) return;
+        const engine::Vec3 at = ghost->transform().position();
+        const engine::Vec3 path = run.poseAt(controller->levelSeconds()).position;
+        EXPECT_LT(engine::Vec3::distance(at, path), 1e-3f) << "at " << controller->levelSeconds() << " s";
+        EXPECT_LT(engine::Vec3::distance(at, controller->currentVehicle->transform().position()), 0.5f)
+            << "at " << controller->levelSeconds() << " s";
+        ++checked;
+    });
+    EXPECT_GT(checked, 300) << "the ghost raced for too short a time to tell";
+}
+
+TEST(GhostCarTest, NoGhostRacesWhileItIsSwitchedOff) {
+    const game::Replay& run = ghostRun();
+    app::GameApp race(headless());
+    race.replays().offer(run);
+    bool raced = false;
+    app::ReplayPlayer::play(race, run, [&] {
+        auto* ghost = race.engine().findObjectOfType<game::GhostCar>();
+        raced = raced || (ghost && ghost->racing);
+    });
+    EXPECT_FALSE(raced);
+}
+
+}  // namespace
