@@ -134,8 +134,8 @@ void ShadowPass::drawCasters(RenderStats& stats) {
         }
         const auto count = static_cast<GLsizei>(end - start);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->indexCount()), GL_UNSIGNED_INT, nullptr, count);
-        ++stats.drawCalls;
-        stats.triangles += static_cast<long long>(mesh->indexCount() / 3) * count;
+        ++stats.shadowDrawCalls;
+        stats.shadowTriangles += static_cast<long long>(mesh->indexCount() / 3) * count;
         start = end;
     }
 }
