@@ -51,13 +51,15 @@ float brightness(GroundPattern pattern, float u, float v) {
         }
         case GroundPattern::Soil: {
             const float pebble = noise(u, v, 64, 22);
-            return 0.8f + 0.35f * fractal(u, v, 8, 4, 21) + (pebble > 0.8f ? 0.25f : 0.0f) - (pebble < 0.12f ? 0.2f : 0.0f);
+            const float stones = std::clamp((pebble - 0.78f) * 12, 0.0f, 1.0f) * 0.16f - std::clamp((0.14f - pebble) * 12, 0.0f, 1.0f) * 0.14f;
+            return 0.8f + 0.35f * fractal(u, v, 8, 4, 21) + stones;
         }
         case GroundPattern::Stone: {
-            // Cracks where the noise crosses its middle, across a layered face.
+            // Cracks where the noise crosses its middle, over a faintly layered, weathered face; the strata
+            // that read from afar come from the terrain's own shading.
             const float crack = std::fabs(fractal(u, v, 5, 4, 41) - 0.5f);
-            const float layers = 0.5f + 0.5f * std::sin(kTau * (v * 9 + 0.6f * fractal(u, v, 3, 2, 42)));
-            return 0.72f + 0.25f * layers + 0.25f * fractal(u, v, 32, 2, 43) - (crack < 0.03f ? 0.3f : 0.0f);
+            const float layers = 0.5f + 0.5f * std::sin(kTau * (v * 3 + 0.8f * fractal(u, v, 3, 2, 42)));
+            return 0.74f + 0.08f * layers + 0.3f * fractal(u, v, 12, 4, 43) - std::clamp((0.035f - crack) * 10, 0.0f, 0.3f);
         }
         case GroundPattern::Grain: {
             const float ripple = std::sin(kTau * (u * 14 + v * 5 + 1.5f * fractal(u, v, 4, 2, 51)));

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 // The nearest shadows the level above the lowest draws reach this far at its lowest.
-constexpr float kNearestShadows = 12;
+constexpr float kNearestShadows = 14;
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 

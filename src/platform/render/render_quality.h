@@ -9,7 +9,7 @@ struct RenderQuality {
     float particleShare = 1;    // 0..1 of each emitter's rate
     float drawDistance = 400;   // world units; the cameras' far planes cut nearer
     float terrainDetail = 1;    // terrain chunks coarsen at this multiple of their size in distance
-    float shadowRange = 32;     // world units around the camera's ground the sun casts shadows over; 0 for
+    float shadowRange = 24;     // world units around the camera's ground the sun casts shadows over; 0 for
                                 // blob shadows under the vehicles instead
 
     static RenderQuality low() { return {0.5f, 0.25f, 150, 0.5f, 0}; }
