@@ -1,9 +1,10 @@
 #pragma once
 // The GLSL of the renderer's programs, without the version line (ShaderProgram adds it, with defines).
-// Lighting is per vertex and fog per pixel: on the software renderer every instruction of a pixel shader
-// is paid a million times a frame, and a sun over smooth shapes looks the same either way, while fog over
-// a large triangle does not. For the same reason the mesh and UI programs sample a texture only when
-// built with TEXTURED defined.
+// Lighting is per vertex and fog per pixel (per vertex on the terrain, whose triangles are small where
+// near): on the software renderer every instruction of a pixel shader is paid a million times a frame,
+// and a sun over smooth shapes looks the same either way, while fog over a large triangle does not; only
+// the sun's shadow is looked up per pixel. For the same reason the mesh and UI programs sample a texture
+// only when built with TEXTURED defined.
 namespace engine::shaders {
 
 // Fog, the haze before the draw distance and the sun's shadow, shared by the fragment programs of the

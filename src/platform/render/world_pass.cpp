@@ -31,7 +31,7 @@ constexpr int kTextureUnit = 0, kGroundUnit = 1, kShadowUnit = 2;
 constexpr float kHazeStart = 0.6f;
 
 std::string fragment(const char* source) { return std::string(shaders::kWorldLighting) + source; }
-// The terrain fogs per vertex; a sampler cannot be declared in its vertex stage on every driver.
+// The terrain fogs per vertex: its vertex stage takes the shared code without the parts that read the shadow map.
 std::string vertex(const char* source) { return "#define VERTEX_STAGE\n" + fragment(source); }
 
 int fogModeOf(const RenderSettings& settings) {
@@ -234,6 +234,19 @@ void WorldPass::use(const Texture& texture) const {
     textured.set("uFlipV", texture.topRowFirst() ? 1.0f : 0.0f);
 }
 
+bool WorldPass::useGround(const MeshRenderer& renderer) const {
+    if (renderer.mesh()->groundMixes().empty() || renderer.materials().empty() || !GroundPalette::isGround(renderer.material()))
+        return false;
+    const ShaderProgram& ground = lighting_.shadow ? terrainShadowed_ : terrain_;
+    ground.use();
+    for (int layer = 0; layer < kGroundLayers; ++layer) {
+        const Color color = renderer.material().getColor(GroundPalette::property(static_cast<GroundLayer>(layer)));
+        ground.set(("uLayers[" + std::to_string(layer) + "]").c_str(), glm::vec3(toGlm(color)));
+    }
+    ground_.bind(kGroundUnit);
+    return true;
+}
+
 void WorldPass::pointInstances(std::size_t firstInstance) const {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
@@ -268,18 +281,7 @@ void WorldPass::drawBatches(const std::vector<Item>& items, std::size_t firstIns
 void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats& stats) {
     const GpuTerrain& gpu = meshes_.terrain(terrain.renderer->mesh());
     Item item = itemFor(terrain, 0);
-    const MeshRenderer& renderer = *terrain.renderer;
-    if (!renderer.mesh()->groundMixes().empty() && !renderer.materials().empty() && GroundPalette::isGround(renderer.material())) {
-        const ShaderProgram& ground = lighting_.shadow ? terrainShadowed_ : terrain_;
-        ground.use();
-        for (int layer = 0; layer < kGroundLayers; ++layer) {
-            const Color color = renderer.material().getColor(GroundPalette::property(static_cast<GroundLayer>(layer)));
-            ground.set(("uLayers[" + std::to_string(layer) + "]").c_str(), glm::vec3(toGlm(color)));
-        }
-        ground_.bind(kGroundUnit);
-    } else {
-        use(*item.texture);
-    }
+    if (!useGround(*terrain.renderer)) use(*item.texture);
     gpu.buffers().bind();
     // Terrain is drawn one chunk at a time, so its per-instance values are constant attributes.
     for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kModelAttribute + c, item.instance.model + 4 * c);

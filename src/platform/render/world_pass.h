@@ -74,6 +74,8 @@ private:
     void pointInstances(std::size_t firstInstance) const;
     void drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats& stats);
     void use(const Texture& texture) const;
+    // Takes the ground program for a terrain with ground mixes under a ground material; false otherwise.
+    bool useGround(const MeshRenderer& renderer) const;
 
     MeshCache& meshes_;
     TextureLookup textures_;
