@@ -203,7 +203,7 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
     lighting.haze = skybox ? look.horizon : glm::vec3(toGlm(clear));
     // Only what the player looks through gets the sun's shadows; a mirror or a map does without.
     const bool onScreen = drawingInto == nullptr;
-    if (onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, stats)) lighting.shadow = &shadows;
+    if (onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, quality.shadowMapSize, stats)) lighting.shadow = &shadows;
     world.prepare(scene, view, quality, drawingInto, lighting, stats);
     world.drawOpaque(stats);
     // Where the sun casts no shadow map, patches under the vehicles stand for their shadows.
