@@ -3,6 +3,7 @@
 // of each ground layer. The terrain's material (see GroundPalette) says how each layer looks, so the same
 // terrain can be dressed for another season by switching its material alone.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
