@@ -19,7 +19,7 @@ std::shared_ptr<engine::Material> GroundMaterials::summer() {
 }
 
 std::shared_ptr<engine::Material> GroundMaterials::winter() {
-    return GroundPalette::material("Ground Snow", {{{0.86f, 0.89f, 0.95f, 1},
+    return GroundPalette::material("GroundSnow", {{{0.86f, 0.89f, 0.95f, 1},
                                                     {0.58f, 0.54f, 0.50f, 1},
                                                     {0.40f, 0.36f, 0.33f, 1},
                                                     {0.56f, 0.58f, 0.62f, 1},
@@ -30,7 +30,7 @@ std::shared_ptr<engine::Material> GroundMaterials::winter() {
 }
 
 std::shared_ptr<engine::Material> GroundMaterials::desert() {
-    return GroundPalette::material("Ground Desert", {{{0.72f, 0.60f, 0.38f, 1},
+    return GroundPalette::material("GroundDesert", {{{0.72f, 0.60f, 0.38f, 1},
                                                       {0.68f, 0.50f, 0.32f, 1},
                                                       {0.56f, 0.41f, 0.27f, 1},
                                                       {0.62f, 0.44f, 0.31f, 1},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/ground_materials.h"
 #include "gameplay/model_kit.h"
 #include "gameplay/prop_models.h"
 #include "gameplay/seeded_random.h"
@@ -131,12 +132,12 @@ void seasons(Entity& root, const WorldTerrain& terrain, Entity& snow) {
     else s.trees = root.engine().createEntity("Trees", &root.transform());
     collect(root, "Rocks", s.rocks);
     collect(root, "Buildings", s.houses);
-    s.groundSnowMaterial = paint("GroundSnow", {0.50f, 0.52f, 0.58f}, {0.50f, 0.52f, 0.57f});
+    s.groundSnowMaterial = GroundMaterials::winter();
     s.roadSnowMaterial = paint("RoadSnow", {0.64f, 0.63f, 0.64f}, {0.06f, 0.06f, 0.07f});
     s.rockSnowMaterial = paint("RockSnow", {1.25f, 1.30f, 1.40f}, {0.08f, 0.08f, 0.10f});
     s.houseSnowMaterial = paint("HouseSnow", {1.0f, 1.0f, 1.05f}, {0.05f, 0.05f, 0.07f});
     s.garageGroundSnowMaterial = paint("GarageGroundSnow", {0.86f, 0.88f, 0.93f}, {0.08f, 0.08f, 0.1f});
-    s.groundDesertMaterial = paint("GroundDesert", {1.12f, 0.98f, 0.74f}, {0.10f, 0.07f, 0.02f});
+    s.groundDesertMaterial = GroundMaterials::desert();
     s.roadDesertMaterial = paint("RoadDesert", {0.62f, 0.48f, 0.32f});
     s.rockDesertMaterial = paint("RockDesert", {1.45f, 1.05f, 0.72f});
     s.houseDesertMaterial = paint("HouseDesert", {1.12f, 0.98f, 0.80f});
