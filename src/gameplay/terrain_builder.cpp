@@ -22,7 +22,8 @@ std::shared_ptr<const WorldTerrain> TerrainBuilder::build(const WorldRecipe& rec
     terrain->grid = engine::HeightGrid::make(recipe.size, recipe.size, points, points, std::move(heights));
     const TerrainPainter painter(*shape);
     terrain->surfaces = engine::SurfaceMap::make(points - 1, points - 1, painter.cells(*terrain->grid));
-    terrain->colors = painter.colors(*terrain->grid);
+    terrain->shades = painter.shades(*terrain->grid);
+    terrain->mixes = painter.mixes(*terrain->grid);
     terrain->baseSurface = TerrainPainter::surfaceNamed(recipe.baseSurface);
     terrain->shape = std::move(shape);
     return terrain;

@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 using engine::Color;
+using engine::GroundLayer;
 using engine::GroundSurface;
 
 constexpr std::array kSurfaces{GroundSurface::Asphalt, GroundSurface::Dirt, GroundSurface::Grass, GroundSurface::Mud,
@@ -47,33 +48,25 @@ GroundSurface TerrainPainter::surfaceNamed(const std::string& name) {
     return GroundSurface::Grass;  // the content loader lets no other name through
 }
 
-Color TerrainPainter::colorOf(GroundSurface surface) {
+engine::GroundLayer TerrainPainter::layerOf(GroundSurface surface) {
     switch (surface) {
-        case GroundSurface::Asphalt:
-            return {0.22f, 0.22f, 0.24f};
-        case GroundSurface::Dirt:
-            return {0.54f, 0.41f, 0.27f};
-        case GroundSurface::Grass:
-            return {0.33f, 0.50f, 0.19f};
-        case GroundSurface::Mud:
-            return {0.29f, 0.21f, 0.13f};
-        case GroundSurface::Sand:
-            return {0.80f, 0.71f, 0.50f};
-        case GroundSurface::Snow:
-            return {0.92f, 0.94f, 0.98f};
-        case GroundSurface::Rock:
-            return {0.47f, 0.46f, 0.44f};
+        case GroundSurface::Asphalt: return GroundLayer::Road;
+        case GroundSurface::Dirt: return GroundLayer::Dirt;
+        case GroundSurface::Grass: return GroundLayer::Grass;
+        case GroundSurface::Mud: return GroundLayer::Mud;
+        case GroundSurface::Sand: return GroundLayer::Sand;
+        case GroundSurface::Snow: return GroundLayer::Snow;
+        case GroundSurface::Rock: return GroundLayer::Rock;
     }
-    return Color::white();
+    return GroundLayer::Grass;
 }
 
-GroundSurface TerrainPainter::surfaceAt(float x, float z, float height, float slope) const {
+TerrainPainter::Spot TerrainPainter::spotAt(float x, float z, float height, float slope) const {
     const TerrainNoise& noise = shape_.noise();
     GroundSurface s = base_;
     if (slope > kRockSlope) s = GroundSurface::Rock;
     const TrackLine::Nearest near = shape_.trackAt(x, z);
-    const bool onTrack =
-        near.piece >= 0 && near.distance < shape_.trackHalfWidth() + 0.6f * noise.gradient(x / 4.7f, z / 4.7f);
+    const bool onTrack = near.piece >= 0 && near.distance < shape_.trackHalfWidth() + 0.6f * noise.gradient(x / 4.7f, z / 4.7f);
     if (onTrack) s = track_;
     const auto& patches = shape_.recipe().patches;
     for (std::size_t i = 0; i < patches.size(); ++i) {
@@ -82,9 +75,12 @@ GroundSurface TerrainPainter::surfaceAt(float x, float z, float height, float sl
         if (std::hypot(x - p.center.x, z - p.center.z) < edge) s = patches_[i];
     }
     // Snow lies on everything high up but the road and the sheerest faces.
-    if (!onTrack && height > kSnowLine + 6 * noise.gradient(x / 31, z / 31) && slope < kSnowSlope)
-        s = GroundSurface::Snow;
-    return s;
+    if (!onTrack && height > kSnowLine + 6 * noise.gradient(x / 31, z / 31) && slope < kSnowSlope) s = GroundSurface::Snow;
+    return {s, onTrack};
+}
+
+GroundSurface TerrainPainter::surfaceAt(float x, float z, float height, float slope) const {
+    return spotAt(x, z, height, slope).surface;
 }
 
 std::vector<GroundSurface> TerrainPainter::cells(const engine::HeightGrid& grid) const {
@@ -99,72 +95,71 @@ std::vector<GroundSurface> TerrainPainter::cells(const engine::HeightGrid& grid)
     return out;
 }
 
-std::vector<GroundSurface> TerrainPainter::pointSurfaces(const engine::HeightGrid& grid) const {
-    std::vector<GroundSurface> out;
+std::vector<GroundLayer> TerrainPainter::pointLayers(const engine::HeightGrid& grid) const {
+    std::vector<GroundLayer> out;
     out.reserve(static_cast<std::size_t>(grid.columns() * grid.rows()));
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.columns(); ++c) {
             const GridPoint p = gridPoint(grid, c, r);
-            out.push_back(surfaceAt(p.x, p.z, p.height, p.slope));
+            const Spot spot = spotAt(p.x, p.z, p.height, p.slope);
+            // A dirt track is packed and strewn with gravel, unlike the loose dirt beside it.
+            out.push_back(spot.onTrack && spot.surface == GroundSurface::Dirt ? GroundLayer::Track : layerOf(spot.surface));
         }
     return out;
 }
 
-std::vector<Color> TerrainPainter::colors(const engine::HeightGrid& grid) const {
-    const std::vector<GroundSurface> surfaces = pointSurfaces(grid);
+std::vector<engine::GroundMix> TerrainPainter::mixes(const engine::HeightGrid& grid) const {
+    const std::vector<GroundLayer> layers = pointLayers(grid);
     const int columns = grid.columns(), rows = grid.rows();
-    auto surface = [&](int c, int r) {
-        return surfaces[static_cast<std::size_t>(std::clamp(r, 0, rows - 1) * columns + std::clamp(c, 0, columns - 1))];
+    auto layer = [&](int c, int r) {
+        return static_cast<std::size_t>(layers[static_cast<std::size_t>(std::clamp(r, 0, rows - 1) * columns + std::clamp(c, 0, columns - 1))]);
     };
-    std::vector<Color> out;
-    out.reserve(surfaces.size());
+    std::vector<engine::GroundMix> out;
+    out.reserve(layers.size());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            // The point's own surface counts most; its neighbours soften the borders a little.
-            Color sum{0, 0, 0, 0};
-            float weights = 0;
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc) {
-                    if (dr != 0 && dc != 0) continue;
-                    const float w = dr == 0 && dc == 0 ? 4.0f : 1.0f;
-                    const Color k = colorOf(surface(c + dc, r + dr));
-                    sum = {sum.r + k.r * w, sum.g + k.g * w, sum.b + k.b * w, 0};
-                    weights += w;
-                }
-            const GridPoint p = gridPoint(grid, c, r);
-            out.push_back(shade({sum.r / weights, sum.g / weights, sum.b / weights, 1}, surface(c, r), p));
+            // The point's own layer counts most (155 of 255); each neighbour's softens the border a little.
+            engine::GroundMix mix;
+            mix.shares[layer(c, r)] = 155;
+            for (auto [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) mix.shares[layer(c + dc, r + dr)] += 25;
+            out.push_back(mix);
         }
     return out;
 }
 
-Color TerrainPainter::shade(Color color, GroundSurface surface, const GridPoint& point) const {
+std::vector<Color> TerrainPainter::shades(const engine::HeightGrid& grid) const {
+    const std::vector<GroundLayer> layers = pointLayers(grid);
+    std::vector<Color> out;
+    out.reserve(layers.size());
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.columns(); ++c)
+            out.push_back(shade(layers[static_cast<std::size_t>(r * grid.columns() + c)], gridPoint(grid, c, r)));
+    return out;
+}
+
+Color TerrainPainter::shade(GroundLayer layer, const GridPoint& point) const {
     const TerrainNoise& noise = shape_.noise();
     const float x = point.x, z = point.z, height = point.height, slope = point.slope;
-    Color c = color;
-    switch (surface) {
-        case GroundSurface::Grass:
-            // Dry, yellowed stretches and lusher hollows.
-            c = mixed(c, {0.56f, 0.55f, 0.27f}, std::max(0.0f, noise.gradient(x / 41 + 3, z / 41)) * 0.8f);
-            c = mixed(c, {0.20f, 0.38f, 0.14f}, std::max(0.0f, noise.gradient(x / 17 - 5, z / 17 + 2)) * 0.6f);
-            c = mixed(c, {0.42f, 0.52f, 0.22f}, std::max(0.0f, noise.gradient(x / 6.1f + 9, z / 6.1f)) * 0.5f);
+    Color c{1, 1, 1, 1};
+    switch (layer) {
+        case GroundLayer::Grass:
+            // Dry, yellowed stretches and lusher hollows, mild enough to read as drifts under snow.
+            c = mixed(c, {1.12f, 1.06f, 0.86f}, std::max(0.0f, noise.gradient(x / 41 + 3, z / 41)) * 0.9f);
+            c = mixed(c, {0.82f, 0.9f, 0.84f}, std::max(0.0f, noise.gradient(x / 17 - 5, z / 17 + 2)) * 0.7f);
             break;
-        case GroundSurface::Rock:
-            // Strata across the face, and a little lichen.
+        case GroundLayer::Rock:
+            // Strata across the face.
             c = scaled(c, 1 + 0.13f * std::sin(height * 0.8f + 3 * noise.gradient(x / 19, z / 19)));
-            c = mixed(c, {0.42f, 0.45f, 0.36f}, std::max(0.0f, noise.gradient(x / 9 + 7, z / 9)) * 0.5f);
             break;
-        case GroundSurface::Snow:
-            c = mixed(c, {0.78f, 0.84f, 0.95f}, std::max(0.0f, noise.gradient(x / 13, z / 13)) * 0.5f);
-            break;
-        case GroundSurface::Mud:
-            c = mixed(c, {0.20f, 0.15f, 0.10f}, std::max(0.0f, noise.gradient(x / 3.1f, z / 3.1f)) * 0.7f);
+        case GroundLayer::Mud:
+            c = scaled(c, 1 - 0.2f * std::max(0.0f, noise.gradient(x / 3.1f, z / 3.1f)));
             break;
         default:
             break;
     }
     const float tone = 1 + 0.09f * noise.gradient(x / 23, z / 23) + 0.07f * noise.gradient(x / 5.3f, z / 5.3f);
     const float steep = 1 - 0.2f * std::min(slope, 1.5f) / 1.5f;
-    return scaled(c, tone * steep);
+    return scaled(c, 0.8f * tone * steep);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "gameplay/clear_ground.h"
 #include "gameplay/model_kit.h"
+#include "gameplay/ground_materials.h"
 #include "gameplay/prop_models.h"
 #include "gameplay/terrain_painter.h"
 #include "platform/engine/engine.h"
@@ -229,10 +230,8 @@ void buildTerrain(Entity& root, const WorldTerrain& terrain) {
     Entity& ground = root.engine().createEntity("Terrain", &root.transform());
     ground.setTag("Terrain");
     auto& renderer = ground.addComponent<engine::MeshRenderer>();
-    renderer.setMesh(engine::Mesh::terrain(terrain.grid, terrain.colors));
-    auto material = std::make_shared<engine::Material>("Ground");
-    material->setColor(engine::Material::kMainColor, engine::Color::white());
-    renderer.setMaterial(std::move(material));
+    renderer.setMesh(engine::Mesh::terrain(terrain.grid, terrain.shades, terrain.mixes));
+    renderer.setMaterial(GroundMaterials::summer());
     renderer.setCastShadows(false);
     auto& collider = ground.addComponent<engine::Collider>();
     collider.setHeightfield(terrain.grid);
@@ -290,21 +289,24 @@ void WorldBuilder::build(Entity& root, const LevelContent::LevelSet& set, const 
 
 void WorldBuilder::atmosphere(engine::RenderSettings& settings, int levelSet) {
     struct Look {
-        engine::Color sky, fog, ambient;
+        engine::Color sky, haze, sun, ambient;
         float fogStart, fogEnd;
     };
+    // Open country: a clear blue day; the dirt track: warm, dusty air; the mountains: a deep, cold blue.
     static constexpr Look kLooks[] = {
-        {{0.50f, 0.68f, 0.90f}, {0.72f, 0.80f, 0.88f}, {0.36f, 0.38f, 0.42f}, 160, 460},
-        {{0.58f, 0.70f, 0.86f}, {0.80f, 0.78f, 0.72f}, {0.38f, 0.37f, 0.36f}, 120, 380},
-        {{0.42f, 0.60f, 0.88f}, {0.74f, 0.80f, 0.90f}, {0.34f, 0.37f, 0.44f}, 170, 500},
+        {{0.36f, 0.56f, 0.86f}, {0.74f, 0.82f, 0.90f}, {1, 0.95f, 0.84f, 1}, {0.36f, 0.38f, 0.42f}, 160, 460},
+        {{0.45f, 0.60f, 0.82f}, {0.84f, 0.80f, 0.72f}, {1, 0.90f, 0.74f, 1}, {0.38f, 0.37f, 0.36f}, 120, 380},
+        {{0.26f, 0.46f, 0.82f}, {0.72f, 0.79f, 0.90f}, {1, 0.97f, 0.92f, 1.2f}, {0.34f, 0.37f, 0.44f}, 170, 500},
     };
     const Look& look = kLooks[std::clamp(levelSet, 0, 2)];
     settings.skybox = std::make_shared<engine::Material>("World sky");
     settings.skybox->setColor(engine::Material::kMainColor, look.sky);
     settings.skybox->setColor(engine::Material::kTint, {0.5f, 0.5f, 0.5f, 1});
+    settings.skybox->setColor(engine::Material::kHazeColor, look.haze);
+    settings.skybox->setColor(engine::Material::kSunColor, look.sun);
     settings.fog = true;
     settings.fogMode = engine::FogMode::Linear;
-    settings.fogColor = look.fog;
+    settings.fogColor = look.haze;
     settings.fogStart = look.fogStart;
     settings.fogEnd = look.fogEnd;
     settings.ambientLight = look.ambient;

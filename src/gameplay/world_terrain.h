@@ -12,6 +12,7 @@
 #include "platform/engine/vec3.h"
 #include "platform/physics/ground_surface.h"
 #include "platform/physics/surface_map.h"
+#include "platform/render/ground_mix.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ struct WorldTerrain {
     std::shared_ptr<const TerrainShape> shape;
     std::shared_ptr<const engine::HeightGrid> grid;
     std::shared_ptr<const engine::SurfaceMap> surfaces;
-    std::vector<engine::Color> colors;  // one per grid point
+    std::vector<engine::Color> shades;     // one per grid point, 0.8 for the layers' own colours
+    std::vector<engine::GroundMix> mixes;  // one per grid point
     engine::GroundSurface baseSurface = engine::GroundSurface::Grass;
 
     float size() const { return grid->width(); }

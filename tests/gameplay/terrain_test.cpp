@@ -3,7 +3,9 @@
 // the tyres should feel them.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "gameplay/terrain_builder.h"
 #include "gameplay/terrain_painter.h"
@@ -11,6 +13,7 @@
 
 namespace {
 
+using engine::GroundLayer;
 using engine::GroundSurface;
 using game::TerrainShape;
 using game::WorldRecipe;
@@ -108,7 +111,8 @@ TEST(TerrainBuilder, TheGridHoldsTheShapesHeightsAndTheCellsFitTheMapSize) {
     auto terrain = game::TerrainBuilder::build(recipe());
     const engine::HeightGrid& grid = *terrain->grid;
     ASSERT_EQ(grid.columns(), 193);
-    ASSERT_EQ(terrain->colors.size(), static_cast<std::size_t>(193 * 193));
+    ASSERT_EQ(terrain->shades.size(), static_cast<std::size_t>(193 * 193));
+    ASSERT_EQ(terrain->mixes.size(), terrain->shades.size());
     for (int c = 0; c < grid.columns(); c += 17)
         for (int r = 0; r < grid.rows(); r += 13)
             ASSERT_EQ(grid.heightAt(c, r), terrain->shape->heightAt(-120 + static_cast<float>(c) * 1.25f,
@@ -135,26 +139,41 @@ TEST(TerrainPainter, SurfacesLieWhereTheTyresShouldFeelThem) {
     EXPECT_GT(terrain->slopeAt(70, 48), game::TerrainPainter::kRockSlope);
 }
 
-TEST(TerrainPainter, TheGroundIsColouredByItsSurfaceAndNoTwoPatchesOfGrassAreAlike) {
+TEST(TerrainPainter, EachPointIsDrawnWithItsSurfacesLayerAndNoTwoPatchesOfGrassAreShadedAlike) {
     auto terrain = game::TerrainBuilder::build(recipe());
     const engine::HeightGrid& grid = *terrain->grid;
-    auto colorAt = [&](float x, float z) {
+    auto index = [&](float x, float z) {
         const int c = static_cast<int>(std::lround((x + 120) / 1.25f)),
                   r = static_cast<int>(std::lround((z + 120) / 1.25f));
-        return terrain->colors[static_cast<std::size_t>(r * grid.columns() + c)];
+        return static_cast<std::size_t>(r * grid.columns() + c);
     };
-    const engine::Color sand = colorAt(60, -60), mud = colorAt(90, -20), snow = colorAt(70, 70);
-    EXPECT_GT(sand.r, 0.6f);
-    EXPECT_LT(mud.r + mud.g + mud.b, 1);
-    EXPECT_GT(snow.b, 0.7f);
+    auto leading = [&](float x, float z) {
+        const auto& shares = terrain->mixes[index(x, z)].shares;
+        return static_cast<GroundLayer>(std::max_element(shares.begin(), shares.end()) - shares.begin());
+    };
+    const struct {
+        float x, z;
+        GroundLayer layer;
+        const char* where;
+    } cases[] = {
+        {-100, 90, GroundLayer::Grass, "open ground"},
+        {0, -80, GroundLayer::Track, "the dirt track, packed, unlike loose dirt"},
+        {90, -20, GroundLayer::Mud, "a patch on the track"},
+        {60, -60, GroundLayer::Sand, "a patch"},
+        {70, 70, GroundLayer::Snow, "high on the big hill"},
+        {70, 48, GroundLayer::Rock, "its steep flank"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(leading(c.x, c.z), c.layer) << c.where;
+    for (const engine::GroundMix& mix : terrain->mixes)
+        ASSERT_EQ(std::accumulate(mix.shares.begin(), mix.shares.end(), 0), 255) << "shares make a whole";
     float lowest = 1, highest = 0;
     for (float x = -100; x < -40; x += 5) {
-        const engine::Color grass = colorAt(x, 100);
-        EXPECT_GT(grass.g, grass.r) << x;
-        lowest = std::min(lowest, grass.g);
-        highest = std::max(highest, grass.g);
+        const engine::Color shade = terrain->shades[index(x, 100)];
+        lowest = std::min(lowest, shade.g);
+        highest = std::max(highest, shade.g);
     }
     EXPECT_GT(highest - lowest, 0.04f) << "shaded by noise";
+    EXPECT_NEAR((lowest + highest) / 2, 0.8f, 0.12f) << "about the layers' own colour";
 }
 
 }  // namespace

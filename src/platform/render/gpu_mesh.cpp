@@ -27,6 +27,11 @@ GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std:
     // After the per-instance attributes 3 to 11 of the world pass.
     glEnableVertexAttribArray(12);
     glVertexAttribPointer(12, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    for (GLuint half = 0; half < 2; ++half) {
+        glEnableVertexAttribArray(13 + half);
+        glVertexAttribPointer(13 + half, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, ground) + 4 * half));
+    }
     glBindVertexArray(0);
 }
 

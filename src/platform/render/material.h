@@ -17,6 +17,9 @@ public:
     static constexpr std::string_view kMainColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
     static constexpr std::string_view kTint = "_Tint";
+    // A sky's: the haze at its horizon, and its sun (the alpha the sun's strength).
+    static constexpr std::string_view kHazeColor = "_HazeColor";
+    static constexpr std::string_view kSunColor = "_SunColor";
 
     explicit Material(std::string name);
 

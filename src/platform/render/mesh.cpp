@@ -62,15 +62,30 @@ std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid
     return std::shared_ptr<const Mesh>(newTerrain(std::move(grid)));
 }
 
-std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors) {
+Mesh* Mesh::newTerrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors) {
     if (!grid) throw EngineError("terrain mesh: no height grid was given");
     const std::size_t points = static_cast<std::size_t>(grid->columns()) * static_cast<std::size_t>(grid->rows());
     if (vertexColors.size() != points)
         throw EngineError("terrain mesh: a " + std::to_string(grid->columns()) + " x " + std::to_string(grid->rows()) +
                           " grid needs " + std::to_string(points) + " vertex colours, got " +
                           std::to_string(vertexColors.size()));
-    std::shared_ptr<Mesh> mesh(newTerrain(std::move(grid)));
+    Mesh* mesh = newTerrain(std::move(grid));
     mesh->vertexColors_ = std::move(vertexColors);
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors) {
+    return std::shared_ptr<const Mesh>(newTerrain(std::move(grid), std::move(vertexColors)));
+}
+
+std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors,
+                                          std::vector<GroundMix> groundMixes) {
+    std::shared_ptr<Mesh> mesh(newTerrain(std::move(grid), std::move(vertexColors)));
+    if (groundMixes.size() != mesh->vertexColors_.size())
+        throw EngineError("terrain mesh: a " + std::to_string(mesh->columns()) + " x " + std::to_string(mesh->rows()) +
+                          " grid needs " + std::to_string(mesh->vertexColors_.size()) + " ground mixes, got " +
+                          std::to_string(groundMixes.size()));
+    mesh->groundMixes_ = std::move(groundMixes);
     return mesh;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/height_grid.h"
 #include "platform/engine/quat.h"
 #include "platform/engine/vec3.h"
+#include "platform/render/ground_mix.h"
 
 namespace engine {
 
@@ -47,6 +48,10 @@ public:
     static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid);
     // ... with one colour per grid point, in the heights' order, that tints the material's colour there.
     static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors);
+    // ... and what the ground is made of at each grid point, for a ground material (GroundPalette) to dress;
+    // the colours then shade the layers' textures (0.8 leaves them as they are, so shading can brighten).
+    static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors,
+                                               std::vector<GroundMix> groundMixes);
     // A convex outline of at least three corners in either winding, extruded `width` across x and centred
     // on x = 0; the outline stays where it is drawn, so a part can be modelled around its own origin.
     static std::shared_ptr<const Mesh> prism(std::vector<ProfilePoint> outline, float width);
@@ -72,6 +77,8 @@ public:
     float heightAt(int column, int row) const;
     // A terrain's colour per grid point; empty when it has none (white everywhere).
     const std::vector<Color>& vertexColors() const { return vertexColors_; }
+    // A terrain's ground per grid point; empty when it has none.
+    const std::vector<GroundMix>& groundMixes() const { return groundMixes_; }
 
     // The prism's outline, wound counter-clockwise with z across and y up; empty for other kinds.
     const std::vector<ProfilePoint>& outline() const { return outline_; }
@@ -87,6 +94,7 @@ public:
 private:
     Mesh(Kind kind, Vec3 size) : kind_(kind), size_(size) {}
     static Mesh* newTerrain(std::shared_ptr<const HeightGrid> grid);
+    static Mesh* newTerrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors);
 
     Kind kind_;
     Vec3 size_;
@@ -94,6 +102,7 @@ private:
     std::shared_ptr<const HeightGrid> grid_;
     std::vector<ProfilePoint> outline_;
     std::vector<Color> vertexColors_;
+    std::vector<GroundMix> groundMixes_;
     std::vector<MeshPart> parts_;
     float bottomRadius_ = 0, topRadius_ = 0;
     int sides_ = 0;

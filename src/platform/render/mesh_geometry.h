@@ -15,6 +15,7 @@ struct MeshVertex {
     float normal[3];
     float uv[2];
     std::uint8_t color[4] = {255, 255, 255, 255};  // tints the material's colour; only terrains vary it
+    std::uint8_t ground[8] = {};                    // a terrain's GroundMix
 };
 
 struct MeshGeometry {

@@ -16,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/font.h"
+#include "platform/render/glm_conversions.h"
 #include "platform/render/mesh_cache.h"
 #include "platform/render/particle_field.h"
 #include "platform/render/particle_painter.h"
@@ -23,6 +24,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/render_target.h"
 #include "platform/render/scene_snapshot.h"
+#include "platform/render/shadow_pass.h"
 #include "platform/render/sky_painter.h"
 #include "platform/render/texture_library.h"
 #include "platform/render/ui_batch.h"
@@ -84,6 +86,7 @@ struct Renderer::Impl {
     std::unique_ptr<RenderTarget> reducedWorld;  // the world at a lower resolution than the window
     WorldPass world{meshes, [this](std::string_view name) { return lookup(name); }, white};
     SkyPainter sky;
+    ShadowPass shadows{meshes};
     ParticlePainter particlePainter;
     ParticleField particles;
     UiBatch batch{white};
@@ -206,9 +209,16 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
 
     float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
     CameraView view = CameraView::of(camera, item.placed, aspect, quality.drawDistance);
-    world.prepare(scene, view, quality, drawingInto, stats);
+    SkyPainter::Look look = SkyPainter::lookOf(skybox ? *skybox : *scene.settings->skybox, *scene.settings, scene.sun);
+    WorldPass::Lighting lighting;
+    lighting.haze = skybox ? look.horizon : glm::vec3(toGlm(clear));
+    // Only what the player looks through gets the sun's shadows; a mirror or a map does without.
+    const bool onScreen = drawingInto == nullptr;
+    if (onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, stats)) lighting.shadow = &shadows;
+    lighting.blobs = onScreen && quality.shadowRange <= 0;
+    world.prepare(scene, view, quality, drawingInto, lighting, stats);
     world.drawOpaque(stats);
-    if (skybox) sky.paint(*skybox, view);
+    if (skybox) sky.paint(look, view);
     world.drawTransparent(stats);
     particlePainter.paint(particles.near(view.position, view.drawDistance), view, viewport.height, stats);
 }

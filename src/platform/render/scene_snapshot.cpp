@@ -4,6 +4,7 @@
 
 #include "platform/engine/drawn_placement.h"
 #include "platform/engine/engine.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/glm_conversions.h"
 #include "platform/render/light.h"
@@ -44,6 +45,11 @@ void gather(Component& component, const DrawnPlacement& drawn, SceneSnapshot& ou
         if (renderer->enabled() && renderer->mesh()) out.meshes.push_back(placed(*renderer, drawn));
     } else if (auto* emitter = dynamic_cast<ParticleEmitter*>(&component)) {
         out.emitters.push_back({emitter, toGlm(drawn.position(emitter->transform()))});
+    } else if (auto* blob = dynamic_cast<BlobShadow*>(&component)) {
+        const Vec3 across = drawn.rotation(blob->transform()) * Vec3{1, 0, 0};
+        const glm::vec2 flat(across.x, across.z);
+        if (glm::length(flat) > 1e-3f)
+            out.blobs.push_back({blob, toGlm(drawn.position(blob->transform())), glm::normalize(flat)});
     } else if (auto* light = dynamic_cast<Light*>(&component)) {
         if (light->enabled() && light->kind() == LightKind::Directional &&
             (!out.sun || light->intensity() > out.sun->intensity()))

@@ -1,6 +1,6 @@
 #pragma once
 // What the loaded scenes hold for drawing this frame, gathered in one walk over the active entities:
-// the enabled cameras in the order they draw, the meshes, the particle emitters, the sun, and the active
+// the enabled cameras in the order they draw, the meshes, the particle emitters, the blob shadows, the sun, and the active
 // scene's render settings. Cameras, meshes and emitters come with their places as drawn (see
 // DrawnPlacement): a body that physics moves, and what rides on it, between its last two steps.
 #include <glm/glm.hpp>
@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class BlobShadow;
 class Camera;
 class Engine;
 class Light;
@@ -27,6 +28,11 @@ struct SceneSnapshot {
         glm::vec3 centre;
         float radius;  // of a sphere around the whole shape, in world units
     };
+    struct BlobItem {
+        const BlobShadow* blob;
+        glm::vec3 centre;
+        glm::vec2 across;  // the entity's x axis on the ground, unit length
+    };
     struct EmitterItem {
         const ParticleEmitter* emitter;
         glm::vec3 origin;
@@ -37,6 +43,7 @@ struct SceneSnapshot {
     std::vector<CameraItem> cameras;
     std::vector<MeshItem> meshes;
     std::vector<EmitterItem> emitters;
+    std::vector<BlobItem> blobs;
     const Light* sun = nullptr;  // the strongest enabled directional light
     RenderSettings* settings = nullptr;
 

@@ -6,11 +6,20 @@
 // built with TEXTURED defined.
 namespace engine::shaders {
 
-// Lit meshes and terrain: one directional light and ambient, emission, a texture, fog.
+// Fog, the haze before the draw distance and the sun's shadow, shared by the fragment programs of the
+// world: it goes before their source, after the defines (SHADOWED: the sun casts a shadow map).
+extern const char* const kWorldLighting;
+// Lit meshes: one directional light and ambient, emission, a texture, fog.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// The sky: a vertical gradient behind everything, worked out at the corners of a grid over the screen so
-// that its pixels cost no more than a flat colour.
+// A terrain with ground mixes: its layers' noise textures tinted by the ground palette, shaded by its
+// vertex colours, lit per vertex; BLOBS darkens the ground under the vehicles where there is no shadow map.
+extern const char* const kTerrainVertex;
+extern const char* const kTerrainFragment;
+// Depth only, from the sun, for the shadow map.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+// The sky: a vertical gradient into the horizon's haze behind everything, and the sun with its glow.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Rain streaks (lines) and snow or dust flakes (points).

@@ -4,19 +4,21 @@
 
 #include "platform/render/camera_view.h"
 #include "platform/render/glm_conversions.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/shader_sources.h"
 
 namespace engine {
 
 namespace {
 
-// Fine enough that the gradient's bend at the horizon shows no corners, coarse enough to stay cheap: the
-// software renderer pays dearly for every triangle that spans many of its tiles.
+// Fine enough that the view directions interpolate smoothly, coarse enough to stay cheap: the software
+// renderer pays dearly for every triangle that spans many of its tiles.
 constexpr int kColumns = 4, kRows = 8;
 
-glm::vec3 colorOr(const Material& material, std::string_view property, glm::vec3 fallback) {
-    return material.hasColor(property) ? glm::vec3(toGlm(material.getColor(property))) : fallback;
+glm::vec4 colorOr(const Material& material, std::string_view property, glm::vec4 fallback) {
+    return material.hasColor(property) ? toGlm(material.getColor(property)) : fallback;
 }
 
 }  // namespace
@@ -25,12 +27,24 @@ SkyPainter::SkyPainter() : program_("sky", shaders::kSkyVertex, shaders::kSkyFra
 
 SkyPainter::~SkyPainter() { glDeleteVertexArrays(1, &vertexArray_); }
 
-void SkyPainter::paint(const Material& skybox, const CameraView& view) const {
-    glm::vec3 tint = colorOr(skybox, Material::kTint, glm::vec3(0.5f)) * 2.0f;
-    glm::vec3 zenith = colorOr(skybox, Material::kMainColor, glm::vec3(0.55f, 0.7f, 0.9f)) * tint;
-    glm::vec3 horizon = glm::mix(zenith, glm::vec3(1), 0.45f);
-    glm::vec3 ground = zenith * 0.35f;
+SkyPainter::Look SkyPainter::lookOf(const Material& skybox, const RenderSettings& settings, const Light* sun) {
+    const glm::vec3 tint = glm::vec3(colorOr(skybox, Material::kTint, glm::vec4(0.5f))) * 2.0f;
+    const glm::vec3 zenith = glm::vec3(colorOr(skybox, Material::kMainColor, {0.55f, 0.7f, 0.9f, 1}));
+    glm::vec3 horizon = glm::vec3(colorOr(skybox, Material::kHazeColor, glm::vec4(glm::mix(zenith, glm::vec3(1), 0.45f), 1)));
+    if (settings.fog) horizon = glm::vec3(toGlm(settings.fogColor));
+    const glm::vec4 sunColor = colorOr(skybox, Material::kSunColor, {1, 0.95f, 0.85f, 1});
+    Look look;
+    look.zenith = glm::clamp(zenith * tint, 0.0f, 1.0f);
+    look.horizon = glm::clamp(horizon * tint, 0.0f, 1.0f);
+    look.ground = look.horizon * 0.55f;
+    // Fog hides the sun's disc and most of its glow.
+    look.sun = glm::vec3(sunColor) * sunColor.a * tint * (settings.fog ? 0.25f : 1.0f);
+    look.toSun = sun ? glm::normalize(-toGlm(sun->transform().forward())) : glm::vec3(0, -1, 0);
+    if (!sun) look.sun = glm::vec3(0);
+    return look;
+}
 
+void SkyPainter::paint(const Look& look, const CameraView& view) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -39,9 +53,11 @@ void SkyPainter::paint(const Material& skybox, const CameraView& view) const {
     program_.use();
     program_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
     program_.set("uCamera", view.position);
-    program_.set("uZenith", glm::clamp(zenith, 0.0f, 1.0f));
-    program_.set("uHorizon", glm::clamp(horizon, 0.0f, 1.0f));
-    program_.set("uGround", glm::clamp(ground, 0.0f, 1.0f));
+    program_.set("uZenith", look.zenith);
+    program_.set("uHorizon", look.horizon);
+    program_.set("uGround", look.ground);
+    program_.set("uToSun", look.toSun);
+    program_.set("uSunColor", look.sun);
     program_.set("uCells", glm::ivec2(kColumns, kRows));
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 6 * kColumns * kRows);

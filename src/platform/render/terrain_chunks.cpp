@@ -70,6 +70,7 @@ std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, cons
     const float left = -terrain.size().x / 2, back = -terrain.size().z / 2;
     auto h = [&](int c, int r) { return terrain.heightAt(std::clamp(c, 0, columns - 1), std::clamp(r, 0, rows - 1)); };
     const std::vector<Color>& colors = terrain.vertexColors();
+    const std::vector<GroundMix>& mixes = terrain.groundMixes();
     auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
     for (int r = span.firstRow; r <= span.lastRow; ++r)
@@ -86,6 +87,10 @@ std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, cons
                 vertex.color[1] = byte(color.g);
                 vertex.color[2] = byte(color.b);
                 vertex.color[3] = byte(color.a);
+            }
+            if (!mixes.empty()) {
+                const GroundMix& mix = mixes[static_cast<std::size_t>(r * columns + c)];
+                std::copy(mix.shares.begin(), mix.shares.end(), vertex.ground);
             }
             low = std::min(low, y);
             high = std::max(high, y);

@@ -8,12 +8,15 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/engine.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/glm_conversions.h"
+#include "platform/render/ground_palette.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_cache.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/shader_sources.h"
+#include "platform/render/shadow_pass.h"
 #include "platform/render/texture.h"
 
 namespace engine {
@@ -24,6 +27,12 @@ namespace {
 constexpr Color kMissingMaterial{1, 0, 1, 1};
 
 constexpr GLuint kModelAttribute = 3, kNormalAttribute = 7, kColorAttribute = 10, kEmissionAttribute = 11;
+constexpr int kTextureUnit = 0, kGroundUnit = 1, kShadowUnit = 3;
+constexpr int kMostBlobs = 4;  // as many as the terrain program takes
+// The world fades into the haze from this share of the draw distance on.
+constexpr float kHazeStart = 0.6f;
+
+std::string fragment(const char* source) { return std::string(shaders::kWorldLighting) + source; }
 
 int fogModeOf(const RenderSettings& settings) {
     if (!settings.fog) return 0;
@@ -54,18 +63,37 @@ WorldPass::WorldPass(MeshCache& meshes, TextureLookup textures, const Texture& w
     : meshes_(meshes),
       textures_(std::move(textures)),
       white_(white),
-      plain_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      textured_("textured mesh", shaders::kMeshVertex, shaders::kMeshFragment, "#define TEXTURED\n") {
+      plain_("mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str()),
+      textured_("textured mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(), "#define TEXTURED\n"),
+      plainShadowed_("shadowed mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(), "#define SHADOWED\n"),
+      texturedShadowed_("shadowed textured mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(),
+                        "#define TEXTURED\n#define SHADOWED\n"),
+      terrain_("terrain", shaders::kTerrainVertex, fragment(shaders::kTerrainFragment).c_str(), "#define BLOBS\n"),
+      terrainShadowed_("shadowed terrain", shaders::kTerrainVertex, fragment(shaders::kTerrainFragment).c_str(),
+                       "#define SHADOWED\n") {
     glGenBuffers(1, &instanceBuffer_);
-    textured_.use();
-    textured_.set("uTexture", 0);
+    for (const ShaderProgram* program : {&textured_, &texturedShadowed_}) {
+        program->use();
+        program->set("uTexture", kTextureUnit);
+    }
+    for (const ShaderProgram* program : {&plainShadowed_, &texturedShadowed_, &terrainShadowed_}) {
+        program->use();
+        program->set("uShadowMap", kShadowUnit);
+    }
+    for (const ShaderProgram* program : {&terrain_, &terrainShadowed_}) {
+        program->use();
+        program->set("uGround0", kGroundUnit);
+        program->set("uGround1", kGroundUnit + 1);
+        program->set("uGroundScale", 1.0f / GroundTextures::kPeriod);
+    }
 }
 
 WorldPass::~WorldPass() { glDeleteBuffers(1, &instanceBuffer_); }
 
 void WorldPass::prepare(const SceneSnapshot& scene, const CameraView& view, const RenderQuality& quality,
-                        const Texture* drawingInto, RenderStats& stats) {
+                        const Texture* drawingInto, const Lighting& lighting, RenderStats& stats) {
     view_ = view;
+    lighting_ = lighting;
     quality_ = quality;
     drawingInto_ = drawingInto;
     opaque_.clear();
@@ -100,17 +128,40 @@ void WorldPass::setUp(const SceneSnapshot& scene) const {
         toLight = -toGlm(scene.sun->transform().forward());
         lightColor = glm::vec3(toGlm(scene.sun->color())) * scene.sun->intensity();
     }
-    for (const ShaderProgram* program : {&plain_, &textured_}) {
+    // Fog that would end beyond the draw distance ends at it.
+    const float far = view_->drawDistance;
+    const float fogEnd = std::min(settings.fogEnd, far), fogStart = std::min(settings.fogStart, fogEnd * kHazeStart);
+    const glm::mat4 shadow = lighting_.shadow ? lighting_.shadow->shadowMatrix() : glm::mat4(1);
+    for (const ShaderProgram* program : {&plain_, &textured_, &plainShadowed_, &texturedShadowed_, &terrain_, &terrainShadowed_}) {
         program->use();
         program->set("uViewProjection", view_->viewProjection);
+        program->set("uShadowMatrix", shadow);
         program->set("uCamera", view_->position);
         program->set("uAmbient", glm::vec3(toGlm(settings.ambientLight)));
         program->set("uToLight", glm::normalize(toLight));
         program->set("uLightColor", lightColor);
         program->set("uFogMode", fogModeOf(settings));
         program->set("uFogColor", glm::vec3(toGlm(settings.fogColor)));
-        program->set("uFogParams", glm::vec3(settings.fogDensity, settings.fogStart, settings.fogEnd));
+        program->set("uFogParams", glm::vec3(settings.fogDensity, fogStart, fogEnd));
+        program->set("uHaze", glm::vec2(far * kHazeStart, far));
+        program->set("uHazeColor", lighting_.haze);
     }
+    setUpBlobs(scene);
+    if (lighting_.shadow) lighting_.shadow->bind(kShadowUnit);
+}
+
+void WorldPass::setUpBlobs(const SceneSnapshot& scene) const {
+    terrain_.use();
+    int count = 0;
+    for (const SceneSnapshot::BlobItem& item : scene.blobs) {
+        if (!lighting_.blobs || count == kMostBlobs) break;
+        if (glm::distance(item.centre, view_->position) > view_->drawDistance) continue;
+        const std::string at = "[" + std::to_string(count++) + "]";
+        terrain_.set(("uBlobPlace" + at).c_str(), glm::vec4(item.centre, item.blob->fadeHeight()));
+        terrain_.set(("uBlobShape" + at).c_str(),
+                     glm::vec4(item.across, 1 / item.blob->halfWidth(), 1 / item.blob->halfLength()));
+    }
+    terrain_.set("uBlobCount", count);
 }
 
 void WorldPass::upload() {
@@ -183,14 +234,20 @@ const Texture* WorldPass::textureFor(const MeshRenderer& renderer) {
     return texture == drawingInto_ ? &white_ : texture;
 }
 
+const ShaderProgram& WorldPass::program(bool textured) const {
+    if (lighting_.shadow) return textured ? texturedShadowed_ : plainShadowed_;
+    return textured ? textured_ : plain_;
+}
+
 void WorldPass::use(const Texture& texture) const {
     if (&texture == &white_) {
-        plain_.use();
+        program(false).use();
         return;
     }
-    textured_.use();
-    texture.bind(0);
-    textured_.set("uFlipV", texture.topRowFirst() ? 1.0f : 0.0f);
+    const ShaderProgram& textured = program(true);
+    textured.use();
+    texture.bind(kTextureUnit);
+    textured.set("uFlipV", texture.topRowFirst() ? 1.0f : 0.0f);
 }
 
 void WorldPass::pointInstances(std::size_t firstInstance) const {
@@ -227,7 +284,18 @@ void WorldPass::drawBatches(const std::vector<Item>& items, std::size_t firstIns
 void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats& stats) {
     const GpuTerrain& gpu = meshes_.terrain(terrain.renderer->mesh());
     Item item = itemFor(terrain, 0);
-    use(*item.texture);
+    const MeshRenderer& renderer = *terrain.renderer;
+    if (!renderer.mesh()->groundMixes().empty() && !renderer.materials().empty() && GroundPalette::isGround(renderer.material())) {
+        const ShaderProgram& ground = lighting_.shadow ? terrainShadowed_ : terrain_;
+        ground.use();
+        for (int layer = 0; layer < kGroundLayers; ++layer) {
+            const Color color = renderer.material().getColor(GroundPalette::property(static_cast<GroundLayer>(layer)));
+            ground.set(("uLayers[" + std::to_string(layer) + "]").c_str(), glm::vec3(toGlm(color)));
+        }
+        ground_.bind(kGroundUnit);
+    } else {
+        use(*item.texture);
+    }
     gpu.buffers().bind();
     // Terrain is drawn one chunk at a time, so its per-instance values are constant attributes.
     for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kModelAttribute + c, item.instance.model + 4 * c);

@@ -2,6 +2,8 @@
 // Draws the meshes of a scene through one camera: terrain chunk by chunk at the detail their distance
 // calls for, every other shape in instanced batches (one draw per mesh and texture), and see-through
 // materials afterwards, back to front. What lies outside the view or beyond the draw distance is skipped.
+// Everything fades into the horizon's haze before the draw distance, so nothing pops in at its edge; the
+// sun's shadow map, when there is one, darkens what it hides, and blob shadows the ground without one.
 #include <functional>
 #include <optional>
 #include <set>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/camera_view.h"
+#include "platform/render/ground_textures.h"
 #include "platform/render/render_quality.h"
 #include "platform/render/render_stats.h"
 #include "platform/render/scene_snapshot.h"
@@ -21,6 +24,7 @@ namespace engine {
 class GpuMesh;
 class MeshCache;
 class MeshRenderer;
+class ShadowPass;
 class Texture;
 
 class WorldPass {
@@ -33,10 +37,16 @@ public:
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 
+    struct Lighting {
+        glm::vec3 haze{0.7f, 0.8f, 0.9f};  // the colour the world fades into at the draw distance
+        const ShadowPass* shadow = nullptr;  // the sun's shadow map drawn for this camera, if any
+        bool blobs = false;                  // darken the ground under the blob shadows
+    };
+
     // Picks and sorts what the camera sees. `drawingInto` is the texture the camera draws into, if any: a
     // surface showing it is drawn plain, since a texture cannot be read while it is being drawn.
     void prepare(const SceneSnapshot& scene, const CameraView& view, const RenderQuality& quality, const Texture* drawingInto,
-                 RenderStats& stats);
+                 const Lighting& lighting, RenderStats& stats);
     // Terrain and solid shapes, writing depth.
     void drawOpaque(RenderStats& stats);
     // See-through shapes, blended over what is drawn, without writing depth.
@@ -57,6 +67,8 @@ private:
     };
 
     void setUp(const SceneSnapshot& scene) const;
+    void setUpBlobs(const SceneSnapshot& scene) const;
+    const ShaderProgram& program(bool textured) const;
     Item itemFor(const SceneSnapshot::MeshItem& mesh, float distance);
     const Texture* textureFor(const MeshRenderer& renderer);
     void upload();
@@ -68,12 +80,14 @@ private:
     MeshCache& meshes_;
     TextureLookup textures_;
     const Texture& white_;
-    ShaderProgram plain_, textured_;
+    ShaderProgram plain_, textured_, plainShadowed_, texturedShadowed_, terrain_, terrainShadowed_;
+    GroundTextures ground_;
     unsigned instanceBuffer_ = 0;
 
     // This camera's view, from prepare() to the draws.
     std::optional<CameraView> view_;
     RenderQuality quality_;
+    Lighting lighting_;
     const Texture* drawingInto_ = nullptr;
     std::vector<Item> opaque_, transparent_;
     std::vector<const SceneSnapshot::MeshItem*> terrains_;

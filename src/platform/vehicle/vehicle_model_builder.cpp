@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace engine {
@@ -272,6 +273,8 @@ VehicleModel VehicleModelBuilder::build(Entity& root, const VehicleDesign& desig
     if (s.spareWheel) buildSpareWheel(parts);
     if (s.spoiler) buildSpoiler(parts);
     if (s.roofRack) buildRoofRack(parts);
+    // Where the quality level draws no sun shadows, a soft patch on the ground stands for the vehicle's.
+    model.addComponent<BlobShadow>().setSize(std::max(s.bodyWidth, s.track + s.wheelWidth) / 2 + 0.25f, s.bodyLength / 2 + 0.3f);
     return {model, buildWheels(parts), parts.paint};
 }
 

@@ -1,0 +1,135 @@
+#include "platform/render/ground_textures.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSize = GroundTextures::kSize;
+constexpr float kTau = 6.2831853f;
+
+float hash(int x, int y, int seed) {
+    auto h = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + seed * 1442695041);
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
+}
+
+// Value noise on a lattice of `cells` per side that wraps, so that the texture tiles.
+float noise(float u, float v, int cells, int seed) {
+    const float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    auto at = [&](int i, int j) { return hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed); };
+    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
+    const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
+// Octaves from `cells` up, each half as strong; 0..1.
+float fractal(float u, float v, int cells, int octaves, int seed) {
+    float sum = 0, weight = 0, amplitude = 1;
+    for (int o = 0; o < octaves; ++o, cells *= 2, amplitude *= 0.5f) {
+        sum += noise(u, v, cells, seed + o) * amplitude;
+        weight += amplitude;
+    }
+    return sum / weight;
+}
+
+// How bright each layer is at a texel, 1 for its own colour.
+float brightness(GroundLayer layer, float u, float v) {
+    switch (layer) {
+        case GroundLayer::Grass: {
+            // Blades: fine streaks, brighter tips, darker roots in the clumps.
+            const float blades = noise(u * 1.0f, v * 0.35f, 96, 11) * 0.6f + noise(u, v, 160, 12) * 0.4f;
+            const float clumps = fractal(u, v, 6, 3, 13);
+            return 0.72f + 0.55f * blades * (0.5f + clumps);
+        }
+        case GroundLayer::Dirt: {
+            const float clods = fractal(u, v, 8, 4, 21);
+            const float pebble = noise(u, v, 64, 22);
+            return 0.8f + 0.35f * clods + (pebble > 0.8f ? 0.3f : 0.0f) - (pebble < 0.12f ? 0.2f : 0.0f);
+        }
+        case GroundLayer::Mud: {
+            // Wet, smooth, with darker puddles that shine a little at their rims.
+            const float body = fractal(u, v, 4, 4, 31);
+            const float puddle = std::clamp((0.42f - body) * 6.0f, 0.0f, 1.0f);
+            return 0.95f + 0.25f * fractal(u, v, 24, 2, 32) - 0.35f * puddle;
+        }
+        case GroundLayer::Rock: {
+            // Cracks where the noise crosses its middle, across a layered face.
+            const float crack = std::fabs(fractal(u, v, 5, 4, 41) - 0.5f);
+            const float layers = 0.5f + 0.5f * std::sin(kTau * (v * 9 + 0.6f * fractal(u, v, 3, 2, 42)));
+            return 0.7f + 0.3f * layers + 0.25f * fractal(u, v, 32, 2, 43) - (crack < 0.03f ? 0.35f : 0.0f);
+        }
+        case GroundLayer::Sand: {
+            const float ripple = std::sin(kTau * (u * 14 + v * 5 + 1.5f * fractal(u, v, 4, 2, 51)));
+            return 0.92f + 0.1f * ripple + 0.1f * noise(u, v, 128, 52);
+        }
+        case GroundLayer::Snow: {
+            const float drift = fractal(u, v, 4, 3, 61);
+            return 0.93f + 0.1f * drift + (hash(static_cast<int>(u * kSize), static_cast<int>(v * kSize), 62) > 0.985f ? 0.1f : 0.0f);
+        }
+        case GroundLayer::Road:
+            return 0.8f + 0.3f * noise(u, v, 128, 71) + 0.15f * fractal(u, v, 8, 3, 72);
+        case GroundLayer::Track: {
+            // Packed earth strewn with gravel.
+            const float gravel = noise(u, v, 90, 81);
+            return 0.85f + 0.25f * fractal(u, v, 10, 3, 82) + (gravel > 0.78f ? 0.22f : 0.0f);
+        }
+    }
+    return 1;
+}
+
+std::uint8_t texel(float brightnessValue) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(brightnessValue * 128.0f, 0.0f, 255.0f)));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> GroundTextures::layer(GroundLayer layer) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(kSize * kSize));
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize, v = (static_cast<float>(y) + 0.5f) / kSize;
+            out[static_cast<std::size_t>(y * kSize + x)] = texel(brightness(layer, u, v));
+        }
+    return out;
+}
+
+GroundTextures::GroundTextures() {
+    glGenTextures(2, ids_.data());
+    for (int half = 0; half < 2; ++half) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4));
+        for (int channel = 0; channel < 4; ++channel) {
+            const std::vector<std::uint8_t> grey = layer(static_cast<GroundLayer>(half * 4 + channel));
+            for (std::size_t i = 0; i < grey.size(); ++i) rgba[i * 4 + static_cast<std::size_t>(channel)] = grey[i];
+        }
+        glBindTexture(GL_TEXTURE_2D, ids_[static_cast<std::size_t>(half)]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        // One mip level per pixel block, not a blend of two: the cheaper read, and far ground is fogged anyway.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+}
+
+GroundTextures::~GroundTextures() { glDeleteTextures(2, ids_.data()); }
+
+void GroundTextures::bind(int firstUnit) const {
+    for (int half = 0; half < 2; ++half) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(firstUnit + half));
+        glBindTexture(GL_TEXTURE_2D, ids_[static_cast<std::size_t>(half)]);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace engine
