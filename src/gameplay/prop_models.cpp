@@ -30,6 +30,12 @@ void blob(ModelKit& kit, Entity& root, Vec3 at, float radius, Color color) {
              {2 * radius, 0.9f * radius, 2 * radius}, {0, 30, 0});
 }
 
+// The snow lying on top of a lump of leaves.
+void snowCap(ModelKit& kit, Entity& root, Vec3 at, float radius) {
+    kit.part(root, "Snow", ModelKit::cone(0.3f, 6), kSnow, at + Vec3{0, 0.72f * radius, 0},
+             {1.5f * radius, 0.35f * radius, 1.5f * radius}, {0, 30, 0});
+}
+
 // A roof whose ridge runs along z over a `width` x `length` building, its eaves at `eaves`.
 void gableRoof(ModelKit& kit, Entity& root, float width, float length, float eaves, float rise, Color color) {
     auto gable = ModelKit::prism("gable", {{-0.5f, 0}, {0.5f, 0}, {0, 1}});
@@ -73,11 +79,13 @@ std::optional<PropSolid> tree(ModelKit& kit, Entity& root, PropSite& site) {
     const float trunk = r.uniform(2.4f, 3.4f);
     kit.part(root, "Trunk", ModelKit::cone(0.6f, 6), varied(r, kBark, 0.1f), {0, trunk / 2, 0}, {0.55f, trunk, 0.55f});
     blob(kit, root, {0, trunk + 1.4f, 0}, 2.2f, leaves);
+    if (site.snowy) snowCap(kit, root, {0, trunk + 1.4f, 0}, 2.2f);
     const int more = 1 + r.below(2);
     for (int i = 0; i < more; ++i) {
-        const float angle = r.uniform(0, 6.28f);
-        blob(kit, root, {1.3f * std::cos(angle), trunk + r.uniform(0.6f, 2.2f), 1.3f * std::sin(angle)},
-             r.uniform(1.3f, 1.8f), varied(r, leaves, 0.06f));
+        const float angle = r.uniform(0, 6.28f), size = r.uniform(1.3f, 1.8f);
+        const Vec3 at{1.3f * std::cos(angle), trunk + r.uniform(0.6f, 2.2f), 1.3f * std::sin(angle)};
+        blob(kit, root, at, size, varied(r, leaves, 0.06f));
+        if (site.snowy) snowCap(kit, root, at, size);
     }
     return PropSolid{{0, 2, 0}, {0.8f, 4, 0.8f}, true};
 }

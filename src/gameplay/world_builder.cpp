@@ -33,6 +33,7 @@ constexpr int kTriesPerProp = 8;
 constexpr int kVariants = 6;        // models of each plant and stone, shared by their copies
 constexpr int kGrove = 6;           // plants scattered round one spot before the next spot is picked
 constexpr float kGroveSpread = 24;  // metres
+constexpr int kWindbreak = 10;      // firs planted round the pad the vehicles wait on
 
 bool isPlant(const std::string& kind) { return kind == "tree" || kind == "pine" || kind == "bush"; }
 
@@ -117,6 +118,23 @@ public:
         for (const WorldRecipe::Prop& prop : world.props) scatter(prop);
     }
 
+    // Up to `count` clear places on a ring round `centre`, kept clear from then on.
+    std::vector<Vec3> spotsAround(WorldRecipe::Point centre, float radius, int count) {
+        std::vector<Vec3> spots;
+        constexpr float kApart = 9;  // metres of ring between two spots
+        const int around = static_cast<int>(6.2832f * radius / kApart);
+        const int first = random_.below(around);
+        for (int k = 0; k < around && static_cast<int>(spots.size()) < count; ++k) {
+            const float angle = 6.2832f * static_cast<float>((first + k) % around) / static_cast<float>(around);
+            const float x = centre.x + radius * std::cos(angle), z = centre.z + radius * std::sin(angle);
+            if (!terrain_.onMap(x, z, kEdgeMargin) || terrain_.slopeAt(x, z) > kSteepest || !clear_.clear(x, z, 3))
+                continue;
+            spots.push_back({x, terrain_.groundAt(x, z), z});
+            clear_.keepCircle(x, z, 3);
+        }
+        return spots;
+    }
+
 private:
     // Plants grow in groves round spots picked at random; everything else lies where it falls.
     void scatter(const WorldRecipe::Prop& prop) {
@@ -155,7 +173,8 @@ private:
         root.transform().setPosition({x, terrain_.groundAt(x, z), z});
         root.transform().setEulerAngles({0, yaw, 0});
         root.transform().setLocalScale(Vec3::one() * scale);
-        const bool snowy = terrain_.groundAt(x, z) > TerrainPainter::kSnowLine - 10;
+        // The tree group shows only in winter, so its trees carry snow wherever they stand.
+        const bool snowy = terrain_.groundAt(x, z) > TerrainPainter::kSnowLine - 10 || familyOf(prop.kind) == std::string("Trees");
         std::optional<PropSolid> solid;
         if (isPlant(prop.kind) || PropModels::tagOf(prop.kind) == "Rock") {
             solid = shareVariant(root, prop.kind, snowy);
@@ -282,9 +301,19 @@ engine::EntityTemplate WorldBuilder::environment(const LevelContent::LevelSet& s
 void WorldBuilder::build(Entity& root, const LevelContent::LevelSet& set, const WorldTerrain& terrain) {
     buildTerrain(root, terrain);
     Entity& props = root.engine().createEntity("Props", &root.transform());
-    PropPlacer(props, set, terrain).placeAll(set.world);
+    PropPlacer placer(props, set, terrain);
+    placer.placeAll(set.world);
     buildEdge(root, terrain);
     buildSun(root);
+    Entity& markers = root.engine().createEntity("TreeMarkers", &root.transform());
+    if (set.world.flats.empty()) return;
+    const WorldRecipe::Flat& pad = set.world.flats.front();
+    float yaw = 0;
+    for (Vec3 spot : placer.spotsAround(pad.center, pad.radius + 7, kWindbreak)) {
+        Entity& marker = root.engine().createEntity("TreeMarker", &markers.transform());
+        marker.transform().setPosition(spot);
+        marker.transform().setEulerAngles({0, yaw += 137, 0});
+    }
 }
 
 void WorldBuilder::atmosphere(engine::RenderSettings& settings, int levelSet) {

@@ -7,6 +7,7 @@
 #include "gameplay/course_builder.h"
 #include "gameplay/terrain_builder.h"
 #include "gameplay/world_builder.h"
+#include "gameplay/world_dressing.h"
 
 namespace game {
 
@@ -42,10 +43,16 @@ private:
 
 void addWorldParts(GameplaySceneParts& parts, const LevelContent& content) {
     auto terrains = std::make_shared<Terrains>(content);
+    auto skies = std::make_shared<const WorldDressing::Skies>(WorldDressing::skies());
     parts.prepare = [terrains] { terrains->start(); };
-    parts.world = [terrains, &content](int levelSet, const WorldRecipe&) {
+    parts.world = [terrains, skies, &content](int levelSet, const WorldRecipe&) {
         std::shared_ptr<const WorldTerrain> terrain = terrains->get(levelSet);
-        return GameplaySceneParts::World{WorldBuilder::environment(content.sets[levelSet], terrain),
+        engine::EntityTemplate world = WorldBuilder::environment(content.sets[levelSet], terrain);
+        world.build = [built = std::move(world.build), terrain, skies](engine::Entity& root) {
+            built(root);
+            WorldDressing::dress(root, *terrain, *skies);
+        };
+        return GameplaySceneParts::World{std::move(world),
                                          [terrain](float x, float z) { return terrain->groundAt(x, z); }};
     };
     parts.course = [terrains, &content](engine::Entity& root, const LevelCourse& course,

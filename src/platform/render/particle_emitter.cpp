@@ -12,6 +12,7 @@ std::string_view particleKindName(ParticleKind kind) {
         case ParticleKind::Rain: return "rain";
         case ParticleKind::Snow: return "snow";
         case ParticleKind::Dust: return "dust";
+        case ParticleKind::DustStorm: return "dust storm";
     }
     return "unknown";
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void ParticleField::advance(const std::vector<SceneSnapshot::EmitterItem>& emitters, float seconds, float share) {
+void ParticleField::advance(const std::vector<SceneSnapshot::EmitterItem>& emitters, float seconds, float share,
+                            glm::vec3 view) {
     ++round_;
     for (const auto& [emitter, origin] : emitters) {
         auto it = tracked_.find(emitter);
@@ -15,7 +16,8 @@ void ParticleField::advance(const std::vector<SceneSnapshot::EmitterItem>& emitt
         Tracked& tracked = it->second;
         const Transform& transform = emitter->transform();
         Vec3 scale = transform.lossyScale();
-        tracked.origin = origin;
+        tracked.origin = emitter->followsView() ? view : origin;
+        tracked.simulation.setColor(emitter->color());
         tracked.simulation.advance(seconds, tracked.origin, {std::abs(scale.x), std::abs(scale.z)}, emitter->emissionRate(), share,
                                    emitter->isPlaying());
         tracked.seen = round_;

@@ -14,8 +14,9 @@ namespace engine {
 class ParticleField {
 public:
     // Moves every simulation on by `seconds`, starting ones for new emitters and dropping those of emitters
-    // no longer in the list; `share` of each emitter's rate is given off.
-    void advance(const std::vector<SceneSnapshot::EmitterItem>& emitters, float seconds, float share);
+    // no longer in the list; `share` of each emitter's rate is given off, round `view` for those that
+    // follow it.
+    void advance(const std::vector<SceneSnapshot::EmitterItem>& emitters, float seconds, float share, glm::vec3 view);
     // The simulations whose emitters are within `distance` of `point`.
     std::vector<const ParticleSimulation*> near(glm::vec3 point, float distance) const;
 

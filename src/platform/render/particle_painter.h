@@ -1,6 +1,7 @@
 #pragma once
 // Draws particle simulations through one camera: rain as short streaks along its fall, snow as soft round
-// flakes and dust as larger brown puffs that fade as they age. Particles test depth but do not write it.
+// flakes, dust as larger brown puffs that fade as they age and a storm's dust as soft clouds; and tyre marks
+// as dark strips on the ground. Both test depth but do not write it.
 #include <vector>
 
 #include "platform/render/render_stats.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class ParticleSimulation;
+class TyreMarks;
 struct CameraView;
 
 class ParticlePainter {
@@ -22,8 +24,12 @@ public:
     void paint(const std::vector<const ParticleSimulation*>& simulations, const CameraView& view, int viewportHeight,
                RenderStats& stats);
 
+    // Fresh marks are darkest; each fades to nothing over its fade time, `now` being the game clock's.
+    void paintMarks(const std::vector<const TyreMarks*>& marks, const CameraView& view, double now, RenderStats& stats);
+
 private:
     void fill(const ParticleSimulation& simulation);
+    void fillMarks(const TyreMarks& marks, double now);
 
     ShaderProgram program_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;

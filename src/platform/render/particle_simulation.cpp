@@ -8,13 +8,16 @@ namespace engine {
 namespace {
 
 constexpr float kWeatherHalfSide = 20;  // metres each way from the emitter, before its scale
-constexpr float kRainLife = 1.4f, kSnowLife = 7, kDustLife = 1.2f;
+constexpr float kStormHalfSide = 45;   // a storm's clouds come from farther round than rain
+constexpr float kRainLife = 1.4f, kSnowLife = 7, kDustLife = 1.2f, kStormLife = 6;
+const glm::vec3 kStormWind{7, 0.2f, 2.5f};  // m/s
 
 float lifeOf(ParticleKind kind) {
     switch (kind) {
         case ParticleKind::Rain: return kRainLife;
         case ParticleKind::Snow: return kSnowLife;
         case ParticleKind::Dust: return kDustLife;
+        case ParticleKind::DustStorm: return kStormLife;
     }
     return kRainLife;
 }
@@ -46,6 +49,12 @@ ParticleSimulation::Particle ParticleSimulation::spawn(glm::vec3 origin, glm::ve
     if (kind_ == ParticleKind::Dust) {
         glm::vec3 push(uniform(-1, 1), uniform(0.3f, 1.2f), uniform(-1, 1));
         return {origin + push * 0.3f, push * 1.5f, 0, life};
+    }
+    if (kind_ == ParticleKind::DustStorm) {
+        // Upwind of the view, so that the clouds blow across it rather than appear on it.
+        glm::vec3 at = origin - kStormWind * (life / 2) +
+                       glm::vec3(uniform(-1, 1) * kStormHalfSide * spread.x, uniform(-1, 7), uniform(-1, 1) * kStormHalfSide * spread.y);
+        return {at, kStormWind * uniform(0.8f, 1.2f), 0, life};
     }
     glm::vec3 at = origin + glm::vec3(uniform(-1, 1) * kWeatherHalfSide * spread.x, uniform(0, 4),
                                       uniform(-1, 1) * kWeatherHalfSide * spread.y);

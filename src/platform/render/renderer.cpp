@@ -218,6 +218,7 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
     lighting.blobs = onScreen && quality.shadowRange <= 0;
     world.prepare(scene, view, quality, drawingInto, lighting, stats);
     world.drawOpaque(stats);
+    particlePainter.paintMarks(scene.tyreMarks, view, lastGameTime, stats);
     if (skybox) sky.paint(look, view);
     world.drawTransparent(stats);
     particlePainter.paint(particles.near(view.position, view.drawDistance), view, viewport.height, stats);
@@ -227,7 +228,11 @@ void Renderer::Impl::advanceParticles(Engine& engine, const SceneSnapshot& scene
     double now = engine.clock().time();
     double seconds = std::clamp(now - lastGameTime, 0.0, kLongestParticleStep);
     lastGameTime = now;
-    particles.advance(scene.emitters, static_cast<float>(seconds), quality.particleShare);
+    // Weather falls round the camera drawn last on the screen, the one the player looks through.
+    glm::vec3 view(0);
+    for (const SceneSnapshot::CameraItem& item : scene.cameras)
+        if (!item.camera->renderTarget()) view = glm::vec3(item.placed[3]);
+    particles.advance(scene.emitters, static_cast<float>(seconds), quality.particleShare, view);
 }
 
 void Renderer::Impl::drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height) {

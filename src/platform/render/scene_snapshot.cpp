@@ -11,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/tyre_marks.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ void gather(Component& component, const DrawnPlacement& drawn, SceneSnapshot& ou
         const glm::vec2 flat(across.x, across.z);
         if (glm::length(flat) > 1e-3f)
             out.blobs.push_back({blob, toGlm(drawn.position(blob->transform())), glm::normalize(flat)});
+    } else if (auto* marks = dynamic_cast<TyreMarks*>(&component)) {
+        if (!marks->points().empty()) out.tyreMarks.push_back(marks);
     } else if (auto* light = dynamic_cast<Light*>(&component)) {
         if (light->enabled() && light->kind() == LightKind::Directional &&
             (!out.sun || light->intensity() > out.sun->intensity()))

@@ -1,7 +1,7 @@
 #pragma once
 // What the loaded scenes hold for drawing this frame, gathered in one walk over the active entities:
-// the enabled cameras in the order they draw, the meshes, the particle emitters, the blob shadows, the sun, and the active
-// scene's render settings. Cameras, meshes and emitters come with their places as drawn (see
+// the enabled cameras in the order they draw, the meshes, the particle emitters, the blob shadows, the tyre marks,
+// the sun, and the active scene's render settings. Cameras, meshes and emitters come with their places as drawn (see
 // DrawnPlacement): a body that physics moves, and what rides on it, between its last two steps.
 #include <glm/glm.hpp>
 #include <vector>
@@ -14,6 +14,7 @@ class Engine;
 class Light;
 class MeshRenderer;
 class ParticleEmitter;
+class TyreMarks;
 struct RenderSettings;
 
 struct SceneSnapshot {
@@ -44,6 +45,7 @@ struct SceneSnapshot {
     std::vector<MeshItem> meshes;
     std::vector<EmitterItem> emitters;
     std::vector<BlobItem> blobs;
+    std::vector<const TyreMarks*> tyreMarks;
     const Light* sun = nullptr;  // the strongest enabled directional light
     RenderSettings* settings = nullptr;
 

@@ -213,21 +213,24 @@ const char* const kParticleVertex = R"(layout(location = 0) in vec4 aPositionAlp
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 uniform float uPointSize;  // pixels at one world unit away
+uniform float uMaxPointSize;
 out float vAlpha;
 void main() {
     gl_Position = uViewProjection * vec4(aPositionAlpha.xyz, 1.0);
-    gl_PointSize = clamp(uPointSize / max(distance(aPositionAlpha.xyz, uCamera), 0.1), 1.0, 24.0);
+    gl_PointSize = clamp(uPointSize / max(distance(aPositionAlpha.xyz, uCamera), 0.1), 1.0, uMaxPointSize);
     vAlpha = aPositionAlpha.w;
 }
 )";
 
 const char* const kParticleFragment = R"(in float vAlpha;
 uniform vec4 uColor;
-uniform int uRound;
+uniform int uRound;  // 0 a line, 1 a flake with a crisp edge, 2 a soft cloud
 out vec4 outColor;
 void main() {
     float edge = 1.0;
-    if (uRound != 0) edge = clamp(2.0 - 2.0 * length(gl_PointCoord * 2.0 - 1.0), 0.0, 1.0);
+    float reach = length(gl_PointCoord * 2.0 - 1.0);
+    if (uRound == 1) edge = clamp(2.0 - 2.0 * reach, 0.0, 1.0);
+    if (uRound == 2) edge = pow(clamp(1.0 - reach, 0.0, 1.0), 2.0);
     outColor = vec4(uColor.rgb, uColor.a * vAlpha * edge);
 }
 )";

@@ -19,6 +19,7 @@
 #include "platform/vehicle/car_dynamics.h"
 #include "platform/vehicle/vehicle_controls.h"
 #include "platform/vehicle/vehicle_model_builder.h"
+#include "platform/vehicle/wheel_spray.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ CarController& CarController::addTo(Entity& vehicle, const VehicleDesign& design
     if (!vehicle.getComponent<Collider>()) addChassisCollider(vehicle, design.shape);
     if (!vehicle.transform().find("Model")) VehicleModelBuilder::build(vehicle, design);
     if (!vehicle.getComponent<VehicleAudio>()) VehicleAudio::addTo(vehicle, design.handling);
+    WheelSpray::addTo(vehicle);
     CarController* controller = vehicle.getComponent<CarController>();
     if (!controller) controller = &vehicle.addComponent<CarController>();
     controller->setDesign(design);
