@@ -3,9 +3,10 @@
 // picks another) is entered with a car driving in circles at full throttle:
 // - simulation: headless frames at the physics rate (target: at least 50x real time; x_real_time is
 //   simulated seconds per second taken);
-// - picture: the same level drawn at 1280x720 on Mesa's software renderer with no display (targets: median
-//   frame under 8 ms on all cores, under 16.7 ms under `taskset -c 0,1`); the time per iteration is one
-//   frame, step and draw, and median_ms the median frame;
+// - picture: the same level drawn at 1280x720 on Mesa's software renderer with no display, at each quality
+//   level (the argument: 0 Low, 1 Medium, 2 High; targets: High's median frame under 8 ms on all cores,
+//   Low's under 16.7 ms under `taskset -c 0,1`); the time per iteration is one frame, step and draw, and
+//   median_ms the median of them;
 // - a whole windowed run as a player makes it: from the splash through the main menu into the level, five
 //   seconds of driving, then a restart and five more (targets: first frame drawn under 0.15 s after the
 //   game is created, longest frame of the run under 50 ms, scene loads included, peak memory under 120 MB).
@@ -86,6 +87,7 @@ void drawnLevel(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     app::GameApp game(options(false));
     game.boot();
+    game.device().qualityLevels.setLevel(static_cast<int>(state.range(0)));
     app::Driver driver(game);
     enter(driver, heaviestLevel());
     driver.respond(R"({"cmd":"frames","n":30})");  // shaders compiled, the level settled
@@ -98,7 +100,7 @@ void drawnLevel(benchmark::State& state) {
     std::nth_element(millis.begin(), millis.begin() + static_cast<std::ptrdiff_t>(millis.size() / 2), millis.end());
     state.counters["median_ms"] = millis[millis.size() / 2];
 }
-BENCHMARK(drawnLevel)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(drawnLevel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 enum class Phase { Splash, MainMenu, FirstLoad, Driving, Restart, DrivingAgain };
 

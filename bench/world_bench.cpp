@@ -1,7 +1,8 @@
 // Frame times of the three worlds on the software renderer at 1280x720, each with its heaviest level's
-// course out, seen from a chase camera driving along the world's track. Counters: median_ms is the median
-// frame, drawn and finished; tris and draws describe the last frame. Set MUDTRACK_BENCH_SHOTS to a folder
-// to keep a picture of each world's last frame.
+// course out, seen from a chase camera driving along the world's track, at each quality level (the
+// arguments: world, then 0 Low, 1 Medium, 2 High). Counters: median_ms is the median frame, drawn and
+// finished; tris and draws describe the last frame. Set MUDTRACK_BENCH_SHOTS to a folder to keep a
+// picture of each world's last frame at each level.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "gameplay/level_content.h"
 #include "gameplay/terrain_builder.h"
 #include "gameplay/world_builder.h"
+#include "platform/device/quality_levels.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"
@@ -35,12 +37,16 @@ struct Stage {
     engine::Transform* camera = nullptr;
     std::shared_ptr<const game::WorldTerrain> terrain;
 
-    explicit Stage(int set) {
+    engine::QualityLevels quality{engine.log()};
+
+    Stage(int set, int level) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         window.emplace(engine::Window::create({"world bench", kWidth, kHeight, false}));
         renderer.emplace(*window);
         ui.setScreenSize({kWidth, kHeight});
         engine.services().provide(ui);
+        quality.setLevel(level);
+        engine.services().provide(quality);
         const game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);
         const auto& levelSet = content.sets[static_cast<std::size_t>(set)];
         terrain = game::TerrainBuilder::build(levelSet.world);
@@ -70,8 +76,8 @@ struct Stage {
 };
 
 void world(benchmark::State& state) {
-    const int set = static_cast<int>(state.range(0));
-    Stage stage(set);
+    const int set = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
+    Stage stage(set, level);
     float metres = 0;
     stage.chase(metres);
     for (int i = 0; i < 30; ++i) {  // shaders, buffers and the terrain's chunks
@@ -95,8 +101,8 @@ void world(benchmark::State& state) {
     state.counters["tris"] = static_cast<double>(stage.renderer->stats().triangles);
     state.counters["draws"] = stage.renderer->stats().drawCalls;
     if (const char* folder = std::getenv("MUDTRACK_BENCH_SHOTS"))
-        stage.renderer->screenshot(std::string(folder) + "/world_" + std::to_string(set) + ".png");
+        stage.renderer->screenshot(std::string(folder) + "/world_" + std::to_string(set) + "_" + std::to_string(level) + ".png");
 }
-BENCHMARK(world)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(world)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

@@ -66,7 +66,8 @@ TerrainPainter::Spot TerrainPainter::spotAt(float x, float z, float height, floa
     GroundSurface s = base_;
     if (slope > kRockSlope) s = GroundSurface::Rock;
     const TrackLine::Nearest near = shape_.trackAt(x, z);
-    const bool onTrack = near.piece >= 0 && near.distance < shape_.trackHalfWidth() + 0.6f * noise.gradient(x / 4.7f, z / 4.7f);
+    const bool onTrack =
+        near.piece >= 0 && near.distance < shape_.trackHalfWidth() + 0.6f * noise.gradient(x / 4.7f, z / 4.7f);
     if (onTrack) s = track_;
     const auto& patches = shape_.recipe().patches;
     for (std::size_t i = 0; i < patches.size(); ++i) {
@@ -75,7 +76,8 @@ TerrainPainter::Spot TerrainPainter::spotAt(float x, float z, float height, floa
         if (std::hypot(x - p.center.x, z - p.center.z) < edge) s = patches_[i];
     }
     // Snow lies on everything high up but the road and the sheerest faces.
-    if (!onTrack && height > kSnowLine + 6 * noise.gradient(x / 31, z / 31) && slope < kSnowSlope) s = GroundSurface::Snow;
+    if (!onTrack && height > kSnowLine + 6 * noise.gradient(x / 31, z / 31) && slope < kSnowSlope)
+        s = GroundSurface::Snow;
     return {s, onTrack};
 }
 

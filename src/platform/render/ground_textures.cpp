@@ -41,46 +41,29 @@ float fractal(float u, float v, int cells, int octaves, int seed) {
     return sum / weight;
 }
 
-// How bright each layer is at a texel, 1 for its own colour.
-float brightness(GroundLayer layer, float u, float v) {
-    switch (layer) {
-        case GroundLayer::Grass: {
+// How bright a pattern is at a texel, 1 for the colour it is drawn over.
+float brightness(GroundPattern pattern, float u, float v) {
+    switch (pattern) {
+        case GroundPattern::Grass: {
             // Blades: fine streaks, brighter tips, darker roots in the clumps.
-            const float blades = noise(u * 1.0f, v * 0.35f, 96, 11) * 0.6f + noise(u, v, 160, 12) * 0.4f;
-            const float clumps = fractal(u, v, 6, 3, 13);
-            return 0.72f + 0.55f * blades * (0.5f + clumps);
+            const float blades = noise(u, v * 0.35f, 96, 11) * 0.6f + noise(u, v, 160, 12) * 0.4f;
+            return 0.75f + 0.5f * blades * (0.5f + fractal(u, v, 6, 3, 13));
         }
-        case GroundLayer::Dirt: {
-            const float clods = fractal(u, v, 8, 4, 21);
+        case GroundPattern::Soil: {
             const float pebble = noise(u, v, 64, 22);
-            return 0.8f + 0.35f * clods + (pebble > 0.8f ? 0.3f : 0.0f) - (pebble < 0.12f ? 0.2f : 0.0f);
+            const float stones = std::clamp((pebble - 0.78f) * 12, 0.0f, 1.0f) * 0.16f - std::clamp((0.14f - pebble) * 12, 0.0f, 1.0f) * 0.14f;
+            return 0.8f + 0.35f * fractal(u, v, 8, 4, 21) + stones;
         }
-        case GroundLayer::Mud: {
-            // Wet, smooth, with darker puddles that shine a little at their rims.
-            const float body = fractal(u, v, 4, 4, 31);
-            const float puddle = std::clamp((0.42f - body) * 6.0f, 0.0f, 1.0f);
-            return 0.95f + 0.25f * fractal(u, v, 24, 2, 32) - 0.35f * puddle;
-        }
-        case GroundLayer::Rock: {
-            // Cracks where the noise crosses its middle, across a layered face.
+        case GroundPattern::Stone: {
+            // Cracks where the noise crosses its middle, over a faintly layered, weathered face; the strata
+            // that read from afar come from the terrain's own shading.
             const float crack = std::fabs(fractal(u, v, 5, 4, 41) - 0.5f);
-            const float layers = 0.5f + 0.5f * std::sin(kTau * (v * 9 + 0.6f * fractal(u, v, 3, 2, 42)));
-            return 0.7f + 0.3f * layers + 0.25f * fractal(u, v, 32, 2, 43) - (crack < 0.03f ? 0.35f : 0.0f);
+            const float layers = 0.5f + 0.5f * std::sin(kTau * (v * 3 + 0.8f * fractal(u, v, 3, 2, 42)));
+            return 0.74f + 0.08f * layers + 0.3f * fractal(u, v, 12, 4, 43) - std::clamp((0.035f - crack) * 10, 0.0f, 0.3f);
         }
-        case GroundLayer::Sand: {
+        case GroundPattern::Grain: {
             const float ripple = std::sin(kTau * (u * 14 + v * 5 + 1.5f * fractal(u, v, 4, 2, 51)));
-            return 0.92f + 0.1f * ripple + 0.1f * noise(u, v, 128, 52);
-        }
-        case GroundLayer::Snow: {
-            const float drift = fractal(u, v, 4, 3, 61);
-            return 0.93f + 0.1f * drift + (hash(static_cast<int>(u * kSize), static_cast<int>(v * kSize), 62) > 0.985f ? 0.1f : 0.0f);
-        }
-        case GroundLayer::Road:
-            return 0.8f + 0.3f * noise(u, v, 128, 71) + 0.15f * fractal(u, v, 8, 3, 72);
-        case GroundLayer::Track: {
-            // Packed earth strewn with gravel.
-            const float gravel = noise(u, v, 90, 81);
-            return 0.85f + 0.25f * fractal(u, v, 10, 3, 82) + (gravel > 0.78f ? 0.22f : 0.0f);
+            return 0.93f + 0.06f * ripple + 0.08f * fractal(u, v, 4, 3, 52) + 0.06f * noise(u, v, 128, 53);
         }
     }
     return 1;
@@ -92,43 +75,39 @@ std::uint8_t texel(float brightnessValue) {
 
 }  // namespace
 
-std::vector<std::uint8_t> GroundTextures::layer(GroundLayer layer) {
+std::vector<std::uint8_t> GroundTextures::pattern(GroundPattern pattern) {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(kSize * kSize));
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / kSize, v = (static_cast<float>(y) + 0.5f) / kSize;
-            out[static_cast<std::size_t>(y * kSize + x)] = texel(brightness(layer, u, v));
+            out[static_cast<std::size_t>(y * kSize + x)] = texel(brightness(pattern, u, v));
         }
     return out;
 }
 
 GroundTextures::GroundTextures() {
-    glGenTextures(2, ids_.data());
-    for (int half = 0; half < 2; ++half) {
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4));
-        for (int channel = 0; channel < 4; ++channel) {
-            const std::vector<std::uint8_t> grey = layer(static_cast<GroundLayer>(half * 4 + channel));
-            for (std::size_t i = 0; i < grey.size(); ++i) rgba[i * 4 + static_cast<std::size_t>(channel)] = grey[i];
-        }
-        glBindTexture(GL_TEXTURE_2D, ids_[static_cast<std::size_t>(half)]);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        // One mip level per pixel block, not a blend of two: the cheaper read, and far ground is fogged anyway.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4));
+    for (int channel = 0; channel < 4; ++channel) {
+        const std::vector<std::uint8_t> grey = pattern(static_cast<GroundPattern>(channel));
+        for (std::size_t i = 0; i < grey.size(); ++i) rgba[i * 4 + static_cast<std::size_t>(channel)] = grey[i];
     }
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // One mip level per pixel block, not a blend of two: the cheaper read, and far ground is hazed anyway.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-GroundTextures::~GroundTextures() { glDeleteTextures(2, ids_.data()); }
+GroundTextures::~GroundTextures() { glDeleteTextures(1, &id_); }
 
-void GroundTextures::bind(int firstUnit) const {
-    for (int half = 0; half < 2; ++half) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(firstUnit + half));
-        glBindTexture(GL_TEXTURE_2D, ids_[static_cast<std::size_t>(half)]);
-    }
+void GroundTextures::bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, id_);
     glActiveTexture(GL_TEXTURE0);
 }
 

@@ -1,15 +1,14 @@
 #pragma once
-// The surface textures of the ground layers, made from noise when the renderer starts: grass blades,
-// dirt and gravel, wet mud, cracked rock, rippled sand, soft snow, asphalt grain and the packed earth of a
-// track. Each layer is one grey channel (128 leaves its colour as it is) of one of two tiling textures,
-// so a terrain fragment pays two texture reads for all eight layers.
-#include <array>
+// The surface patterns of the ground, made from noise when the renderer starts: grass blades; clods and
+// gravel (dirt, mud, the track); cracked, layered stone (rock, the road); ripples and drifts (sand, snow).
+// Each pattern is one grey channel (128 leaves a colour as it is) of one tiling texture, so a terrain
+// pixel pays one texture read for all of them.
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/ground_mix.h"
-
 namespace engine {
+
+enum class GroundPattern { Grass, Soil, Stone, Grain };
 
 class GroundTextures {
 public:
@@ -21,14 +20,13 @@ public:
     GroundTextures(const GroundTextures&) = delete;
     GroundTextures& operator=(const GroundTextures&) = delete;
 
-    // Layers 0 to 3 on `firstUnit`, 4 to 7 on the next unit.
-    void bind(int firstUnit) const;
+    void bind(int unit) const;
 
-    // One layer's texels, row by row, for checking what was made.
-    static std::vector<std::uint8_t> layer(GroundLayer layer);
+    // One pattern's texels, row by row, for checking what was made.
+    static std::vector<std::uint8_t> pattern(GroundPattern pattern);
 
 private:
-    std::array<unsigned, 2> ids_{};
+    unsigned id_ = 0;
 };
 
 }  // namespace engine

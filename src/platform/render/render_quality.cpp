@@ -5,8 +5,9 @@
 namespace engine {
 
 namespace {
-// The nearest shadows the level above the lowest draws reach this far at its lowest.
-constexpr float kNearestShadows = 12;
+// The nearest and coarsest shadows a level above the lowest draws, towards the lowest of them.
+constexpr float kNearestShadows = 14;
+constexpr int kCoarsestShadows = 512;
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
@@ -16,7 +17,8 @@ RenderQuality RenderQuality::forLevel(int level, int levelCount) {
     RenderQuality from = low(), to = high();
     return {t > 0 ? to.resolutionScale : from.resolutionScale, lerp(from.particleShare, to.particleShare, t),
             lerp(from.drawDistance, to.drawDistance, t), lerp(from.terrainDetail, to.terrainDetail, t),
-            t > 0 ? lerp(kNearestShadows, to.shadowRange, t) : from.shadowRange};
+            t > 0 ? lerp(kNearestShadows, to.shadowRange, t) : from.shadowRange,
+            t >= 1 ? to.shadowMapSize : t > 0 ? kCoarsestShadows : from.shadowMapSize};
 }
 
 }  // namespace engine

@@ -9,10 +9,11 @@ struct RenderQuality {
     float particleShare = 1;    // 0..1 of each emitter's rate
     float drawDistance = 400;   // world units; the cameras' far planes cut nearer
     float terrainDetail = 1;    // terrain chunks coarsen at this multiple of their size in distance
-    float shadowRange = 32;     // world units around the camera's ground the sun casts shadows over; 0 for
+    float shadowRange = 24;     // world units around the camera's ground the sun casts shadows over; 0 for
                                 // blob shadows under the vehicles instead
+    int shadowMapSize = 1024;   // texels along each side of the sun's shadow map
 
-    static RenderQuality low() { return {0.5f, 0.25f, 150, 0.5f, 0}; }
+    static RenderQuality low() { return {0.5f, 0.25f, 150, 0.5f, 0, 0}; }
     static RenderQuality high() { return {}; }
     // `level` of `levelCount` levels (as QualityLevels numbers them, lowest first), spread evenly from low()
     // to high(); a level outside the list is taken as the nearest one. Only the lowest level draws at a

@@ -9,6 +9,9 @@ struct RenderStats {
     int terrainChunksCulled = 0;
     int meshesCulled = 0;
     int particles = 0;
+    // Drawing the sun's shadow map, apart from the draws above.
+    int shadowDrawCalls = 0;
+    long long shadowTriangles = 0;
 };
 
 }  // namespace engine

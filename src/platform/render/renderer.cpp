@@ -13,6 +13,7 @@
 #include "platform/device/quality_levels.h"
 #include "platform/engine/engine.h"
 #include "platform/render/ad_painter.h"
+#include "platform/render/blob_painter.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/font.h"
@@ -87,6 +88,7 @@ struct Renderer::Impl {
     WorldPass world{meshes, [this](std::string_view name) { return lookup(name); }, white};
     SkyPainter sky;
     ShadowPass shadows{meshes};
+    BlobPainter blobs;
     ParticlePainter particlePainter;
     ParticleField particles;
     UiBatch batch{white};
@@ -209,16 +211,17 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
 
     float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
     CameraView view = CameraView::of(camera, item.placed, aspect, quality.drawDistance);
-    SkyPainter::Look look = SkyPainter::lookOf(skybox ? *skybox : *scene.settings->skybox, *scene.settings, scene.sun);
+    SkyPainter::Look look = SkyPainter::lookOf(skybox, *scene.settings, scene.sun);
     WorldPass::Lighting lighting;
     lighting.haze = skybox ? look.horizon : glm::vec3(toGlm(clear));
     // Only what the player looks through gets the sun's shadows; a mirror or a map does without.
     const bool onScreen = drawingInto == nullptr;
-    if (onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, stats)) lighting.shadow = &shadows;
-    lighting.blobs = onScreen && quality.shadowRange <= 0;
+    if (onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, quality.shadowMapSize, stats)) lighting.shadow = &shadows;
     world.prepare(scene, view, quality, drawingInto, lighting, stats);
     world.drawOpaque(stats);
     particlePainter.paintMarks(scene.tyreMarks, view, lastGameTime, stats);
+    // Where the sun casts no shadow map, patches under the vehicles stand for their shadows.
+    if (onScreen && !lighting.shadow) blobs.paint(scene, view, stats);
     if (skybox) sky.paint(look, view);
     world.drawTransparent(stats);
     particlePainter.paint(particles.near(view.position, view.drawDistance), view, viewport.height, stats);

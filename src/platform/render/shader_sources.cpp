@@ -8,7 +8,7 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
 uniform vec2 uHaze;       // start and end of the fade into the horizon's colour before the draw distance
 uniform vec3 uHazeColor;
-#ifdef SHADOWED
+#if defined(SHADOWED) && !defined(VERTEX_STAGE)
 uniform sampler2DShadow uShadowMap;
 #endif
 float visibility(float d) {
@@ -17,11 +17,18 @@ float visibility(float d) {
     float x = uFogParams.x * d;
     return exp(-x * x);
 }
-vec3 fogged(vec3 color, vec3 world) {
+// What fog and haze make of a colour at `world`: colour * x + y, as (y, x).
+vec4 fogAt(vec3 world) {
     float d = distance(world, uCamera);
-    if (uFogMode != 0) color = mix(uFogColor, color, visibility(d));
-    return mix(uHazeColor, color, clamp((uHaze.y - d) / (uHaze.y - uHaze.x), 0.0, 1.0));
+    float fog = uFogMode != 0 ? visibility(d) : 1.0;
+    float haze = clamp((uHaze.y - d) / (uHaze.y - uHaze.x), 0.0, 1.0);
+    return vec4(uFogColor * (1.0 - fog) * haze + uHazeColor * (1.0 - haze), fog * haze);
 }
+vec3 fogged(vec3 color, vec3 world) {
+    vec4 fog = fogAt(world);
+    return color * fog.w + fog.rgb;
+}
+#ifndef VERTEX_STAGE
 // 1 in the sun, 0 in a shadow; shadows fade out towards the edge of the shadowed area.
 float sunlit(vec3 shadowCoord) {
 #ifdef SHADOWED
@@ -31,6 +38,7 @@ float sunlit(vec3 shadowCoord) {
     return 1.0;
 #endif
 }
+#endif
 )";
 
 const char* const kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
@@ -101,20 +109,31 @@ layout(location = 14) in vec4 aGround1;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uToLight;
-out vec3 vShade;
-out float vLambert;
-out vec4 vGround0;
-out vec4 vGround1;
-out vec3 vWorld;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uLayers[8];
+uniform float uPatternScale;
+out vec3 vAmbient;  // the ground's colour in the ambient light
+out vec3 vSun;      // what the sun adds where it reaches
+out vec4 vPattern;  // the share of each of the four surface patterns
+out vec2 vAt;     // where the patterns are read
+out vec4 vFog;    // what fog and haze add, and what they leave of the colour
 out vec3 vShadowCoord;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     gl_Position = uViewProjection * world;
-    vLambert = max(dot(normalize(iNormalMatrix * aNormal), uToLight), 0.0);
-    vShade = aColor.rgb * 1.25;  // 0.8 is the layers' own colour
-    vGround0 = aGround0;
-    vGround1 = aGround1;
+    vAt = world.xz * uPatternScale;
+    // Per vertex on the ground: its triangles are small where near and fogged alike where far.
+    vFog = fogAt(world.xyz);
+    // The layers' colours are mixed here, once a vertex, not once a pixel; 0.8 is the layers' own shade.
+    vec3 albedo = (uLayers[0] * aGround0.x + uLayers[1] * aGround0.y + uLayers[2] * aGround0.z + uLayers[3] * aGround0.w +
+                   uLayers[4] * aGround1.x + uLayers[5] * aGround1.y + uLayers[6] * aGround1.z + uLayers[7] * aGround1.w) *
+                  aColor.rgb * 2.5;  // twice for the pattern's 0.5, 1.25 for the shade's 0.8
+    float lambert = max(dot(normalize(iNormalMatrix * aNormal), uToLight), 0.0);
+    vAmbient = albedo * uAmbient;
+    vSun = albedo * uLightColor * lambert;
+    // Grass; dirt, mud and track; rock and road; sand and snow.
+    vPattern = vec4(aGround0.x, aGround0.y + aGround0.z + aGround1.w, aGround0.w + aGround1.z, aGround1.x + aGround1.y);
 #ifdef SHADOWED
     vShadowCoord = (uShadowMatrix * world).xyz;
 #else
@@ -123,44 +142,33 @@ void main() {
 }
 )";
 
-const char* const kTerrainFragment = R"(in vec3 vShade;
-in float vLambert;
-in vec4 vGround0;
-in vec4 vGround1;
-in vec3 vWorld;
+const char* const kTerrainFragment = R"(in vec3 vAmbient;
+in vec3 vSun;
+in vec4 vPattern;
+in vec2 vAt;
+in vec4 vFog;
 in vec3 vShadowCoord;
-uniform sampler2D uGround0;
-uniform sampler2D uGround1;
-uniform vec3 uLayers[8];
-uniform float uGroundScale;
-uniform vec3 uAmbient;
-uniform vec3 uLightColor;
-#ifdef BLOBS
-uniform int uBlobCount;
-uniform vec4 uBlobPlace[4];  // centre, and the height under which the blob fades
-uniform vec4 uBlobShape[4];  // cos and sin of the turn, one over the half sizes
-#endif
+uniform sampler2D uPatterns;
 out vec4 outColor;
 void main() {
-    vec2 at = vWorld.xz * uGroundScale;
-    vec4 a = texture(uGround0, at) * vGround0;
-    vec4 b = texture(uGround1, at) * vGround1;
-    vec3 albedo = 2.0 * (uLayers[0] * a.x + uLayers[1] * a.y + uLayers[2] * a.z + uLayers[3] * a.w +
-                         uLayers[4] * b.x + uLayers[5] * b.y + uLayers[6] * b.z + uLayers[7] * b.w);
-    float sun = sunlit(vShadowCoord);
-    float ambient = 1.0;
-#ifdef BLOBS
-    for (int i = 0; i < uBlobCount; ++i) {
-        vec2 d = vWorld.xz - uBlobPlace[i].xz;
-        vec2 local = vec2(dot(d, uBlobShape[i].xy), dot(d, vec2(-uBlobShape[i].y, uBlobShape[i].x))) * uBlobShape[i].zw;
-        float lift = clamp(1.0 - (uBlobPlace[i].y - vWorld.y) / uBlobPlace[i].w, 0.0, 1.0);
-        float dark = (1.0 - smoothstep(0.45, 1.0, length(local))) * lift;
-        sun *= 1.0 - dark;
-        ambient *= 1.0 - 0.45 * dark;
-    }
-#endif
-    vec3 color = albedo * vShade * (uAmbient * ambient + uLightColor * (vLambert * sun));
-    outColor = vec4(fogged(color, vWorld), 1.0);
+    float pattern = dot(texture(uPatterns, vAt), vPattern);
+    outColor = vec4((vAmbient + vSun * sunlit(vShadowCoord)) * pattern * vFog.w + vFog.rgb, 1.0);
+}
+)";
+
+const char* const kBlobVertex = R"(layout(location = 0) in vec4 aPositionDark;
+uniform mat4 uViewProjection;
+out float vDark;
+void main() {
+    gl_Position = uViewProjection * vec4(aPositionDark.xyz, 1.0);
+    vDark = aPositionDark.w;
+}
+)";
+
+const char* const kBlobFragment = R"(in float vDark;
+out vec4 outColor;
+void main() {
+    outColor = vec4(0.0, 0.0, 0.0, vDark);
 }
 )";
 
@@ -179,33 +187,49 @@ const char* const kDepthFragment = R"(void main() {
 const char* const kSkyVertex = R"(uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
 uniform ivec2 uCells;
-out vec3 vDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;  // its strength included
+out vec3 vColor;
 const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
 void main() {
     int cell = gl_VertexID / 6;
     ivec2 at = ivec2(cell % uCells.x, cell / uCells.x) + kCorners[gl_VertexID % 6];
     vec2 corner = vec2(at) / vec2(uCells) * 2.0 - 1.0;
     vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
-    // Points on the far plane lie on a flat screen, so their directions may be interpolated and normalised later.
-    vDirection = far.xyz / far.w - uCamera;
+    vec3 d = normalize(far.xyz / far.w - uCamera);
+    vec3 color = d.y >= 0.0 ? mix(uHorizon, uZenith, 1.0 - exp(-d.y * 4.0)) : mix(uHorizon, uGround, min(-d.y * 4.0, 1.0));
+    float toward = max(dot(d, uToSun), 0.0);
+    vColor = color + uSunColor * (0.4 * exp2(30.0 * (toward - 1.0)) + 0.15 * exp2(5.0 * (toward - 1.0)));
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(in vec3 vDirection;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;  // its strength included
+const char* const kSkyFragment = R"(in vec3 vColor;
 out vec4 outColor;
 void main() {
-    vec3 d = normalize(vDirection);
-    vec3 color = d.y >= 0.0 ? mix(uHorizon, uZenith, 1.0 - exp(-d.y * 4.0)) : mix(uHorizon, uGround, min(-d.y * 4.0, 1.0));
-    float toward = max(dot(d, uToSun), 0.0);
-    float glow = 0.45 * exp2(40.0 * (toward - 1.0)) + 0.18 * exp2(6.0 * (toward - 1.0));
-    float disc = smoothstep(0.99955, 0.9998, toward);
-    outColor = vec4(color + uSunColor * (glow + 1.5 * disc), 1.0);
+    outColor = vec4(vColor, 1.0);
+}
+)";
+
+const char* const kSunVertex = R"(uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uToSun;
+uniform float uSize;  // pixels across
+void main() {
+    vec4 at = uViewProjection * vec4(uCamera + uToSun * 1000.0, 1.0);
+    gl_Position = at.xyww;  // on the far plane, behind everything drawn
+    gl_PointSize = uSize;
+}
+)";
+
+const char* const kSunFragment = R"(uniform vec3 uSunColor;
+out vec4 outColor;
+void main() {
+    float r = length(gl_PointCoord * 2.0 - 1.0);
+    outColor = vec4(uSunColor, 1.0 - smoothstep(0.7, 1.0, r));
 }
 )";
 

@@ -32,8 +32,14 @@ bool opaque(const MeshRenderer& renderer) {
 
 ShadowPass::ShadowPass(MeshCache& meshes) : meshes_(meshes), depth_("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) {
     glGenTextures(1, &depthTexture_);
+    glGenFramebuffers(1, &framebuffer_);
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+void ShadowPass::resize(int size) {
+    size_ = size;
     glBindTexture(GL_TEXTURE_2D, depthTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Linear filtering of a comparing sampler blends four comparisons: soft edges for one read.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -43,13 +49,10 @@ ShadowPass::ShadowPass(MeshCache& meshes) : meshes_(meshes), depth_("shadow dept
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farthest);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture_, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGenBuffers(1, &instanceBuffer_);
 }
 
 ShadowPass::~ShadowPass() {
@@ -62,7 +65,7 @@ glm::mat4 ShadowPass::lightViewProjection(glm::vec3 toLight, glm::vec3 focus, fl
     const glm::vec3 up = std::fabs(toLight.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     const glm::mat4 turn = glm::lookAt(glm::vec3(0), -toLight, up);
     glm::vec3 at(turn * glm::vec4(focus, 1));
-    const float texel = 2 * range / static_cast<float>(kSize);
+    const float texel = 2 * range / static_cast<float>(size_);
     at.x = std::floor(at.x / texel) * texel;
     at.y = std::floor(at.y / texel) * texel;
     return glm::ortho(at.x - range, at.x + range, at.y - range, at.y + range, -at.z - kDepthReach, -at.z + kDepthReach) * turn;
@@ -81,22 +84,24 @@ void ShadowPass::gather(const SceneSnapshot& scene, glm::vec3 focus, float range
     for (const Caster& caster : casters_) models_.push_back(caster.model);
 }
 
-bool ShadowPass::draw(const SceneSnapshot& scene, const CameraView& view, glm::vec3 forward, float range, RenderStats& stats) {
-    if (!scene.sun || range <= 0) return false;
+bool ShadowPass::draw(const SceneSnapshot& scene, const CameraView& view, glm::vec3 forward, float range, int size,
+                      RenderStats& stats) {
+    if (!scene.sun || range <= 0 || size <= 0) return false;
     const glm::vec3 toLight = glm::normalize(-toGlm(scene.sun->transform().forward()));
     const glm::vec3 flat = glm::length(glm::vec2(forward.x, forward.z)) > 1e-3f ? glm::normalize(glm::vec3(forward.x, 0, forward.z))
                                                                                  : glm::vec3(0);
     const glm::vec3 focus = view.position + flat * (range * 0.6f);
+    GLint framebuffer = 0, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (size != size_) resize(size);
     const glm::mat4 light = lightViewProjection(toLight, focus, range);
     const glm::mat4 bias = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
     shadowMatrix_ = bias * light;
     gather(scene, focus, range);
 
-    GLint framebuffer = 0, viewport[4] = {};
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, size, size);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -134,8 +139,8 @@ void ShadowPass::drawCasters(RenderStats& stats) {
         }
         const auto count = static_cast<GLsizei>(end - start);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->indexCount()), GL_UNSIGNED_INT, nullptr, count);
-        ++stats.drawCalls;
-        stats.triangles += static_cast<long long>(mesh->indexCount() / 3) * count;
+        ++stats.shadowDrawCalls;
+        stats.shadowTriangles += static_cast<long long>(mesh->indexCount() / 3) * count;
         start = end;
     }
 }

@@ -17,16 +17,14 @@ struct CameraView;
 
 class ShadowPass {
 public:
-    static constexpr int kSize = 1024;  // texels along each side of the map
-
     explicit ShadowPass(MeshCache& meshes);
     ~ShadowPass();
     ShadowPass(const ShadowPass&) = delete;
     ShadowPass& operator=(const ShadowPass&) = delete;
 
-    // Draws the map for a camera looking along `forward`; leaves the framebuffer and viewport as it found
-    // them. False (and nothing drawn) without a sun.
-    bool draw(const SceneSnapshot& scene, const CameraView& view, glm::vec3 forward, float range, RenderStats& stats);
+    // Draws the map, `size` texels square, for a camera looking along `forward`; leaves the framebuffer and
+    // viewport as it found them. False (and nothing drawn) without a sun, or for a range or size of 0.
+    bool draw(const SceneSnapshot& scene, const CameraView& view, glm::vec3 forward, float range, int size, RenderStats& stats);
     // From world space to the map's texture coordinates and depth.
     const glm::mat4& shadowMatrix() const { return shadowMatrix_; }
     void bind(int unit) const;
@@ -37,6 +35,7 @@ private:
         glm::mat4 model;
     };
 
+    void resize(int size);
     glm::mat4 lightViewProjection(glm::vec3 toLight, glm::vec3 focus, float range) const;
     void gather(const SceneSnapshot& scene, glm::vec3 focus, float range);
     void drawCasters(RenderStats& stats);
@@ -44,6 +43,7 @@ private:
     MeshCache& meshes_;
     ShaderProgram depth_;
     unsigned framebuffer_ = 0, depthTexture_ = 0, instanceBuffer_ = 0;
+    int size_ = 0;
     glm::mat4 shadowMatrix_{1};
     std::vector<Caster> casters_;
     std::vector<glm::mat4> models_;

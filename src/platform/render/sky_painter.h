@@ -27,15 +27,17 @@ public:
     SkyPainter(const SkyPainter&) = delete;
     SkyPainter& operator=(const SkyPainter&) = delete;
 
-    // `sun` may be null: no sun is drawn.
-    static Look lookOf(const Material& skybox, const RenderSettings& settings, const Light* sun);
+    // `skybox` may be null (the defaults), and `sun` (no sun is drawn).
+    static Look lookOf(const Material* skybox, const RenderSettings& settings, const Light* sun);
 
     // Covers the part of the viewport nothing has been drawn on yet (drawn after the solid shapes, the
     // depth test spares the pixels they cover), leaving the depth buffer as it is.
     void paint(const Look& look, const CameraView& view) const;
 
 private:
-    ShaderProgram program_;
+    void paintSun(const Look& look, const CameraView& view) const;
+
+    ShaderProgram program_, sun_;
     unsigned vertexArray_ = 0;  // empty: the grid comes from the vertex index
 };
 

@@ -8,7 +8,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/engine.h"
-#include "platform/render/blob_shadow.h"
 #include "platform/render/glm_conversions.h"
 #include "platform/render/ground_palette.h"
 #include "platform/render/light.h"
@@ -27,12 +26,13 @@ namespace {
 constexpr Color kMissingMaterial{1, 0, 1, 1};
 
 constexpr GLuint kModelAttribute = 3, kNormalAttribute = 7, kColorAttribute = 10, kEmissionAttribute = 11;
-constexpr int kTextureUnit = 0, kGroundUnit = 1, kShadowUnit = 3;
-constexpr int kMostBlobs = 4;  // as many as the terrain program takes
+constexpr int kTextureUnit = 0, kGroundUnit = 1, kShadowUnit = 2;
 // The world fades into the haze from this share of the draw distance on.
 constexpr float kHazeStart = 0.6f;
 
 std::string fragment(const char* source) { return std::string(shaders::kWorldLighting) + source; }
+// The terrain fogs per vertex: its vertex stage takes the shared code without the parts that read the shadow map.
+std::string vertex(const char* source) { return "#define VERTEX_STAGE\n" + fragment(source); }
 
 int fogModeOf(const RenderSettings& settings) {
     if (!settings.fog) return 0;
@@ -68,8 +68,8 @@ WorldPass::WorldPass(MeshCache& meshes, TextureLookup textures, const Texture& w
       plainShadowed_("shadowed mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(), "#define SHADOWED\n"),
       texturedShadowed_("shadowed textured mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(),
                         "#define TEXTURED\n#define SHADOWED\n"),
-      terrain_("terrain", shaders::kTerrainVertex, fragment(shaders::kTerrainFragment).c_str(), "#define BLOBS\n"),
-      terrainShadowed_("shadowed terrain", shaders::kTerrainVertex, fragment(shaders::kTerrainFragment).c_str(),
+      terrain_("terrain", vertex(shaders::kTerrainVertex).c_str(), fragment(shaders::kTerrainFragment).c_str()),
+      terrainShadowed_("shadowed terrain", vertex(shaders::kTerrainVertex).c_str(), fragment(shaders::kTerrainFragment).c_str(),
                        "#define SHADOWED\n") {
     glGenBuffers(1, &instanceBuffer_);
     for (const ShaderProgram* program : {&textured_, &texturedShadowed_}) {
@@ -82,9 +82,8 @@ WorldPass::WorldPass(MeshCache& meshes, TextureLookup textures, const Texture& w
     }
     for (const ShaderProgram* program : {&terrain_, &terrainShadowed_}) {
         program->use();
-        program->set("uGround0", kGroundUnit);
-        program->set("uGround1", kGroundUnit + 1);
-        program->set("uGroundScale", 1.0f / GroundTextures::kPeriod);
+        program->set("uPatterns", kGroundUnit);
+        program->set("uPatternScale", 1.0f / GroundTextures::kPeriod);
     }
 }
 
@@ -146,22 +145,7 @@ void WorldPass::setUp(const SceneSnapshot& scene) const {
         program->set("uHaze", glm::vec2(far * kHazeStart, far));
         program->set("uHazeColor", lighting_.haze);
     }
-    setUpBlobs(scene);
     if (lighting_.shadow) lighting_.shadow->bind(kShadowUnit);
-}
-
-void WorldPass::setUpBlobs(const SceneSnapshot& scene) const {
-    terrain_.use();
-    int count = 0;
-    for (const SceneSnapshot::BlobItem& item : scene.blobs) {
-        if (!lighting_.blobs || count == kMostBlobs) break;
-        if (glm::distance(item.centre, view_->position) > view_->drawDistance) continue;
-        const std::string at = "[" + std::to_string(count++) + "]";
-        terrain_.set(("uBlobPlace" + at).c_str(), glm::vec4(item.centre, item.blob->fadeHeight()));
-        terrain_.set(("uBlobShape" + at).c_str(),
-                     glm::vec4(item.across, 1 / item.blob->halfWidth(), 1 / item.blob->halfLength()));
-    }
-    terrain_.set("uBlobCount", count);
 }
 
 void WorldPass::upload() {
@@ -250,6 +234,19 @@ void WorldPass::use(const Texture& texture) const {
     textured.set("uFlipV", texture.topRowFirst() ? 1.0f : 0.0f);
 }
 
+bool WorldPass::useGround(const MeshRenderer& renderer) const {
+    if (renderer.mesh()->groundMixes().empty() || renderer.materials().empty() || !GroundPalette::isGround(renderer.material()))
+        return false;
+    const ShaderProgram& ground = lighting_.shadow ? terrainShadowed_ : terrain_;
+    ground.use();
+    for (int layer = 0; layer < kGroundLayers; ++layer) {
+        const Color color = renderer.material().getColor(GroundPalette::property(static_cast<GroundLayer>(layer)));
+        ground.set(("uLayers[" + std::to_string(layer) + "]").c_str(), glm::vec3(toGlm(color)));
+    }
+    ground_.bind(kGroundUnit);
+    return true;
+}
+
 void WorldPass::pointInstances(std::size_t firstInstance) const {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
@@ -284,18 +281,7 @@ void WorldPass::drawBatches(const std::vector<Item>& items, std::size_t firstIns
 void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats& stats) {
     const GpuTerrain& gpu = meshes_.terrain(terrain.renderer->mesh());
     Item item = itemFor(terrain, 0);
-    const MeshRenderer& renderer = *terrain.renderer;
-    if (!renderer.mesh()->groundMixes().empty() && !renderer.materials().empty() && GroundPalette::isGround(renderer.material())) {
-        const ShaderProgram& ground = lighting_.shadow ? terrainShadowed_ : terrain_;
-        ground.use();
-        for (int layer = 0; layer < kGroundLayers; ++layer) {
-            const Color color = renderer.material().getColor(GroundPalette::property(static_cast<GroundLayer>(layer)));
-            ground.set(("uLayers[" + std::to_string(layer) + "]").c_str(), glm::vec3(toGlm(color)));
-        }
-        ground_.bind(kGroundUnit);
-    } else {
-        use(*item.texture);
-    }
+    if (!useGround(*terrain.renderer)) use(*item.texture);
     gpu.buffers().bind();
     // Terrain is drawn one chunk at a time, so its per-instance values are constant attributes.
     for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kModelAttribute + c, item.instance.model + 4 * c);

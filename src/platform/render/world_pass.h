@@ -3,7 +3,7 @@
 // calls for, every other shape in instanced batches (one draw per mesh and texture), and see-through
 // materials afterwards, back to front. What lies outside the view or beyond the draw distance is skipped.
 // Everything fades into the horizon's haze before the draw distance, so nothing pops in at its edge; the
-// sun's shadow map, when there is one, darkens what it hides, and blob shadows the ground without one.
+// sun's shadow map, when there is one, darkens what it hides.
 #include <functional>
 #include <optional>
 #include <set>
@@ -40,7 +40,6 @@ public:
     struct Lighting {
         glm::vec3 haze{0.7f, 0.8f, 0.9f};  // the colour the world fades into at the draw distance
         const ShadowPass* shadow = nullptr;  // the sun's shadow map drawn for this camera, if any
-        bool blobs = false;                  // darken the ground under the blob shadows
     };
 
     // Picks and sorts what the camera sees. `drawingInto` is the texture the camera draws into, if any: a
@@ -67,7 +66,6 @@ private:
     };
 
     void setUp(const SceneSnapshot& scene) const;
-    void setUpBlobs(const SceneSnapshot& scene) const;
     const ShaderProgram& program(bool textured) const;
     Item itemFor(const SceneSnapshot::MeshItem& mesh, float distance);
     const Texture* textureFor(const MeshRenderer& renderer);
@@ -76,6 +74,8 @@ private:
     void pointInstances(std::size_t firstInstance) const;
     void drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats& stats);
     void use(const Texture& texture) const;
+    // Takes the ground program for a terrain with ground mixes under a ground material; false otherwise.
+    bool useGround(const MeshRenderer& renderer) const;
 
     MeshCache& meshes_;
     TextureLookup textures_;

@@ -41,6 +41,10 @@ TEST(RenderQuality, LevelsSpreadFromLowToHigh) {
     EXPECT_FLOAT_EQ(high.drawDistance, engine::RenderQuality::high().drawDistance);
     EXPECT_GT(middle.particleShare, low.particleShare);
     EXPECT_LT(middle.terrainDetail, high.terrainDetail);
+    EXPECT_EQ(low.shadowRange, 0) << "blob shadows only at the lowest";
+    EXPECT_GT(middle.shadowRange, 0);
+    EXPECT_LT(middle.shadowRange, high.shadowRange);
+    EXPECT_LT(middle.shadowMapSize, high.shadowMapSize) << "coarser, cheaper shadows in the middle";
     EXPECT_FLOAT_EQ(engine::RenderQuality::forLevel(7, 3).resolutionScale, high.resolutionScale) << "past the top";
     EXPECT_FLOAT_EQ(engine::RenderQuality::forLevel(0, 1).particleShare, 1) << "a single level is the best";
 }
