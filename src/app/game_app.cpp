@@ -8,8 +8,10 @@
 #include "frame/game_scenes.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/vehicle_package_parts.h"
+#include "gameplay/world_builder.h"
 #include "gameplay/world_parts.h"
 #include "menus/garage_scene.h"
+#include "menus/menu_scenes.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -137,11 +139,24 @@ void GameApp::provideServices() {
     services.provide<game::BuildSettings>(settings_);
 }
 
+game::MenuSceneParts GameApp::menuParts(const game::GameplaySceneParts& gameplay) {
+    game::MenuSceneParts parts;
+    // The menus stand in front of the same worlds the levels are played in.
+    parts.world = [this, world = gameplay.world](engine::Entity& root, int levelSet) {
+        game::GameplaySceneParts::World built = world(levelSet, {});
+        engine_.instantiate(built.world, &root.transform());
+        return game::MenuSceneParts::GroundHeight(built.groundHeight);
+    };
+    parts.atmosphere = game::WorldBuilder::atmosphere;
+    return parts;
+}
+
 void GameApp::boot() {
     game::registerGameScenes(engine_, settings_);
     game::GameplaySceneParts parts;
     game::addWorldParts(parts, levels_);
     game::addVehiclePackageParts(parts, vehicles_);
+    game::registerMenuScenes(engine_, menuParts(parts));
     game::registerGameplayScene(engine_, std::move(parts));
     game::registerGarageScene(engine_);
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());

@@ -10,7 +10,9 @@
 #include "app/launch_options.h"
 #include "app/log_buffer.h"
 #include "frame/build_settings.h"
+#include "gameplay/gameplay_scene_parts.h"
 #include "gameplay/level_content.h"
+#include "menus/menu_scene_parts.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<engine::Presenter> openWindow();
     void provideServices();
     void clickTappedKeys();
+    game::MenuSceneParts menuParts(const game::GameplaySceneParts& gameplay);
 
     LaunchOptions options_;
     game::BuildSettings settings_;

@@ -17,6 +17,7 @@
 #include "gameplay/ui_kit.h"
 #include "gameplay/world_builder.h"
 #include "gameplay/world_courses.h"
+#include "menus/level_menu_parts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -166,6 +167,16 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
     return roots;
 }
 
+// The driving scene's worlds wear the stored season and weather.
+engine::EntityTemplate dressed(engine::EntityTemplate world, const GameplaySceneParts::World& parts) {
+    if (!parts.dress) return world;
+    world.build = [inner = std::move(world.build), dress = parts.dress](Entity& root) {
+        if (inner) inner(root);
+        dress(root);
+    };
+    return world;
+}
+
 void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
     const ContentPose parked = b.content.parkedVehicle;
     const float parkedGround = b.highestGround(parked.position.x, parked.position.z);
@@ -185,9 +196,9 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
         auto& switcher = root.addComponent<WorldCourses>();
         for (const Ref<Entity>& course : courses) switcher.courses.push_back(course);
     };
-    c.BiggerEnvironment = openCountry;
-    c.SmallRacingTrackEnvironment = b.worlds[1].world;
-    c.TerrainEnviroment = b.worlds[2].world;
+    c.BiggerEnvironment = dressed(openCountry, b.worlds[0]);
+    c.SmallRacingTrackEnvironment = dressed(b.worlds[1].world, b.worlds[1]);
+    c.TerrainEnviroment = dressed(b.worlds[2].world, b.worlds[2]);
 }
 
 Ref<Entity> sound(Build& b, Entity& parent, const char* name, std::shared_ptr<engine::AudioClip> clip) {
@@ -311,6 +322,8 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     c.CharacterController = screens.characterControllerScreen;
     buttons.pauseScreen = screens.pauseScreen;
     hud.hud->resultScreens = {screens.gameCompleteScreen, screens.gameFailedScreen};
+    placeLevelMenuParts(scene, *screens.pauseScreen,
+                        {screens.objectiveScreen, screens.pauseScreen, screens.gameCompleteScreen, screens.gameFailedScreen});
 
     c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
     c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());

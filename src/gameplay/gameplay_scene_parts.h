@@ -23,6 +23,8 @@ struct GameplaySceneParts {
     struct World {
         engine::EntityTemplate world;  // instantiated by GameController when its level set is played
         GroundHeight groundHeight;     // where the poses of that level set are placed on it
+        // Adds the season and weather to a copy of the world; empty: it stays as built.
+        std::function<void(engine::Entity& root)> dress;
     };
     // What a course may need from the scene around it.
     struct CourseContext {

@@ -1,5 +1,6 @@
 #include "gameplay/world_dressing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "gameplay/world_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/quat.h"
+#include "platform/engine/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
@@ -28,9 +30,10 @@ using engine::Entity;
 using engine::Vec3;
 using MaterialRef = std::shared_ptr<engine::Material>;
 
-constexpr float kRutPiece = 4;    // metres of road each flat piece of a rut covers
-constexpr float kRutLift = 0.1f;  // over the ground, so that the terrain between grid points stays under
-constexpr float kRutWidth = 1.1f;
+constexpr int kSamplesPerPiece = 2;  // of the track line's, 2 m apart: each flat piece of a rut covers 4 m
+constexpr float kRutLift = 0.1f;     // over the ground, so that the terrain between grid points stays under
+constexpr float kRutWidth = 1.1f;    // metres
+constexpr float kFogStart = 20, kFogEnd = 230;  // metres
 
 // Emission lifts a surface towards a colour whatever the light: frost and snow lie pale even in shade.
 MaterialRef paint(const std::string& name, Color color, Color emission = Color::black()) {
@@ -57,9 +60,8 @@ Entity& road(Entity& root, const WorldTerrain& terrain) {
     if (const auto& track = shape.track()) {
         const auto& points = track->points();
         const float apart = std::max(1.2f, shape.trackHalfWidth() * 0.45f);
-        const int stride = std::max(1, static_cast<int>(kRutPiece / 2));
-        for (std::size_t i = 0; i + stride < points.size(); i += stride) {
-            const WorldRecipe::Point a = points[i], b = points[i + stride];
+        for (std::size_t i = 0; i + kSamplesPerPiece < points.size(); i += kSamplesPerPiece) {
+            const WorldRecipe::Point a = points[i], b = points[i + kSamplesPerPiece];
             const float dx = b.x - a.x, dz = b.z - a.z, length = std::hypot(dx, dz);
             if (length < 0.01f) continue;
             const float sideX = dz / length, sideZ = -dx / length;
@@ -167,6 +169,13 @@ engine::EntityTemplate fir() {
             }};
 }
 
+// The fog the foggy weathers switch on: close enough to read as fog, not as distance.
+void foggyWeather(engine::RenderSettings& settings) {
+    settings.fogMode = engine::FogMode::Linear;
+    settings.fogStart = kFogStart;
+    settings.fogEnd = kFogEnd;
+}
+
 }  // namespace
 
 WorldDressing::Skies WorldDressing::skies() {
@@ -182,11 +191,12 @@ WorldDressing::Skies WorldDressing::skies() {
 }
 
 void WorldDressing::dress(Entity& root, const WorldTerrain& terrain, const Skies& skies) {
+    foggyWeather(root.scene().settings<engine::RenderSettings>());
     Entity& weather = root.engine().createEntity("Weather", &root.transform());
-    Entity& snow = effect(weather, "SnowParticles", engine::ParticleKind::Snow, 1100);
+    Entity& snow = effect(weather, "SnowParticles", engine::ParticleKind::Snow, 800);
     Entity& rain = effect(weather, "RainingParticles", engine::ParticleKind::Rain, 2000);
     weatherLight(rain, root, {0.62f, 0.64f, 0.70f}, 0.45f);
-    Entity& dust = effect(weather, "Duststrom", engine::ParticleKind::DustStorm, 40);
+    Entity& dust = effect(weather, "Duststrom", engine::ParticleKind::DustStorm, 50);
     weatherLight(dust, root, {1.0f, 0.9f, 0.76f}, 0.8f);
 
     seasons(root, terrain, snow);

@@ -2,7 +2,7 @@
 // What a world wears for the season and the weather, added to a copy of a world after it is built: the
 // road's ruts and the garage ground to dress, the snowfall, rain and dust storm that follow the view, the
 // season's materials and the scripts that choose them from the stored choices when the world starts, and
-// the firs planted on its tree markers.
+// the firs planted on its tree markers. It sets the scene's fog close, for the weathers that turn it on.
 //
 // Added under the world's root: "Road", "GarageGround", "Weather" with "SnowParticles",
 // "RainingParticles" and "Duststrom", and the scripts EnvironmentSetting, WeatherSettings and TreeSetting.

@@ -47,13 +47,11 @@ void addWorldParts(GameplaySceneParts& parts, const LevelContent& content) {
     parts.prepare = [terrains] { terrains->start(); };
     parts.world = [terrains, skies, &content](int levelSet, const WorldRecipe&) {
         std::shared_ptr<const WorldTerrain> terrain = terrains->get(levelSet);
-        engine::EntityTemplate world = WorldBuilder::environment(content.sets[levelSet], terrain);
-        world.build = [built = std::move(world.build), terrain, skies](engine::Entity& root) {
-            built(root);
-            WorldDressing::dress(root, *terrain, *skies);
-        };
-        return GameplaySceneParts::World{std::move(world),
-                                         [terrain](float x, float z) { return terrain->groundAt(x, z); }};
+        return GameplaySceneParts::World{WorldBuilder::environment(content.sets[levelSet], terrain),
+                                         [terrain](float x, float z) { return terrain->groundAt(x, z); },
+                                         [terrain, skies](engine::Entity& root) {
+                                             WorldDressing::dress(root, *terrain, *skies);
+                                         }};
     };
     parts.course = [terrains, &content](engine::Entity& root, const LevelCourse& course,
                                         const GameplaySceneParts::CourseContext& context) {

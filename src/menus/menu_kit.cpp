@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "menus/slide_in.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/focus_scope.h"
 #include "platform/ui/rect_layout.h"
@@ -89,7 +90,7 @@ engine::Button& button(engine::Entity& parent, const RectPlacement& placement, c
     engine::Entity& e = element(parent, spec.name, placement);
     e.addComponent<engine::Image>(look.face);
     auto& b = e.addComponent<engine::Button>(spec.key);
-    b.onClick.add(spec.handler, spec.op, spec.args);
+    b.onClick.add(spec.handler, spec.op, spec.args.is_null() ? engine::json::array() : spec.args);
     // A darker lip along the bottom gives the flat face some depth.
     image(e, "Edge", {{0, 0}, {1, 0}, {0, 0}, {0, 10}, {0.5f, 0}}, look.edge);
     label(e, "Label", RectPlacement::stretched(8), captionOf(spec), style::kCaptionSize, look.text);
@@ -123,12 +124,18 @@ engine::Entity& panel(engine::Entity& parent, const std::string& name, const Rec
     return rim;
 }
 
-engine::Entity& dialog(engine::Entity& root, const std::string& title, const std::string& message,
-                       const std::vector<ButtonSpec>& buttons, Vec2 size) {
+engine::Entity& modal(engine::Entity& root, const std::string& title, Vec2 size, const char* icon) {
     if (!root.getComponent<engine::RectLayout>()) root.addComponent<engine::RectLayout>(RectPlacement::stretched());
     root.addComponent<engine::Image>(style::kDim);  // catches the pointer, so the screen behind cannot be clicked
     root.addComponent<engine::FocusScope>();
-    engine::Entity& box = panel(root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size}, title);
+    engine::Entity& box = panel(root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size}, title, icon);
+    box.addComponent<SlideIn>();
+    return box;
+}
+
+engine::Entity& dialog(engine::Entity& root, const std::string& title, const std::string& message,
+                       const std::vector<ButtonSpec>& buttons, Vec2 size) {
+    engine::Entity& box = modal(root, title, size);
     label(box, "Message", {{0, 0}, {1, 1}, {0, 40}, {-120, -(style::kBandHeight + style::kButtonHeight + 120)}}, message,
           style::kBodySize, style::kText);
     buttonRow(box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {size.x - 160, style::kButtonHeight}, {0.5f, 0}}, buttons);

@@ -5,6 +5,7 @@
 // lights the focused or hovered button with a ring and darkens a pressed one. Placements are on the
 // 1920x1080 reference canvas (see platform/ui/rect_placement.h).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/menu_style.h"
@@ -23,6 +24,17 @@ enum class ButtonStyle { Primary, Plain, Danger };
 
 // A button as a scene lists it: what it shows and which operation of which script it runs.
 struct ButtonSpec {
+    ButtonSpec(std::string name_, std::string caption_, const char* icon_, ButtonStyle style_, engine::SceneScript* handler_,
+               std::string op_, engine::json args_ = engine::json::array(), std::string key_ = {})
+        : name(std::move(name_)),
+          caption(std::move(caption_)),
+          icon(icon_),
+          style(style_),
+          handler(handler_),
+          op(std::move(op_)),
+          args(std::move(args_)),
+          key(std::move(key_)) {}
+
     std::string name;
     std::string caption;
     const char* icon = nullptr;  // one of engine::icons, or none
@@ -57,6 +69,10 @@ engine::Entity& screen(engine::Entity& canvas, const std::string& name);
 // `style::kBandHeight` from the top.
 engine::Entity& panel(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
                       const std::string& title, const char* icon = nullptr);
+// Turns `root` (a template's root, or any entity under a canvas) into a modal window: a dimmed cover over
+// everything that catches the pointer, and a titled panel of `size` in the middle, which slides in each
+// time it is shown and is returned. It owns the focus while shown.
+engine::Entity& modal(engine::Entity& root, const std::string& title, engine::Vec2 size, const char* icon = nullptr);
 // Turns `root` (a template's root, or any entity under a canvas) into a modal dialog: a dimmed cover
 // over everything that catches the pointer, a panel of `size` in the middle with the title, the message
 // and the buttons in a row along its bottom. It owns the focus while shown. Returns the panel.

@@ -14,7 +14,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "world/environment_setting.h"
+#include "platform/render/light.h"
 #include "world/tree_setting.h"
+#include "world/weather_light.h"
 #include "world/weather_settings.h"
 
 using ::testing::ElementsAre;
@@ -243,6 +245,26 @@ TEST_F(WorldDressingTest, EveryEnablingPlantsATreeOnEachMarkerInOrderAndNoMarker
     EXPECT_EQ(firs[1]->transform().position(), (engine::Vec3{9, 1, 2}));
     EXPECT_NEAR(firs[1]->transform().eulerAngles().y, 90, 1e-3);
     EXPECT_EQ(firs[1]->transform().parent(), nullptr);
+}
+
+TEST_F(WorldDressingTest, AWeatherDimsTheLightWhileItsEffectShowsAndGivesItBackWhenHidden) {
+    settings().ambientLight = {0.4f, 0.4f, 0.4f, 1};
+    Entity& sunEntity = scene->createEntity("Sun");
+    auto& sun = sunEntity.addComponent<engine::Light>();
+    sun.setIntensity(1.2f);
+    Entity& rain = scene->createEntity("Rain");
+    rain.setActive(false);
+    auto& light = rain.addComponent<game::WeatherLight>();
+    light.sun = sunEntity;
+    light.ambient = {0.5f, 0.5f, 1, 1};
+    light.sunStrength = 0.5f;
+    EXPECT_EQ(settings().ambientLight, (Color{0.4f, 0.4f, 0.4f, 1})) << "hidden, it changes nothing";
+    rain.setActive(true);
+    EXPECT_EQ(settings().ambientLight, (Color{0.2f, 0.2f, 0.4f, 1}));
+    EXPECT_FLOAT_EQ(sun.intensity(), 0.6f);
+    rain.setActive(false);
+    EXPECT_EQ(settings().ambientLight, (Color{0.4f, 0.4f, 0.4f, 1}));
+    EXPECT_FLOAT_EQ(sun.intensity(), 1.2f);
 }
 
 }  // namespace

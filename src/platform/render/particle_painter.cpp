@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "platform/render/camera_view.h"
@@ -24,7 +26,7 @@ Look lookOf(ParticleKind kind) {
         case ParticleKind::Rain: return {{0.72f, 0.78f, 0.88f, 0.55f}, 0};
         case ParticleKind::Snow: return {{1, 1, 1, 0.9f}, 0.08f};
         case ParticleKind::Dust: return {{0.55f, 0.45f, 0.33f, 0.5f}, 0.9f};
-        case ParticleKind::DustStorm: return {{0.66f, 0.52f, 0.36f, 0.13f}, 7};
+        case ParticleKind::DustStorm: return {{0.66f, 0.50f, 0.33f, 0.24f}, 7};
     }
     return {{1, 1, 1, 1}, 0};
 }
@@ -32,7 +34,9 @@ Look lookOf(ParticleKind kind) {
 // How far back along its velocity a rain streak reaches, in seconds of fall.
 constexpr float kStreakSeconds = 0.05f;
 // Pixels across the biggest point: a storm's clouds near the view are large, but each costs its area.
-constexpr float kLargestCloud = 160, kLargestFlake = 24;
+constexpr float kLargestCloud = 128, kLargestFlake = 24;
+// Clouds out at once for a storm's veil to be at its thickest.
+constexpr float kThickStorm = 80;
 
 // Dust fades as it settles; a storm's clouds fade in and out, so that none pops up or vanishes.
 float alphaOf(ParticleKind kind, const ParticleSimulation::Particle& p) {
@@ -99,8 +103,37 @@ void ParticlePainter::paint(const std::vector<const ParticleSimulation*>& simula
         stats.particles += static_cast<int>(simulation->particles().size());
     }
     glDisable(GL_PROGRAM_POINT_SIZE);
+    for (const ParticleSimulation* simulation : simulations)
+        if (simulation->kind() == ParticleKind::DustStorm) paintHaze(*simulation, stats);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+// A storm's dust hangs in all the air, not only in its clouds: a brown veil over the view, thickest about
+// the horizon where the eye looks through the most of it, and building up with the clouds.
+void ParticlePainter::paintHaze(const ParticleSimulation& storm, RenderStats& stats) {
+    const float thickness = std::min(1.0f, static_cast<float>(storm.particles().size()) / kThickStorm);
+    if (thickness <= 0) return;
+    struct Band {
+        float y, alpha;
+    };
+    static constexpr Band kBands[] = {{-1, 0.07f}, {0.1f, 0.36f}, {0.35f, 0.44f}, {1, 0.28f}};
+    vertices_.clear();
+    for (std::size_t i = 0; i + 1 < std::size(kBands); ++i) {
+        const Band low = kBands[i], high = kBands[i + 1];
+        const float a = low.alpha * thickness, b = high.alpha * thickness;
+        vertices_.insert(vertices_.end(), {-1, low.y, 0, a, 1, low.y, 0, a, 1, high.y, 0, b,
+                                           -1, low.y, 0, a, 1, high.y, 0, b, -1, high.y, 0, b});
+    }
+    glDisable(GL_DEPTH_TEST);
+    program_.set("uViewProjection", glm::mat4(1));
+    program_.set("uRound", 0);
+    Look look = lookOf(ParticleKind::DustStorm);
+    program_.set("uColor", glm::vec4(glm::vec3(look.color), 1));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / 4));
+    ++stats.drawCalls;
+    glEnable(GL_DEPTH_TEST);
 }
 
 void ParticlePainter::fillMarks(const TyreMarks& marks, double now) {

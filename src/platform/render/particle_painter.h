@@ -1,6 +1,6 @@
 #pragma once
 // Draws particle simulations through one camera: rain as short streaks along its fall, snow as soft round
-// flakes, dust as larger brown puffs that fade as they age and a storm's dust as soft clouds; and tyre marks
+// flakes, dust as larger brown puffs that fade as they age and a storm's dust as soft clouds in a brown veil; and tyre marks
 // as dark strips on the ground. Both test depth but do not write it.
 #include <vector>
 
@@ -30,6 +30,7 @@ public:
 private:
     void fill(const ParticleSimulation& simulation);
     void fillMarks(const TyreMarks& marks, double now);
+    void paintHaze(const ParticleSimulation& storm, RenderStats& stats);
 
     ShaderProgram program_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kWeatherHalfSide = 20;  // metres each way from the emitter, before its scale
-constexpr float kStormHalfSide = 45;   // a storm's clouds come from farther round than rain
-constexpr float kRainLife = 1.4f, kSnowLife = 7, kDustLife = 1.2f, kStormLife = 6;
+constexpr float kStormHalfSide = 25;  // close round the view, where the clouds show large
+constexpr float kRainLife = 1.4f, kSnowLife = 7, kDustLife = 1.2f, kStormLife = 3;  // short, so a car driving on stays in the storm
 const glm::vec3 kStormWind{7, 0.2f, 2.5f};  // m/s
 
 float lifeOf(ParticleKind kind) {
@@ -51,9 +51,7 @@ ParticleSimulation::Particle ParticleSimulation::spawn(glm::vec3 origin, glm::ve
         return {origin + push * 0.3f, push * 1.5f, 0, life};
     }
     if (kind_ == ParticleKind::DustStorm) {
-        // Upwind of the view, so that the clouds blow across it rather than appear on it.
-        glm::vec3 at = origin - kStormWind * (life / 2) +
-                       glm::vec3(uniform(-1, 1) * kStormHalfSide * spread.x, uniform(-1, 7), uniform(-1, 1) * kStormHalfSide * spread.y);
+        glm::vec3 at = origin + glm::vec3(uniform(-1, 1) * kStormHalfSide * spread.x, uniform(-1, 5), uniform(-1, 1) * kStormHalfSide * spread.y);
         return {at, kStormWind * uniform(0.8f, 1.2f), 0, life};
     }
     glm::vec3 at = origin + glm::vec3(uniform(-1, 1) * kWeatherHalfSide * spread.x, uniform(0, 4),

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/input/sdl_input_translator.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/ui_fixture.h"
 
 namespace {
@@ -252,6 +253,36 @@ TEST_F(SdlInputTranslatorTest, TheMouseAndOneFingerAreTheUiPointer) {
     translator.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 0, 0));  // minimised
     EXPECT_EQ(ui.screenSize(), Vec2(960, 540));
     EXPECT_TRUE(errors.empty());
+}
+
+
+
+TEST_F(SdlInputTranslatorTest, OverAMenuThePadWalksTheFocusConfirmsWithAAndGoesBackWithB) {
+    engine::Entity& screen = element("Screen", {}, {1920, 1080});
+    screen.addComponent<engine::FocusScope>();
+    button("Top", {0, 150}, &screen);
+    button("Middle", {0, 0}, &screen);
+    button("Bottom", {0, -150}, &screen).key = "Escape";
+    auto focused = [&] { return ui.focused()->entity().name(); };
+
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    translator.handle(padButton(false, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    EXPECT_EQ(focused(), "Middle");
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -0.9f));
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -1.0f));
+    EXPECT_EQ(focused(), "Top") << "one push of the stick is one step";
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 0.9f));
+    EXPECT_EQ(focused(), "Middle");
+
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_A));
+    nextFrame();
+    EXPECT_FALSE(engine.input().keyDown("E")) << "over a menu A is no cabin key";
+    translator.handle(padButton(false, SDL_CONTROLLER_BUTTON_A));
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_B));
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyDown("Escape"));
+    EXPECT_EQ(script.calls, json::parse(R"([["Choose", "Middle"], ["Choose", "Bottom"]])"));
 }
 
 }  // namespace
