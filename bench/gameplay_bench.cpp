@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/driver.h"
@@ -104,9 +105,13 @@ BENCHMARK(drawnLevel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(
 
 enum class Phase { Splash, MainMenu, FirstLoad, Driving, Restart, DrivingAgain };
 
-// Times each frame of a windowed run, one frame per call, and keeps the longest.
+// Times each frame of a windowed run, one frame per call, and keeps the longest. Frames are paced at 60 a
+// second, as the game's frame loop paces them, so that what runs beside the frames (terrains made on other
+// threads while the splash and the loading bar show) gets the time it has in a player's run.
 class RunClock {
 public:
+    static constexpr std::chrono::microseconds kFrame{16667};
+
     RunClock(app::GameApp& game, app::Driver& driver) : game_(game), driver_(driver) {}
 
     double frame(std::string_view command = R"({"cmd":"frames","n":1})") {
@@ -118,6 +123,7 @@ public:
             longestAt = phase;
         }
         ++frames;
+        std::this_thread::sleep_until(start + kFrame);
         return ms;
     }
     // Frames until the scene is active, at most `limit` of them.
