@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <ostream>
+#include <utility>
 
 #include "app/content_folder.h"
 #include "app/driver.h"
@@ -177,6 +178,8 @@ void GameApp::boot() {
     game::GameplaySceneParts parts;
     game::addWorldParts(parts, levels_);
     game::addVehiclePackageParts(parts, vehicles_);
+    // The menus stand in front of a world too: its terrain is made on other threads while the splash shows.
+    prepareWorlds_ = parts.prepare;
     game::registerMenuScenes(engine_, menuParts(parts));
     game::registerGameplayScene(engine_, std::move(parts));
     game::registerGarageScene(engine_);
@@ -204,6 +207,8 @@ void GameApp::step(double realDelta) {
     houseAds_.update();
     // After the step rather than inside it, so that the picture has this frame's GUI pass on it too.
     if (presenter_) presenter_->present();
+    // Once the first frame is out, so that the worker threads do not hold it up.
+    if (prepareWorlds_) std::exchange(prepareWorlds_, {})();
 }
 
 void GameApp::tapKey(const std::string& key) {

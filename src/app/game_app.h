@@ -2,6 +2,7 @@
 // The composition root: builds the engine and every service the game reaches through it (preferences,
 // device, audio, UI), opens the window unless the run is headless, wires the log to its sinks, registers the
 // scenes and runs the game in the mode the command line chose: the frame loop, or the automation driver.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<game::ReplayLibrary> replays_;
     std::unique_ptr<RunRecorder> recorder_;
     std::vector<std::string> tappedKeys_;  // waiting for the frame in which they go down
+    std::function<void()> prepareWorlds_;  // starts making the worlds' terrains, after the first frame
 };
 
 }  // namespace app

@@ -86,12 +86,18 @@ std::vector<std::uint8_t> GroundTextures::pattern(GroundPattern pattern) {
 }
 
 GroundTextures::GroundTextures() {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4));
-    for (int channel = 0; channel < 4; ++channel) {
-        const std::vector<std::uint8_t> grey = pattern(static_cast<GroundPattern>(channel));
-        for (std::size_t i = 0; i < grey.size(); ++i) rgba[i * 4 + static_cast<std::size_t>(channel)] = grey[i];
-    }
+    for (int channel = 0; channel < 4; ++channel)
+        patterns_.push_back(std::async(std::launch::async, &GroundTextures::pattern, static_cast<GroundPattern>(channel)));
     glGenTextures(1, &id_);
+}
+
+void GroundTextures::upload() const {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4));
+    for (std::size_t channel = 0; channel < patterns_.size(); ++channel) {
+        const std::vector<std::uint8_t> grey = patterns_[channel].get();
+        for (std::size_t i = 0; i < grey.size(); ++i) rgba[i * 4 + channel] = grey[i];
+    }
+    patterns_.clear();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -103,10 +109,12 @@ GroundTextures::GroundTextures() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
+// Patterns still being made are waited for by their futures, so no thread outlives the renderer.
 GroundTextures::~GroundTextures() { glDeleteTextures(1, &id_); }
 
 void GroundTextures::bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (!patterns_.empty()) upload();
     glBindTexture(GL_TEXTURE_2D, id_);
     glActiveTexture(GL_TEXTURE0);
 }

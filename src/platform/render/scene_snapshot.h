@@ -1,8 +1,8 @@
 #pragma once
 // What the loaded scenes hold for drawing this frame, gathered in one walk over the active entities:
 // the enabled cameras in the order they draw, the meshes, the particle emitters, the tyre marks, the blob
-// shadows, the sun, and the active scene's render settings. Cameras, meshes and emitters come with their places as drawn (see
-// DrawnPlacement): a body that physics moves, and what rides on it, between its last two steps.
+// shadows, the sun, and the active scene's render settings. Cameras, meshes and emitters come with their
+// places as drawn (see DrawnPlacement): a body that physics moves, and what rides on it, between its last two steps.
 #include <glm/glm.hpp>
 #include <vector>
 

@@ -131,7 +131,12 @@ void Window::pumpEvents(WindowEvents& events) {
     while (SDL_PollEvent(&event)) impl_->handle(event, events);
 }
 
-void Window::swap() { SDL_GL_SwapWindow(impl_->window); }
+void Window::swap() {
+    // A window with no display behind it (offscreen) swaps nothing: without the flush, its frames pile up
+    // in the software renderer unrasterised, hundreds of megabytes of them, until something reads pixels.
+    glFlush();
+    SDL_GL_SwapWindow(impl_->window);
+}
 
 int Window::drawableWidth() const {
     int width = 0;
