@@ -190,8 +190,16 @@ void buildSettingsDialog(Menu& m, Entity& root, SettingsRestore& restore) {
     auto& toggle = fps.addComponent<engine::Toggle>();
     toggle.onValueChanged.add(&settings, "ShowFps");
     restore.fpsToggle = toggle;
-    menu::label(box, "FpsHint", fromTopLeft(540, 590, 600, style::kButtonHeight), "Show it in a corner", 36, style::kDimText,
+    menu::label(box, "FpsHint", fromTopLeft(540, 590, 260, style::kButtonHeight), "In a corner", 36, style::kDimText,
                 engine::TextAlignment::MiddleLeft);
+    // The best run of each level races along as a see-through car.
+    menu::label(box, "GhostLabel", fromTopLeft(820, 590, 260, style::kButtonHeight), "Ghost car", 46, style::kDimText,
+                engine::TextAlignment::MiddleLeft);
+    Entity& ghost = menu::element(box, "GhostToggle", fromTopLeft(1100, 590, style::kButtonHeight, style::kButtonHeight));
+    ghost.addComponent<engine::Image>(style::kPlain);
+    auto& ghostToggle = ghost.addComponent<engine::Toggle>();
+    ghostToggle.onValueChanged.add(&settings, "ShowGhostCar");
+    restore.ghostToggle = ghostToggle;
 
     auto bottom = menu::buttonRow(box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {1100, style::kButtonHeight}, {0.5f, 0}},
                                   {{"ControlsButton", "Controls", icons::kGamepad, ButtonStyle::Plain, &settings, "OpenControls"},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/ghost_car.h"
 #include "platform/device/quality_levels.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -55,6 +56,10 @@ void MainmenuSettingsHandler::CloseSettingsDialogue() { entity().setActive(false
 
 void MainmenuSettingsHandler::CloseDialogue() { entity().setActive(false); }
 
+void MainmenuSettingsHandler::ShowGhostCar(bool shown) {
+    engine().services().get<engine::PrefsStore>().setInt(std::string(GhostCar::kPrefKey), shown ? 1 : 0);
+}
+
 void MainmenuSettingsHandler::ShowFps(bool shown) {
     engine().services().get<engine::PrefsStore>().setInt(std::string(FpsDisplay::kShownKey), shown ? 1 : 0);
     FpsDisplay::show(engine(), shown);
@@ -91,6 +96,7 @@ void MainmenuSettingsHandler::describe(engine::Inspector& in) {
     in.op("CloseSettingsDialogue", &MainmenuSettingsHandler::CloseSettingsDialogue);
     in.op("CloseDialogue", &MainmenuSettingsHandler::CloseDialogue);
     in.op("ShowFps", &MainmenuSettingsHandler::ShowFps);
+    in.op("ShowGhostCar", &MainmenuSettingsHandler::ShowGhostCar);
     in.op("OpenControls", &MainmenuSettingsHandler::OpenControls);
 }
 

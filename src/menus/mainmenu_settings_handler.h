@@ -29,6 +29,8 @@ public:
     void CloseDialogue();
     // The frame-rate overlay on or off, kept for the next runs.
     void ShowFps(bool shown);
+    // Whether the best run of a level races along as a ghost ("GhostCar").
+    void ShowGhostCar(bool shown);
     void OpenControls();
 
     // The stored quality setting applied to the engine, so that a choice lasts from one run to the next.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/ghost_car.h"
 #include "menus/mainmenu_settings_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -15,8 +16,13 @@ void SettingsRestore::onStart() {
     const bool fps = engine().services().get<engine::PrefsStore>().getInt(std::string(FpsDisplay::kShownKey), 0) == 1;
     FpsDisplay::show(engine(), fps);
     if (fpsToggle) fpsToggle->setIsOnWithoutNotify(fps);
+    const bool ghost = engine().services().get<engine::PrefsStore>().getInt(std::string(GhostCar::kPrefKey), 0) == 1;
+    if (ghostToggle) ghostToggle->setIsOnWithoutNotify(ghost);
 }
 
-void SettingsRestore::describe(engine::Inspector& in) { in.field("fpsToggle", fpsToggle); }
+void SettingsRestore::describe(engine::Inspector& in) {
+    in.field("fpsToggle", fpsToggle);
+    in.field("ghostToggle", ghostToggle);
+}
 
 }  // namespace game

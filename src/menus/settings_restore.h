@@ -9,7 +9,7 @@ namespace game {
 
 class SettingsRestore : public engine::SceneScript {
 public:
-    engine::Ref<engine::Toggle> fpsToggle;
+    engine::Ref<engine::Toggle> fpsToggle, ghostToggle;
 
     void onStart() override;
     void describe(engine::Inspector& in) override;

@@ -96,6 +96,18 @@ class Menus(SessionTest):
         self.assertEqual((self.ok("state")["listenerVolume"], self.pref("AudioState")), (1, 1))
         self.assertIs(self.entity("Screens/PauseScreen/Panel/SoundButton/Loud")["activeInHierarchy"], True)
 
+    def test_the_ghost_switch_of_the_settings_is_stored_and_shown_again_on_return(self):
+        self.click(MAIN + "SettingsButton")
+        self.ok("toggle", path=SETTINGS + "GhostToggle", on=True)
+        self.assertEqual(self.pref("GhostCar"), 1)
+        self.assertIs(self.ok("ghost")["on"], True, "the race reads the same switch")
+        self.enter("MainMenu")
+        self.close_ad()
+        self.assertIs(self.entity(SETTINGS + "GhostToggle")["isOn"], True)
+        self.click(MAIN + "SettingsButton")
+        self.ok("toggle", path=SETTINGS + "GhostToggle", on=False)
+        self.assertEqual(self.pref("GhostCar"), 0)
+
     def test_rate_us_comes_on_the_third_arrival_and_never_again_after_yes(self):
         shown = [self.found("RateUsDialog")]
         for _ in range(2):
