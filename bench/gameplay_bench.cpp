@@ -5,12 +5,18 @@
 //   simulated seconds per second taken);
 // - picture: the same level drawn at 1280x720 on Mesa's software renderer with no display (targets: median
 //   frame under 8 ms on all cores, under 16.7 ms under `taskset -c 0,1`); the time per iteration is one
-//   frame, step and draw.
+//   frame, step and draw, and median_ms the median frame;
+// - a whole windowed run as a player makes it: from the splash through the main menu into the level, five
+//   seconds of driving, then a restart and five more (targets: first frame drawn under 0.15 s after the
+//   game is created, longest frame of the run under 50 ms, scene loads included). Counters: first_frame_ms,
+//   longest_ms, and longest_at, the run's phase where the longest frame fell (see Phase).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/driver.h"
 #include "app/game_app.h"
@@ -39,11 +45,16 @@ app::LaunchOptions options(bool headless) {
     return launch;
 }
 
-void enter(app::Driver& driver, Level level) {
+// As the main menu and the level selection leave it.
+void choose(app::Driver& driver, Level level) {
     const char* keys[] = {"SelectedLevel", "SelectedLevelNew", "SelectedLevelNew2"};
     driver.respond(R"({"cmd":"prefs.set","key":"EnvironmentType","int":)" + std::to_string(level.set) + "}");
     driver.respond(std::string(R"({"cmd":"prefs.set","key":")") + keys[level.set] + R"(","int":)" +
                    std::to_string(level.level) + "}");
+}
+
+void enter(app::Driver& driver, Level level) {
+    choose(driver, level);
     driver.respond(R"({"cmd":"load","scene":"GamePlay"})");
     driver.respond(R"({"cmd":"frames","n":3})");
     // Behind the wheel, as after the intro tour; the tour's views from above are not what play looks like.
@@ -75,8 +86,91 @@ void drawnLevel(benchmark::State& state) {
     app::Driver driver(game);
     enter(driver, heaviestLevel());
     driver.respond(R"({"cmd":"frames","n":30})");  // shaders compiled, the level settled
-    for (auto _ : state) driver.respond(R"({"cmd":"frames","n":1})");
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.respond(R"({"cmd":"frames","n":1})");
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(millis.begin(), millis.begin() + static_cast<std::ptrdiff_t>(millis.size() / 2), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
 }
 BENCHMARK(drawnLevel)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+enum class Phase { Splash, MainMenu, FirstLoad, Driving, Restart, DrivingAgain };
+
+// Times each frame of a windowed run, one frame per call, and keeps the longest.
+class RunClock {
+public:
+    RunClock(app::GameApp& game, app::Driver& driver) : game_(game), driver_(driver) {}
+
+    double frame(std::string_view command = R"({"cmd":"frames","n":1})") {
+        const auto start = std::chrono::steady_clock::now();
+        driver_.respond(command);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (ms > longest) {
+            longest = ms;
+            longestAt = phase;
+        }
+        ++frames;
+        return ms;
+    }
+    // Frames until the scene is active, at most `limit` of them.
+    void framesUntil(const std::string& scene, int limit = 3000) {
+        for (int i = 0; i < limit && game_.engine().activeScene().name() != scene; ++i) frame();
+    }
+    void framesFor(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+
+    Phase phase = Phase::Splash;
+    double longest = 0;
+    Phase longestAt = Phase::Splash;
+    int frames = 0;
+
+private:
+    app::GameApp& game_;
+    app::Driver& driver_;
+};
+
+void wholeRun(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (auto _ : state) {
+        const auto created = std::chrono::steady_clock::now();
+        app::GameApp game(options(false));
+        game.boot();
+        app::Driver driver(game);
+        RunClock clock(game, driver);
+        clock.frame();
+        state.counters["first_frame_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - created).count();
+        clock.framesUntil("MainMenu");
+        clock.phase = Phase::MainMenu;
+        clock.framesFor(60);
+        // The main menu's play button, as it asks for the level.
+        clock.phase = Phase::FirstLoad;
+        choose(driver, heaviestLevel());
+        driver.respond(R"({"cmd":"prefs.set","key":"SceneToLoad","string":"GamePlay"})");
+        clock.frame(R"({"cmd":"load","scene":"Loading"})");
+        clock.framesUntil("GamePlay");
+        clock.framesFor(3);
+        driver.respond(R"({"cmd":"call","script":"GameController","op":"SkipIntroTour"})");
+        driver.respond(R"({"cmd":"axis","name":"Vertical","value":1})");
+        clock.phase = Phase::Driving;
+        clock.framesFor(300);
+        clock.phase = Phase::Restart;
+        clock.frame(R"({"cmd":"call","script":"GamePlayButtonHandler","op":"RestartBtnClicked"})");
+        clock.framesUntil("Loading");
+        clock.framesUntil("GamePlay");
+        clock.framesFor(3);
+        driver.respond(R"({"cmd":"call","script":"GameController","op":"SkipIntroTour"})");
+        clock.phase = Phase::DrivingAgain;
+        clock.framesFor(300);
+        state.counters["longest_ms"] = clock.longest;
+        state.counters["longest_at"] = static_cast<double>(clock.longestAt);
+        state.counters["frames"] = clock.frames;
+    }
+}
+BENCHMARK(wholeRun)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
