@@ -65,8 +65,16 @@ class Run:
     def close(self):
         if self.timer:
             self.timer.cancel()
-        self.session.close()
-        return self.session.process.returncode
+        process = self.session.process
+        if process.poll() is None:
+            process.kill()
+        process.wait()
+        for stream in (process.stdin, process.stdout):
+            try:
+                stream.close()
+            except BrokenPipeError:
+                pass  # a line half written when the kill came
+        return process.returncode
 
 
 class Player:
@@ -199,12 +207,15 @@ class Player:
         return status == -9
 
     def play_until_killed(self, kills):
-        self.write_levels_totals()
-        for _ in range(3 * kills):
-            if self.kills == kills:
-                break
-            self.kills += self.one_run()
-        self.one_run_to_check()
+        try:
+            self.write_levels_totals()
+            for _ in range(3 * kills):
+                if self.kills == kills:
+                    break
+                self.kills += self.one_run()
+            self.one_run_to_check()
+        except Exception as e:  # noqa: BLE001 - the test thread reports it
+            self.lost.append("the player stopped: %r" % e)
 
     def write_levels_totals(self):
         """As after the level selection, so that completions unlock levels too."""
