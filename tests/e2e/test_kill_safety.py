@@ -90,6 +90,7 @@ class Player:
         self.acked_writes = 0
         self.lost = []
         self.kills = 0
+        self.kills_mid_write = 0  # with a write sent and not yet confirmed
 
     # The checks after a kill.
 
@@ -132,6 +133,7 @@ class Player:
         run.send(cmd, **fields)
         self.acked_writes += 1
         self.acked = {**self.acked, **done}
+        self.in_flight = {key: values for key, values in may_change.items() if key not in done}
         self.confirm(run)
 
     def confirm(self, run):
@@ -204,7 +206,9 @@ class Player:
         finally:
             status = run.close()
         self.check_file_is_sound()
-        return status == -9
+        killed = status == -9
+        self.kills_mid_write += killed and bool(self.in_flight)
+        return killed
 
     def play_until_killed(self, kills):
         try:
@@ -252,7 +256,8 @@ class KillSafetyTest(unittest.TestCase):
             t.join()
         kills = sum(p.kills for p in players)
         lost = [line for p in players for line in p.lost]
-        print("kill test: %d kills, %d acknowledged writes, %d lost" % (kills, sum(p.acked_writes for p in players), len(lost)),
+        print("kill test: %d kills (%d with a write unconfirmed), %d confirmed writes, %d lost"
+              % (kills, sum(p.kills_mid_write for p in players), sum(p.acked_writes for p in players), len(lost)),
               file=sys.stderr)
         self.assertEqual(lost, [])
         self.assertEqual(kills, KILLS)
