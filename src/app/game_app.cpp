@@ -9,6 +9,7 @@
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_parts.h"
+#include "menus/garage_scene.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -142,6 +143,7 @@ void GameApp::boot() {
     game::addWorldParts(parts, levels_);
     game::addVehiclePackageParts(parts, vehicles_);
     game::registerGameplayScene(engine_, std::move(parts));
+    game::registerGarageScene(engine_);
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
 }
 

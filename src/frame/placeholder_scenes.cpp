@@ -94,8 +94,7 @@ void buildWithWayHome(engine::Scene& scene, const std::string& title) {
 void registerPlaceholderScenes(engine::Engine& engine) {
     engine::SceneLoader& scenes = engine.scenes();
     scenes.add("MainMenu", buildMainMenu);
-    for (const char* name : {"VehicleSelection", "LevelSelection"})
-        scenes.add(name, [name](engine::Scene& scene) { buildWithWayHome(scene, name); });
+    scenes.add("LevelSelection", [](engine::Scene& scene) { buildWithWayHome(scene, "LevelSelection"); });
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // The one controller of the gameplay scene. On its first frame it reads what the menus chose (mode, level
 // set, level, vehicle, control scheme), builds that level set's world, makes the vehicle, places it or the
 // on-foot character at the start, activates the level and starts the countdown; then it ends the level:
-// completion (coins, the next level unlocked, the best time kept) or failure, each behind its screen.
+// completion (coins, the next level unlocked, the best time kept; then the level's outro) or failure, each
+// behind its screen.
 //
 // Its operations are split by concern: start-up (game_controller.cpp), outcome
 // (game_controller_outcome.cpp), driving controls (game_controller_controls.cpp), cinematics
@@ -127,6 +128,11 @@ public:
 
 private:
     std::uint64_t tourRoutine_ = 0;
+
+    // A level's first completion ends in its outro: the screen goes black, the outro set comes up out of
+    // it, and the completion screen follows when the outro has played rather than soon after the goal.
+    void playOutro();
+    void outroFromBlack();
 
     void initVehicles();
     // The start-up steps that depend on the mode, after the world is built.

@@ -1,4 +1,5 @@
 #include "gameplay/game_controller.h"
+#include "gameplay/timer.h"
 
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_store.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr double kTourStep = 2;              // each fade to black and each viewpoint hold
 constexpr double kOutroOnVehicleScreen = 5;  // completion screen after the outro on the live vehicle
 constexpr double kOutroSetScreen = 4;        // completion screen after the outro set
+constexpr double kOutroFade = 1;             // from the goal to the outro set, the screen black
 
 void copyPose(const engine::Transform& from, engine::Transform& to) {
     to.setPosition(from.position());
@@ -76,6 +78,31 @@ void GameController::RunCinematics() {
     FadeinFadeOutScript->StartFadingOut();
     DeactivateControls();
     invoke(&GameController::LevelCompletedScreen, kOutroSetScreen);
+}
+
+void GameController::playOutro() {
+    if (!levelInfo[currentLevelNo].LevelEndCinematicPosition) return;
+    cancelInvoke(&GameController::LevelCompletedScreen);
+    // The level is won: a countdown running out while the outro plays must not fail it.
+    Timer::Instance->PauseTimer();
+    FadeInFunction();
+    invoke(&GameController::outroFromBlack, kOutroFade);
+}
+
+void GameController::outroFromBlack() {
+    if (failed_) {
+        // Failed in the black (the car toppled onto the ground, say): the failure screen stands, in view.
+        FadeoutFunction();
+        return;
+    }
+    // A level won on foot: the walker goes with the driving controls; and the card of its controls, if
+    // it was never put away.
+    CharacterController->setActive(false);
+    PlayerControllerCanvas->setActive(false);
+    PlayerCamera->setActive(false);
+    PlayerCharacter->setActive(false);
+    GoinsideTheCarBtn->setActive(false);
+    RunCinematics();
 }
 
 void GameController::FadeInFunction() { FadeinFadeOutScript->StartFadingIn(); }

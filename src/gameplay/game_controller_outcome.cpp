@@ -53,6 +53,7 @@ void GameController::LevelCompleted() {
         log().info("GameController: the level has already failed; a late completion changes nothing");
         return;
     }
+    const bool firstCompletion = levelRunTimeMs < 0;
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
     prefs.setInt("TotalCoins", saturatingAdd(prefs.getInt("TotalCoins", 0), kCoinsPerLevel));
     // Gone after a completion screen already shown; there is nothing left to slow down then.
@@ -61,6 +62,7 @@ void GameController::LevelCompleted() {
     SoundAndMusicController::Instance->PlayMissionCompleteSound();
     unlockNextLevel();
     keepCompletionTime();
+    if (firstCompletion) playOutro();
 }
 
 void GameController::unlockNextLevel() {

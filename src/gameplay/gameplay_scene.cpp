@@ -10,6 +10,7 @@
 #include "gameplay/gameplay_key_disabler.h"
 #include "gameplay/hud_builder.h"
 #include "gameplay/intro_tour_skip.h"
+#include "gameplay/outro_set_builder.h"
 #include "gameplay/rear_view_camera.h"
 #include "gameplay/screens_builder.h"
 #include "gameplay/timer.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controls_builder.h"
+#include "world/car_control.h"
 #include "world/fade_inand_fade_out.h"
 #include "world/game_clips.h"
 
@@ -173,6 +175,7 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
                  car.setTag("PlayerCar");
                  car.transform().setPosition(parked.position + engine::Vec3{0, parkedGround, 0});
                  car.transform().setEulerAngles(parked.euler);
+                 car.addComponent<CarControl>();  // ahead of the car controller that fill adds
                  fill(car, v);
              }});
     // The open country's courses hang under the shared level roots; its world brings them out.
@@ -232,18 +235,13 @@ void buildLaterParts(Build& b, GameController& c) {
     hint.addComponent<engine::Canvas>(6);
     ui::label(hint, "Label", {{0.5f, 0}, {0.5f, 0}, {0, 230}, {420, 50}, {0.5f, 0}}, "Space  skip the tour", 30);
     c.AnimationCamera = tour;
-    Entity& outro = b.entity("OutroSet", nullptr, false);
-    c.LevelEndScene = outro;
-    // The outro's own view, since the follow camera goes off with the live vehicle.
-    Entity& outroView = b.entity("OutroCamera", &outro);
-    outroView.addComponent<engine::Camera>().setFarClip(900);
-    outroView.transform().setLocalPosition({0, 4, -10});
-    outroView.transform().setLocalEulerAngles({15, 0, 0});
+    const OutroSetBuilder::Set outro = OutroSetBuilder::build(b.scene, b.parts.vehicleModel, kVehicles);
+    c.LevelEndScene = outro.root;
+    for (const Ref<Entity>& dummy : outro.dummyCars) c.EndingSceneDummyCars.push_back(dummy);
     HudBuilder::Cabin cabin = HudBuilder::buildCabin(*c.TorvexCanvas, c, kVehicles);
     Entity& views = b.entity("CabinViews");
     for (int v = 0; v < kVehicles; ++v) {
         const std::string n = std::to_string(v);
-        c.EndingSceneDummyCars.push_back(b.entity("DummyCar" + n, &outro, false));
         Entity& rear = b.entity("RearCamera" + n, &views, false);
         auto& camera = rear.addComponent<engine::Camera>();
         camera.setRenderTarget("RearView" + n);
@@ -323,11 +321,15 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
 }
 
 void registerGameplayScene(engine::Engine& engine, GameplaySceneParts parts) {
-    engine.scenes().add(kGameplayScene, [&engine, parts = std::move(parts)](engine::Scene& scene) {
-        if (!engine.services().has<LevelContent>())
-            throw engine::EngineError("GamePlay: the engine has no LevelContent to set the levels up from");
-        buildGameplayScene(engine, scene, engine.services().get<LevelContent>(), parts);
-    });
+    engine::ScenePreparer prepare = parts.prepare;
+    engine.scenes().add(
+        kGameplayScene,
+        [&engine, parts = std::move(parts)](engine::Scene& scene) {
+            if (!engine.services().has<LevelContent>())
+                throw engine::EngineError("GamePlay: the engine has no LevelContent to set the levels up from");
+            buildGameplayScene(engine, scene, engine.services().get<LevelContent>(), parts);
+        },
+        std::move(prepare));
 }
 
 }  // namespace game

@@ -33,6 +33,8 @@ struct GameplaySceneParts {
     };
     enum class Framing { Car, OnFoot };
 
+    // Starts, on other threads, the slow work the worlds need, when a load of the scene begins (may be empty).
+    std::function<void()> prepare;
     std::function<World(int levelSet, const WorldRecipe& recipe)> world;
     // Fills `root` with one level set's course of one level: its chain, pickups, hazards, animals, barriers,
     // goal, get-in volume and markers, with the first link of a chain the only one active.
@@ -42,6 +44,8 @@ struct GameplaySceneParts {
     // Fills `root` as vehicle `index` (0..4, in the garage's order) with its model, body and car controller,
     // standing on the ground at the root's origin, facing +z.
     std::function<void(engine::Entity& root, int index)> vehicle;
+    // Fills `root` with vehicle `index`'s model alone, a stand-in that does not drive, as it stands above.
+    std::function<void(engine::Entity& root, int index)> vehicleModel;
     // Makes `camera` a camera that follows whatever `target` names in each frame (nothing: it stays put).
     std::function<void(engine::Entity& camera, Framing framing, std::function<engine::Entity*()> target)> followCamera;
     // Fills `character` as the person on foot, standing at its origin; the scene tags it.

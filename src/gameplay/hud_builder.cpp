@@ -147,16 +147,35 @@ void keyHint(Entity& on, const char* key, bool onAccent = false) {
     ui::label(hint, "Label", RectPlacement::stretched(), key, 28, onAccent ? colors::kText : colors::kDarkText);
 }
 
+// The gamepad button that stands for the same key (see the input translator's pad map), beside the key's
+// hint: a face button in its usual colour, a shoulder in grey.
+struct PadButton {
+    const char* name;
+    Color color;
+};
+constexpr PadButton kPadA{"A", {0.25f, 0.62f, 0.3f, 1}}, kPadB{"B", {0.8f, 0.24f, 0.2f, 1}},
+    kPadX{"X", {0.22f, 0.45f, 0.85f, 1}}, kPadY{"Y", {0.9f, 0.75f, 0.15f, 1}},
+    kPadRightShoulder{"RB", {0.78f, 0.78f, 0.76f, 1}};
+
+void padHint(Entity& on, const PadButton& pad) {
+    Entity& hint = ui::image(on, "Pad", {{0, 1}, {0, 1}, {54, -6}, {44, 40}, {0, 1}}, colors::kHudPanel).entity();
+    hint.requireComponent<engine::Image>().raycastTarget = false;
+    ui::label(hint, "Label", RectPlacement::stretched(), pad.name, 26, pad.color);
+}
+
 // Where the cabin button in `column` (0 the rightmost) and `row` (0 the top) of the grid sits.
 RectPlacement cabinCell(int column, int row) {
     return {{1, 1}, {1, 1}, {-210.0f * static_cast<float>(column), -112.0f * static_cast<float>(row)}, {200, 104}, {1, 1}};
 }
 
-// A cabin button in its cell of the grid, its key as a hint.
+// A cabin button in its cell of the grid: its key and pad button as hints along the top, its caption below.
 engine::Button& cabinButton(Entity& panel, const char* name, RectPlacement at, const char* caption, const char* key,
-                            engine::SceneScript& handler, const char* op) {
+                            const PadButton& pad, engine::SceneScript& handler, const char* op) {
     engine::Button& button = ui::button(panel, name, at, caption, ui::ButtonWeight::Plain, handler, op, key);
     if (*key) keyHint(button.entity(), key);
+    padHint(button.entity(), pad);
+    RectPlacement& below = button.entity().transform().find("Label")->entity().requireComponent<engine::RectLayout>();
+    below = {{0, 0}, {1, 0}, {0, 8}, {0, 52}, {0.5f, 0}};
     return button;
 }
 
@@ -167,25 +186,27 @@ HudBuilder::Cabin HudBuilder::buildCabin(Entity& canvas, engine::SceneScript& co
     // Two by two below the map, clear of the pedals at the bottom right.
     Entity& column = ui::element(canvas, "Buttons", {{1, 1}, {1, 1}, {-40, kTop - 350}, {410, 216}, {1, 1}});
     cabin.panel = column;
-    Entity& mode = cabinButton(column, "DriveMode", cabinCell(0, 0), "", "M", controller, "WheelDriveWrapper").entity();
+    Entity& mode =
+        cabinButton(column, "DriveMode", cabinCell(0, 0), "", "M", kPadY, controller, "WheelDriveWrapper").entity();
     const char* modes[] = {"FWD", "RWD", "AWD"};
     for (int m = 0; m < 3; ++m) {
-        // Right of the key hint in the top left corner.
-        const RectPlacement at{{0, 0}, {0, 0}, {58 + 46.0f * static_cast<float>(m), 10}, {40, 46}, {0, 0}};
-        ui::label(mode, std::string(modes[m]) + "Caption", {{0, 0}, {0, 0}, at.anchoredPosition + Vec2{-3, 48}, {46, 30}, {0, 0}},
-                  modes[m], 18, colors::kDimText);
+        // A row of lights under the hints, each with its caption over it.
+        const RectPlacement at{{0, 0}, {0, 0}, {16 + 60.0f * static_cast<float>(m), 12}, {48, 26}, {0, 0}};
+        ui::label(mode, std::string(modes[m]) + "Caption",
+                  {{0, 0}, {0, 0}, at.anchoredPosition + Vec2{-6, 26}, {60, 26}, {0, 0}}, modes[m], 20,
+                  colors::kDimText);
         Entity& dot = ui::image(mode, modes[m], at, Color{0.2f, 0.2f, 0.2f, 1}).entity();
         Entity& lit = ui::image(dot, "Lit", RectPlacement::stretched(4), colors::kAccent).entity();
         lit.setActive(m == 0);  // levels start in front-wheel drive
         cabin.driveModeIndicators.push_back(lit);
     }
-    cabinButton(column, "RearView", cabinCell(1, 0), "Mirror", "V", controller, "ToggleRearCamera");
-    cabinButton(column, "Siren", cabinCell(0, 1), "Siren", "L", controller, "sirenLightbuttonPressed");
+    cabinButton(column, "RearView", cabinCell(1, 0), "Mirror", "V", kPadRightShoulder, controller, "ToggleRearCamera");
+    cabinButton(column, "Siren", cabinCell(0, 1), "Siren", "L", kPadX, controller, "sirenLightbuttonPressed");
     // A click sounds the horn once; its key sounds it while held.
     Entity& horn = ui::element(column, "Horn", cabinCell(1, 1));
     auto& handler = horn.addComponent<HornHandler>();
     handler.key = "H";
-    cabinButton(horn, "Button", RectPlacement::stretched(), "Horn", "", handler, "PlayHornSound");
+    cabinButton(horn, "Button", RectPlacement::stretched(), "Horn", "", kPadB, handler, "PlayHornSound");
     keyHint(horn, "H");
     cabin.horn = horn;
     // The mirror at the top in the middle, where a cab's mirror hangs, below the hurry warning's place.
@@ -241,6 +262,7 @@ HudBuilder::OnFoot HudBuilder::buildOnFoot(engine::Scene& scene) {
     getIn.addComponent<engine::Image>(colors::kAccent);
     ui::label(getIn, "Label", RectPlacement::stretched(), "Get in", 52, colors::kDarkText);
     keyHint(getIn, "E", true);
+    padHint(getIn, kPadA);
     getIn.setActive(false);
     canvas.setActive(false);
     return {canvas, getIn};

@@ -30,9 +30,10 @@ public:
         engine::Ref<Speedometer> speedometer;
         engine::Ref<MiniMap> miniMap;
     };
-    // The cabin's buttons down the right edge, each with its key: the drive-wheel mode (M) with its three
-    // indicators (front, rear, all), the rear view (V), the siren (L) and the horn (H, sounding while
-    // held); and the rear-view mirror planes, one per vehicle, each showing its vehicle's rear camera.
+    // The cabin's buttons down the right edge, each with its key and gamepad button: the drive-wheel mode
+    // (M, Y) with its three indicators (front, rear, all), the rear view (V, right shoulder), the siren
+    // (L, X) and the horn (H, B, sounding while held); and the rear-view mirror planes, one per vehicle,
+    // each showing its vehicle's rear camera.
     struct Cabin {
         engine::Ref<engine::Entity> panel;
         std::vector<engine::Ref<engine::Entity>> driveModeIndicators;

@@ -50,6 +50,37 @@ Entity& objective(Entity& canvas, ScreensBuilder::Screens& out) {
     return screen;
 }
 
+// One control of the card: its keys on the left in the accent colour, what it does beside them.
+void controlRow(Entity& card, const char* name, float y, const char* keys, const char* does) {
+    Entity& row = ui::element(card, name, {{0, 1}, {1, 1}, {0, y}, {-60, 54}, {0.5f, 1}});
+    ui::label(row, "Keys", {{0, 0}, {0, 1}, {0, 0}, {120, 0}, {0, 0.5f}}, keys, 40, colors::kAccent,
+              engine::TextAlignment::MiddleLeft);
+    ui::label(row, "Does", {{0, 0}, {1, 1}, {130, 0}, {-130, 0}, {0, 0.5f}}, does, 36, colors::kText,
+              engine::TextAlignment::MiddleLeft);
+}
+
+// The controls of the person on foot, as a card on the left between the counters and the steering, so
+// that it leaves the objective's panel in view; its button (or Return, once the objective is closed)
+// puts it away. It goes under the objective screen, whose backdrop takes the pointer while it is up.
+Entity& characterControls(Entity& canvas) {
+    Entity& screen = ui::element(canvas, "CharacterControllerScreen", RectPlacement::stretched());
+    Entity& card = ui::element(screen, "Card", {{0, 0.5f}, {0, 0.5f}, {40, -30}, {400, 390}, {0, 0.5f}});
+    card.addComponent<engine::Image>(colors::kPanel);
+    ui::image(card, "Stripe", {{0, 1}, {1, 1}, {0, 0}, {0, 8}, {0.5f, 1}}, colors::kAccent).raycastTarget = false;
+    ui::label(card, "Title", {{0, 1}, {1, 1}, {0, -20}, {0, 44}, {0.5f, 1}}, "ON FOOT", 34, colors::kAccent);
+    controlRow(card, "Walk", -74, "\u2191 \u2193", "walk");
+    controlRow(card, "Turn", -130, "\u2190 \u2192", "turn");
+    controlRow(card, "GetIn", -186, "E", "get in");
+    ui::label(card, "Pad", {{0, 1}, {1, 1}, {0, -246}, {-40, 36}, {0.5f, 1}}, "or the left stick and A", 28,
+              colors::kDimText);
+    auto& closer = ui::element(card, "Closer", at({0, 0}, {0, 0})).addComponent<ObjectiveScreenDisabler>();
+    closer.ObjectiveScreen = screen;
+    ui::button(card, "GotIt", {{0.5f, 0}, {0.5f, 0}, {0, 22}, {220, 72}, {0.5f, 0}}, "Got it", ButtonWeight::Primary,
+               closer, "OnStartButtonClicked", "Return");
+    screen.setActive(false);
+    return screen;
+}
+
 Entity& pause(Entity& canvas, GamePlayButtonHandler& buttons) {
     Entity& screen = backdrop(canvas, "PauseScreen");
     Entity& panel = ui::titledPanel(screen, "Panel", {760, 600}, "PAUSED", colors::kAccent);
@@ -99,14 +130,11 @@ ScreensBuilder::Screens ScreensBuilder::build(engine::Scene& scene, GamePlayButt
     Entity& canvas = scene.createEntity("Screens");
     canvas.addComponent<engine::Canvas>(kSortOrder);
     Screens out;
+    out.characterControllerScreen = characterControls(canvas);
     out.objectiveScreen = objective(canvas, out);
     out.pauseScreen = pause(canvas, buttons);
     out.gameCompleteScreen = completion(canvas, buttons);
     out.gameFailedScreen = failure(canvas, buttons);
-    // Filled by the level cinematics, which show it after the intro tour.
-    Entity& character = ui::element(canvas, "CharacterControllerScreen", RectPlacement::stretched());
-    character.setActive(false);
-    out.characterControllerScreen = character;
     return out;
 }
 

@@ -2,7 +2,8 @@
 // The driving scene's overlay screens, on a canvas over the HUD and the driving controls, each a dimmed
 // backdrop (which keeps the pointer off what lies under it) and a titled panel, all inactive until shown:
 // the objective (its text and a start button), pause (resume, also on Escape; restart; home), completion
-// (this run's time, the best time, the coins; next level, restart, home) and failure (restart, home).
+// (this run's time, the best time, the coins; next level, restart, home) and failure (restart, home);
+// and, not dimmed, the card of the on-foot controls that the intro tour brings up.
 // Their buttons are bound to the scene's button handler by name. The panels keep clear of the large
 // banner at the bottom right.
 #include "gameplay/game_play_button_handler.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "gameplay/follow_camera_aim.h"
 #include "gameplay/model_kit.h"
@@ -12,6 +13,7 @@
 #include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/on_foot_character.h"
 #include "platform/vehicle/vehicle_catalog.h"
+#include "platform/vehicle/vehicle_model_builder.h"
 #include "platform/vehicle/walker_model_builder.h"
 #include "world/police_siren.h"
 
@@ -42,13 +44,14 @@ std::optional<VehicleTelemetry> dashboard(const engine::Entity& vehicle) {
 // the right, that the siren button flashes.
 bool carriesSiren(int index) { return index == 0 || index == 3; }
 
-void lightBar(engine::Entity& root, const engine::VehicleShape& shape) {
+// The bar's lights, for the siren to flash when the vehicle drives.
+std::vector<std::shared_ptr<engine::Material>> lightBar(engine::Entity& root, const engine::VehicleShape& shape) {
     ModelKit kit;
     const float roof = shape.rideHeight + shape.bodyHeight + shape.cabinHeight;
     const float width = shape.cabinWidth * 0.7f;
     engine::Entity& bar = kit.group(root, "LightBar", {0, roof + 0.08f, shape.cabinOffset});
     kit.part(bar, "Base", ModelKit::box(), engine::Color{0.12f, 0.12f, 0.13f, 1}, {0, 0, 0}, {width + 0.1f, 0.08f, 0.3f});
-    auto& siren = root.addComponent<PoliceSiren>();
+    std::vector<std::shared_ptr<engine::Material>> lights;
     for (const auto& [name, side, color] : {std::tuple{"Red", -1.0f, engine::Color{1, 0.1f, 0.08f, 1}},
                                             std::tuple{"Blue", 1.0f, engine::Color{0.1f, 0.3f, 1, 1}}}) {
         auto light = std::make_shared<engine::Material>(std::string("Siren") + name);
@@ -56,8 +59,9 @@ void lightBar(engine::Entity& root, const engine::VehicleShape& shape) {
         light->setColor(engine::Material::kEmissionColor, engine::Color::black());
         kit.part(bar, std::string("Light") + name, ModelKit::box(), light, {side * width / 4, 0.1f, 0},
                  {width / 2 - 0.04f, 0.14f, 0.24f});
-        siren.siren.push_back(light);
+        lights.push_back(light);
     }
+    return lights;
 }
 
 }  // namespace
@@ -65,6 +69,10 @@ void lightBar(engine::Entity& root, const engine::VehicleShape& shape) {
 void addVehiclePackageParts(GameplaySceneParts& parts, const engine::VehicleCatalog& catalog) {
     parts.vehicle = [&catalog](engine::Entity& root, int index) {
         engine::CarController::addTo(root, catalog.design(index));
+        if (carriesSiren(index)) root.addComponent<PoliceSiren>().siren = lightBar(root, catalog.design(index).shape);
+    };
+    parts.vehicleModel = [&catalog](engine::Entity& root, int index) {
+        engine::VehicleModelBuilder::build(root, catalog.design(index));
         if (carriesSiren(index)) lightBar(root, catalog.design(index).shape);
     };
     parts.followCamera = followCamera;

@@ -1,6 +1,7 @@
 #include "gameplay/world_parts.h"
 
 #include <array>
+#include <future>
 #include <memory>
 
 #include "gameplay/course_builder.h"
@@ -11,29 +12,47 @@ namespace game {
 
 namespace {
 
-using Terrains = std::array<std::shared_ptr<const WorldTerrain>, LevelContent::kLevelSets>;
+// Each world's terrain, made once on a worker thread and shared by every later build of the scene. Making
+// the three takes a third of a second, too long for one frame: a load starts them while its bar fills.
+class Terrains {
+public:
+    explicit Terrains(const LevelContent& content) : content_(content) {}
 
-const WorldTerrain& terrainOf(Terrains& terrains, const LevelContent& content, int levelSet) {
-    auto& terrain = terrains[levelSet];
-    if (!terrain) terrain = TerrainBuilder::build(content.sets[levelSet].world);
-    return *terrain;
-}
+    void start() {
+        for (int s = 0; s < LevelContent::kLevelSets; ++s) started(s);
+    }
+    // Waits for the terrain if it is still being made; rethrows what making it threw.
+    std::shared_ptr<const WorldTerrain> get(int levelSet) { return started(levelSet).get(); }
+
+private:
+    using Future = std::shared_future<std::shared_ptr<const WorldTerrain>>;
+
+    Future& started(int levelSet) {
+        Future& terrain = terrains_[levelSet];
+        if (!terrain.valid())
+            terrain = std::async(std::launch::async, TerrainBuilder::build, std::cref(content_.sets[levelSet].world));
+        return terrain;
+    }
+
+    const LevelContent& content_;
+    std::array<Future, LevelContent::kLevelSets> terrains_;
+};
 
 }  // namespace
 
 void addWorldParts(GameplaySceneParts& parts, const LevelContent& content) {
-    auto terrains = std::make_shared<Terrains>();
+    auto terrains = std::make_shared<Terrains>(content);
+    parts.prepare = [terrains] { terrains->start(); };
     parts.world = [terrains, &content](int levelSet, const WorldRecipe&) {
-        terrainOf(*terrains, content, levelSet);
-        std::shared_ptr<const WorldTerrain> terrain = (*terrains)[levelSet];
+        std::shared_ptr<const WorldTerrain> terrain = terrains->get(levelSet);
         return GameplaySceneParts::World{WorldBuilder::environment(content.sets[levelSet], terrain),
                                          [terrain](float x, float z) { return terrain->groundAt(x, z); }};
     };
     parts.course = [terrains, &content](engine::Entity& root, const LevelCourse& course,
                                         const GameplaySceneParts::CourseContext& context) {
-        const WorldTerrain& terrain = terrainOf(*terrains, content, context.levelSet);
+        std::shared_ptr<const WorldTerrain> terrain = terrains->get(context.levelSet);
         // The scene's level root decides when the course shows.
-        CourseBuilder::build(root, "Course", course, content.levels[context.level], terrain, {context.getInButton})
+        CourseBuilder::build(root, "Course", course, content.levels[context.level], *terrain, {context.getInButton})
             .setActive(true);
     };
     parts.markers = [&content](engine::Entity& root, int level, const GroundHeight& ground) {

@@ -167,7 +167,7 @@ class GameplayScene(SessionTest):
 
     # --- outcomes and the ways out ---------------------------------------------------------------------
 
-    def test_a_completed_chain_pays_500_and_shows_the_completion_screen_1_5_s_later_behind_a_slowed_clock(self):
+    def test_a_completed_chain_pays_500_plays_the_outro_and_then_shows_the_completion_screen_behind_a_slowed_clock(self):
         self.enter()
         car = self.vehicle()["path"]
         passed = []
@@ -177,12 +177,15 @@ class GameplayScene(SessionTest):
             self.ok("frames", n=1)
             passed.append(link)
         self.assertEqual(len(passed), 3)
-        # The last link completes the level a second after it is passed; the screen follows 1.5 s later.
+        # The last link completes the level a second after it is passed; a second of black later the outro
+        # set is up, and the screen follows 4 s after that.
         self.assertEqual(self.ok("prefs.get", key="TotalCoins")["exists"], False)
         self.ok("advance", seconds=1.05)
         self.assertEqual(self.ok("prefs.get", key="TotalCoins")["value"], 500)
-        self.assertIs(self.active("Screens/LevelCompleteScreen"), False)
-        self.ok("advance", seconds=1.35)
+        self.assertIs(self.active("OutroSet"), False)
+        self.ok("advance", seconds=1.0)
+        self.assertIs(self.active("OutroSet"), True)
+        self.ok("advance", seconds=3.85)
         self.assertIs(self.active("Screens/LevelCompleteScreen"), False)
         self.ok("advance", seconds=0.15)
         self.assertIs(self.active("Screens/LevelCompleteScreen"), True)

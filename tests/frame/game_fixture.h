@@ -35,8 +35,9 @@ protected:
         services.provide<engine::NotificationScheduler>(notifications);
         services.provide(settings);
         game::registerGameScenes(engine, settings);
-        // The driving scene is the gameplay folder's; the frame needs only a scene of its name to go to.
+        // The driving scene and the garage are other folders'; the frame needs only scenes of their names.
         engine.scenes().add("GamePlay", [](engine::Scene&) {});
+        engine.scenes().add("VehicleSelection", [](engine::Scene&) {});
         engine.scenes().onSceneActivated([this](engine::Scene& scene) { activated.push_back(scene.name()); });
     }
     // Scripts hear their destruction while the services are still there, as in the app.

@@ -119,6 +119,75 @@ TEST_F(CinematicsTest, AnOutroAlongsideTheCompletionShowsOneScreenAndOneAd) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(CinematicsTest, ReachingTheGoalFadesToTheOutroSetAndTheCompletionScreenFollowsOnceWhenItHasPlayed) {
+    prefs.setInt("SelectedVehicle", 1);
+    play();
+    controller().SkipIntroTour();
+    engine::Ref<engine::Entity> car = vehicle();
+    const int largeBanners = largeBannerRequests();
+    controller().LevelCompleted();
+    advance(1.0 - kDt);
+    EXPECT_GT(blackness(), 0.7f);
+    EXPECT_FALSE(active("OutroSet"));
+    EXPECT_TRUE(car->activeSelf()) << "the car stays until the screen is black";
+    frames(1);
+    EXPECT_TRUE(active("OutroSet/DummyCar1"));
+    EXPECT_FALSE(car->activeSelf());
+    EXPECT_FALSE(active("FollowCamera"));
+    advance(1.25);
+    EXPECT_LT(blackness(), 0.15f) << "the outro comes up out of the black";
+    EXPECT_FALSE(active("HUD/CompleteScreen")) << "not 1.5 s after the goal, with the outro playing";
+    advance(5.0 - 2.25 - kDt);
+    EXPECT_FALSE(active("HUD/CompleteScreen"));
+    frames(1);
+    EXPECT_TRUE(active("HUD/CompleteScreen"));
+    controller().LevelCompleted();  // another pickup's completion, later: no second outro
+    advance(1.5 / 0.01 + 5.0 / 0.01);
+    EXPECT_EQ(largeBannerRequests(), largeBanners + 1);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(CinematicsTest, ACountdownThatWouldRunOutDuringTheOutroHoldsAndTheLevelStaysWon) {
+    levelTime = 3;
+    play();
+    controller().SkipIntroTour();
+    advance(1.0);
+    controller().LevelCompleted();
+    advance(6.0);
+    EXPECT_TRUE(active("HUD/CompleteScreen"));
+    EXPECT_FALSE(active("HUD/FailedScreen"));
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(CinematicsTest, AFailureInTheBlackBeforeTheOutroLeavesTheFailureScreenInViewAndNoOutro) {
+    play();
+    controller().SkipIntroTour();
+    controller().LevelCompleted();
+    advance(0.5);
+    controller().levelFailed();
+    advance(2.0 / 0.01);  // the slowed clock behind the result screen
+    EXPECT_TRUE(active("HUD/FailedScreen"));
+    EXPECT_FALSE(active("OutroSet"));
+    EXPECT_FALSE(active("HUD/CompleteScreen"));
+    EXPECT_FALSE(active("Fade/BlackoutImage")) << "the black is cleared off the failure screen";
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(CinematicsTest, AGoalReachedOnFootTakesTheWalkerAndItsControlsAwayBehindTheBlack) {
+    onFootLevel = 0;
+    play();
+    controller().SkipIntroTour();
+    ASSERT_TRUE(active("Character"));
+    ASSERT_TRUE(active("HUD/CharacterControllerScreen"));
+    controller().LevelCompleted();
+    advance(1.0 + kDt);
+    for (const char* path :
+         {"Character", "CharacterCamera", "HUD/WalkingControls", "HUD/GetInButton", "HUD/CharacterControllerScreen"})
+        EXPECT_FALSE(active(path)) << path;
+    EXPECT_TRUE(active("OutroSet/DummyCar0"));
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(CinematicsTest, TheOutroOnTheVehicleSwitchesOnItsTaggedChildrenOnly) {
     play();
     engine::Entity& car = *vehicle();

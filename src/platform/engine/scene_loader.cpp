@@ -11,7 +11,11 @@ SceneLoader::SceneLoader(Engine& engine)
 
 SceneLoader::~SceneLoader() = default;
 
-void SceneLoader::add(std::string name, SceneBuilder build) { builders_[std::move(name)] = std::move(build); }
+void SceneLoader::add(std::string name, SceneBuilder build, ScenePreparer prepare) {
+    if (prepare) preparers_[name] = std::move(prepare);
+    else preparers_.erase(name);
+    builders_[std::move(name)] = std::move(build);
+}
 
 std::vector<std::string> SceneLoader::names() const {
     std::vector<std::string> out;
@@ -33,6 +37,7 @@ std::shared_ptr<AsyncSceneLoad> SceneLoader::loadAsync(const std::string& name) 
     if (!known(name)) return nullptr;
     auto load = std::make_shared<AsyncSceneLoad>(name);
     asyncLoads_.push_back(load);
+    if (auto prepare = preparers_.find(name); prepare != preparers_.end()) prepare->second();
     return load;
 }
 

@@ -16,13 +16,15 @@ class Entity;
 class Scene;
 
 using SceneBuilder = std::function<void(Scene&)>;
+// Work a scene can start ahead of its build (on other threads), when a background load of it begins.
+using ScenePreparer = std::function<void()>;
 
 class SceneLoader {
 public:
     explicit SceneLoader(Engine& engine);
     ~SceneLoader();
 
-    void add(std::string name, SceneBuilder build);
+    void add(std::string name, SceneBuilder build, ScenePreparer prepare = {});
     bool has(const std::string& name) const { return builders_.contains(name); }
     std::vector<std::string> names() const;
 
@@ -51,6 +53,7 @@ private:
 
     Engine& engine_;
     std::map<std::string, SceneBuilder> builders_;
+    std::map<std::string, ScenePreparer> preparers_;
     std::unique_ptr<Scene> active_, persistent_;
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;

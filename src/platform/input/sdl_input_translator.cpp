@@ -60,9 +60,27 @@ const char* padKeyName(std::uint8_t button) {
         case SDL_CONTROLLER_BUTTON_Y: return "M";
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "V";
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "C";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
         default: return nullptr;
     }
 }
+
+// While a menu has the focus, A confirms and B goes back, as on every console; Start confirms too.
+const char* padMenuKeyName(std::uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+        case SDL_CONTROLLER_BUTTON_START: return "Return";
+        case SDL_CONTROLLER_BUTTON_B: return kBackKey;
+        default: return padKeyName(button);
+    }
+}
+
+// Stick travel that steps the menu focus once, and the travel back under which it may step again.
+constexpr float kStickStep = 0.6f;
+constexpr float kStickRearm = 0.3f;
 
 }  // namespace
 
@@ -70,6 +88,7 @@ struct SdlInputTranslator::Gamepad {
     SDL_GameController* controller = nullptr;  // null for a pad heard of only through its events
     float leftX = 0, leftY = 0, leftTrigger = 0, rightTrigger = 0;
     std::set<std::string> held;  // the key names its pressed buttons stand for
+    bool stickStepped = false;   // the stick moved the menu focus and has not come back to rest yet
 
     Gamepad() = default;
     Gamepad(const Gamepad&) = delete;
@@ -213,23 +232,37 @@ void SdlInputTranslator::onPadAxis(const SDL_Event& event) {
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: moved.rightTrigger = value; break;
         default: return;
     }
+    stepFocus(moved);
     updateAxes();
+}
+
+void SdlInputTranslator::stepFocus(Gamepad& moved) {
+    const float travel = std::max(std::abs(moved.leftX), std::abs(moved.leftY));
+    if (travel < kStickRearm) moved.stickStepped = false;
+    if (moved.stickStepped || travel < kStickStep) return;
+    moved.stickStepped = true;
+    if (std::abs(moved.leftX) >= std::abs(moved.leftY))
+        ui_.navigate(moved.leftX > 0 ? NavDirection::Right : NavDirection::Left);
+    else
+        ui_.navigate(moved.leftY > 0 ? NavDirection::Down : NavDirection::Up);
 }
 
 void SdlInputTranslator::onPadButton(const SDL_Event& event) {
     const SDL_ControllerButtonEvent& button = event.cbutton;
-    const char* name = padKeyName(button.button);
-    if (!name) return;
     Gamepad& pressed = pad(button.which);
     const bool down = button.state == SDL_PRESSED;
-    if (down == pressed.held.contains(name)) return;
-    if (down) {
-        pressed.held.insert(name);
-        keyDown(name);
-    } else {
-        pressed.held.erase(name);
-        keyUp(name);
+    // A release stands for whichever key its press stood for, even if a menu came or went in between.
+    const char* name = padKeyName(button.button);
+    const char* menuName = padMenuKeyName(button.button);
+    if (!down) {
+        for (const char* held : {name, menuName})
+            if (held && pressed.held.erase(held)) keyUp(held);
+        return;
     }
+    if (ui_.hasFocusScope()) name = menuName;
+    if (!name || pressed.held.contains(name)) return;
+    pressed.held.insert(name);
+    keyDown(name);
 }
 
 void SdlInputTranslator::keyDown(const std::string& name) {

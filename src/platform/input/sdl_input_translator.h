@@ -3,8 +3,9 @@
 // "Vertical" axes for the engine's Input, and the mouse or one finger as the UI's pointer. A key also
 // clicks the on-screen button bound to it. The device's back key (Escape, or a gamepad's Back button)
 // is "Escape"; the pad's face buttons and shoulders stand for the driving cabin's keys (A E, B H, X L,
-// Y M, right shoulder V, left shoulder C). Arrow keys, WASD, a gamepad's left stick and its triggers
-// all drive the axes.
+// Y M, right shoulder V, left shoulder C) while no menu has the focus; over a menu A (or Start) confirms
+// and B goes back. The d-pad is the arrow keys. Arrow keys, WASD, a gamepad's left stick and its
+// triggers all drive the axes; the stick and the arrows also walk a menu's focus.
 // Hand it every event the window pumps (WindowEvents::onEvent).
 #include <cstdint>
 #include <map>
@@ -49,6 +50,8 @@ private:
     void onPadRemoved(const SDL_Event& event);
     void onPadAxis(const SDL_Event& event);
     void onPadButton(const SDL_Event& event);
+    // The left stick also walks a menu's focus, one step per push.
+    void stepFocus(Gamepad& moved);
 
     void keyDown(const std::string& name);
     void keyUp(const std::string& name);

@@ -63,8 +63,16 @@ GlyphAtlas& Font::atlas(float pixelSize) {
     return *entry.atlas;
 }
 
+bool Font::hasGlyph(int codepoint) const { return stbtt_FindGlyphIndex(&info_, codepoint) != 0; }
+
+GlyphAtlas& Font::atlasFor(int codepoint, GlyphAtlas& own) {
+    if (!fallback_ || codepoint < 0x80 || hasGlyph(codepoint) || !fallback_->hasGlyph(codepoint)) return own;
+    return fallback_->atlas(static_cast<float>(own.pixelSize()));
+}
+
 void Font::trim() {
     ++frame_;
+    if (fallback_) fallback_->trim();
     if (atlases_.size() <= kAtlasesKept) return;
     std::erase_if(atlases_, [this](const auto& entry) { return entry.second.lastUsed < frame_ - kUnusedFramesBeforeFreeing; });
 }
@@ -73,7 +81,7 @@ float Font::widthOf(const std::vector<int>& codepoints, GlyphAtlas& atlas) {
     float width = 0;
     for (std::size_t i = 0; i < codepoints.size(); ++i) {
         if (i > 0) width += atlas.kerning(codepoints[i - 1], codepoints[i]);
-        width += atlas.glyph(codepoints[i]).advance;
+        width += atlasFor(codepoints[i], atlas).glyph(codepoints[i]).advance;
     }
     return width;
 }
@@ -118,7 +126,7 @@ std::vector<Font::PlacedGlyph> Font::layout(std::string_view utf8, float pixelSi
         for (std::size_t k = 0; k < line.codepoints.size(); ++k) {
             int codepoint = line.codepoints[k];
             if (k > 0) pen += font.kerning(line.codepoints[k - 1], codepoint);
-            const GlyphAtlas::Glyph& glyph = font.glyph(codepoint);
+            const GlyphAtlas::Glyph& glyph = atlasFor(codepoint, font).glyph(codepoint);
             if (glyph.page)
                 out.push_back({{std::round(pen) + static_cast<float>(glyph.offsetX), baseline + static_cast<float>(glyph.offsetY),
                                 static_cast<float>(glyph.width), static_cast<float>(glyph.height)},

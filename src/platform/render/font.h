@@ -1,6 +1,7 @@
 #pragma once
 // A TrueType font and its glyph atlases, one per pixel size, and the layout of text in a rectangle:
-// lines broken at newlines and, when wrapping, between words; each line aligned in the rectangle.
+// lines broken at newlines and, when wrapping, between words; each line aligned in the rectangle. A
+// fallback font (the icon font) draws the code points the font itself lacks, on the same baseline.
 #include <stb_truetype.h>
 
 #include <filesystem>
@@ -33,6 +34,10 @@ public:
     // `wrap` breaks it between words.
     std::vector<PlacedGlyph> layout(std::string_view utf8, float pixelSize, const Rect& box, TextAlignment alignment, bool wrap);
 
+    // Code points this font has no glyph for are drawn from `fallback`, which must outlive this font.
+    void setFallback(Font* fallback) { fallback_ = fallback; }
+    bool hasGlyph(int codepoint) const;
+
     // Frees the atlases of sizes no text has used for a while; call once a frame.
     void trim();
 
@@ -43,6 +48,8 @@ private:
     };
 
     GlyphAtlas& atlas(float pixelSize);
+    // The atlas that draws `codepoint` at the size of `own`: `own` itself or the fallback's.
+    GlyphAtlas& atlasFor(int codepoint, GlyphAtlas& own);
     std::vector<Line> breakLines(const std::vector<int>& codepoints, GlyphAtlas& atlas, float maxWidth, bool wrap);
     float widthOf(const std::vector<int>& codepoints, GlyphAtlas& atlas);
 
@@ -55,6 +62,7 @@ private:
     stbtt_fontinfo info_{};
     std::map<int, SizedAtlas> atlases_;
     long long frame_ = 0;
+    Font* fallback_ = nullptr;
 };
 
 }  // namespace engine

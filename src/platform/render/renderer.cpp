@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/device/quality_levels.h"
 #include "platform/engine/engine.h"
@@ -74,6 +76,8 @@ struct Renderer::Impl {
     TextureLibrary library;
     Texture white{1, 1, TextureFormat::Rgba, kWhitePixel};
     Font font;
+    std::unique_ptr<Font> icons;
+    std::string iconProblem;  // told once, on the first frame, where the log is at hand
     MeshCache meshes;
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets;
     std::map<std::string, std::pair<int, int>, std::less<>> targetSizes;
@@ -90,7 +94,15 @@ struct Renderer::Impl {
     double lastGameTime = 0;
     std::set<std::string> reportedFaults;
 
-    Impl(Window& window_, RendererOptions options_) : window(window_), options(std::move(options_)), font(options.fontFile) {}
+    Impl(Window& window_, RendererOptions options_) : window(window_), options(std::move(options_)), font(options.fontFile) {
+        try {
+            icons = std::make_unique<Font>(options.iconFontFile);
+            font.setFallback(icons.get());
+        } catch (const std::exception& fault) {
+            iconProblem = std::string("the interface is drawn without icons: ") + fault.what() +
+                          " (is fonts-font-awesome installed?)";
+        }
+    }
 
     const Texture* lookup(std::string_view name) const {
         if (auto it = targets.find(name); it != targets.end()) return &it->second->color();
@@ -122,6 +134,7 @@ struct Renderer::Impl {
 
 void Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) {
     stats = {};
+    if (!iconProblem.empty()) engine.log().warning(std::exchange(iconProblem, {}));
     font.trim();
     const int width = window.drawableWidth(), height = window.drawableHeight();
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,6 +1,7 @@
 #include "platform/render/ui_pass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/entity.h"
 #include "platform/render/font.h"
@@ -33,6 +34,9 @@ float brightness(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 const char* const kCheckMark = "\u2713";
 
+constexpr Color kFocusRing{1, 0.8f, 0.3f, 1};
+constexpr float kFocusRingWidth = 6;  // reference pixels
+
 }  // namespace
 
 UiPass::UiPass(Font& font, UiBatch& batch, TextureLookup textures)
@@ -42,6 +46,7 @@ void UiPass::paint(const UiSystem& ui, Vec2 frame) {
     Vec2 layout = ui.screenSize();
     factor_ = {frame.x / layout.x, frame.y / layout.y};
     tints_.clear();
+    focused_ = ui.focused();
     for (const UiNode& node : ui.drawList()) paintNode(node, ui);
     paintGui(ui.gui());
 }
@@ -51,7 +56,9 @@ Rect UiPass::scaled(const Rect& r) const { return {r.x * factor_.x, r.y * factor
 void UiPass::noteTint(const Entity& entity, const UiSystem& ui) {
     const Selectable* selectable = entity.getComponent<Selectable>();
     if (!selectable) return;
-    Color tint = tintFor(ui.stateOf(*selectable));
+    SelectionState state = ui.stateOf(*selectable);
+    if (state == SelectionState::Normal && selectable == focused_) state = SelectionState::Highlighted;
+    Color tint = tintFor(state);
     const auto* slider = dynamic_cast<const Slider*>(selectable);
     const RectLayout* handle = slider ? slider->handleRect.get() : nullptr;
     tints_[handle ? &handle->entity() : &entity] = tint;
@@ -70,6 +77,15 @@ void UiPass::paintNode(const UiNode& node, const UiSystem& ui) {
     if (const auto* toggle = entity.getComponent<Toggle>(); toggle && toggle->isOn())
         paintToggleMark(*toggle, rect, image ? image->color : Color::white());
     if (const Text* text = entity.getComponent<Text>()) paintText(*text, rect, node.scale * factor_.y);
+    if (focused_ && &focused_->entity() == &entity) paintFocusRing(rect, node.scale * factor_.y);
+}
+
+void UiPass::paintFocusRing(const Rect& r, float scale) {
+    const float w = std::max(2.0f, std::round(kFocusRingWidth * scale));
+    batch_.quad({r.x - w, r.y - w, r.width + 2 * w, w}, kFocusRing);
+    batch_.quad({r.x - w, r.yMax(), r.width + 2 * w, w}, kFocusRing);
+    batch_.quad({r.x - w, r.y, w, r.height}, kFocusRing);
+    batch_.quad({r.xMax(), r.y, w, r.height}, kFocusRing);
 }
 
 void UiPass::paintImage(const Image& image, const Rect& rect, Color tint) {

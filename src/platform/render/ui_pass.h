@@ -1,7 +1,7 @@
 #pragma once
 // Draws the game's 2D interface over the world: every canvas of the UiSystem in its draw order (images
-// with their colour, sprite and fill, text, the selection tints of buttons, toggles and sliders), then
-// the immediate-mode GUI. The UiSystem lays out for its own screen size; the pass scales that to the
+// with their colour, sprite and fill, text, the selection tints of buttons, toggles and sliders, a ring
+// around the keyboard focus), then the immediate-mode GUI. The UiSystem lays out for its own screen size; the pass scales that to the
 // frame it draws into.
 #include <functional>
 #include <string_view>
@@ -16,6 +16,7 @@ namespace engine {
 
 class Entity;
 class Image;
+class Selectable;
 class ImmediateGui;
 class Slider;
 class Text;
@@ -42,6 +43,7 @@ private:
     void paintToggleMark(const Toggle& toggle, const Rect& rect, Color background);
     void paintPlainSlider(const Slider& slider, const Rect& rect, Color tint);
     void paintGui(const ImmediateGui& gui);
+    void paintFocusRing(const Rect& rect, float scale);
     // The tint a selectable's state gives its graphic: its own image, or a slider's handle.
     void noteTint(const Entity& entity, const UiSystem& ui);
     Rect scaled(const Rect& rect) const;
@@ -51,6 +53,7 @@ private:
     TextureLookup textures_;
     Vec2 factor_{1, 1};
     std::unordered_map<const Entity*, Color> tints_;
+    const Selectable* focused_ = nullptr;
 };
 
 }  // namespace engine

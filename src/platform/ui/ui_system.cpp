@@ -123,6 +123,7 @@ Selectable* UiSystem::selectableAt(Vec2 point) const {
 void UiSystem::pointerMove(Vec2 point) {
     pointer_ = point;
     hovered_ = selectableAt(point);
+    setFocus(hovered_.get());  // the pointer and the keys share one focus, so only one button is lit
     dragSlider(point);
 }
 
@@ -195,11 +196,6 @@ Button* UiSystem::buttonForKey(std::string_view key) const {
         if (button && button->key == key && button->isInteractable()) return button;
     }
     return nullptr;
-}
-
-bool UiSystem::pressKey(std::string_view key) {
-    Button* button = buttonForKey(key);
-    return button && button->press();
 }
 
 }  // namespace engine

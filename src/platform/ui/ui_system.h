@@ -13,6 +13,7 @@
 #include "platform/engine/json_codec.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/immediate_gui.h"
+#include "platform/ui/nav_direction.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_node.h"
 #include "platform/ui/vec2.h"
@@ -23,6 +24,7 @@ class Button;
 class Canvas;
 class Engine;
 class Entity;
+class FocusScope;
 
 class UiSystem {
 public:
@@ -75,10 +77,30 @@ public:
 
     // The topmost active, interactable button bound to `key`, or nullptr.
     Button* buttonForKey(std::string_view key) const;
-    // Clicks the button bound to `key`; returns whether there was one.
+    // What a key does to the interface: clicks the button bound to it; failing that, the arrow keys
+    // ("Up", "Down", "Left", "Right") move the focus and "Return", "KeypadEnter" and "Space" confirm it.
+    // Returns whether anything answered.
     bool pressKey(std::string_view key);
 
+    // The keyboard and gamepad focus: a selectable of the topmost active FocusScope (see focus_scope.h),
+    // or nullptr when no scope is shown. A focus that went inactive or non-interactable moves on by itself.
+    Selectable* focused() const;
+    bool hasFocusScope() const { return topScope() != nullptr; }
+    // Focuses `selectable` if it belongs to the topmost scope; returns whether it did.
+    bool setFocus(Selectable* selectable);
+    // Moves the focus to the nearest selectable that way; a focused slider steps its value left and right.
+    bool navigate(NavDirection direction);
+    // Clicks the focused button or flips the focused toggle.
+    bool confirm();
+
 private:
+    struct FocusCandidate {
+        Selectable* selectable;
+        Rect rect;
+    };
+    FocusScope* topScope() const;
+    std::vector<FocusCandidate> focusCandidates(const FocusScope& scope) const;
+
     std::vector<Canvas*> rootCanvases() const;
     void collect(Entity& entity, const Canvas& canvas, const Rect& parent, std::vector<UiNode>& out) const;
     void dragSlider(Vec2 point);

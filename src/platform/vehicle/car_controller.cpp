@@ -144,25 +144,42 @@ void CarController::detach() {
     world_ = nullptr;
 }
 
-CarController::Pedals CarController::readPedals(float seconds) {
-    const float vertical = engine().input().axis(VehicleControls::kVertical);
+void CarController::move(float accel, float footbrake, float handbrake, float steering) {
+    for (const float amount : {accel, footbrake, handbrake, steering})
+        checkValue(*this, std::isfinite(amount), "a move takes finite amounts", amount);
+    moved_ = Move{std::clamp(accel, 0.0f, 1.0f), -std::clamp(footbrake, -1.0f, 0.0f), std::clamp(steering, -1.0f, 1.0f),
+                  std::clamp(handbrake, 0.0f, 1.0f)};
+}
+
+CarController::Move CarController::takeMove() {
+    if (!moved_) {
+        const Input& input = engine().input();
+        const float vertical = input.axis(VehicleControls::kVertical);
+        return {std::max(vertical, 0.0f), std::max(-vertical, 0.0f), input.axis(VehicleControls::kHorizontal), 0};
+    }
+    const Move move = *moved_;
+    moved_.reset();
+    return move;
+}
+
+CarController::Pedals CarController::readPedals(const Move& move, float seconds) {
     const float forward = forwardKmh_ / 3.6f;
     Pedals p;
     if (!reversing_) {
-        p.throttle = std::max(vertical, 0.0f);
-        p.brake = std::max(-vertical, 0.0f);
-        const bool holding = vertical < -0.1f && forward < kStandstill && speedValue_ >= kHoldCap;
+        p.throttle = move.accel;
+        p.brake = move.brake;
+        const bool holding = move.brake > 0.1f && forward < kStandstill && speedValue_ >= kHoldCap;
         brakeHeldAtRest_ = holding ? brakeHeldAtRest_ + seconds : 0;
         if (brakeHeldAtRest_ >= kReverseDelay) reversing_ = true;
     } else {
-        p.throttle = std::max(-vertical, 0.0f);
-        p.brake = std::max(vertical, 0.0f);
-        if (vertical > 0.1f && forward > -kStandstill) reversing_ = false;
+        p.throttle = move.brake;
+        p.brake = move.accel;
+        if (move.accel > 0.1f && forward > -kStandstill) reversing_ = false;
         if (!reversing_) std::swap(p.throttle, p.brake);
     }
     const Input& input = engine().input();
     if (input.key(kBrakeKey)) p.brake = 1;
-    if (input.key(kHandbrakeKey)) p.handbrake = 1;
+    p.handbrake = input.key(kHandbrakeKey) ? 1 : move.handbrake;
     return p;
 }
 
@@ -174,16 +191,19 @@ void CarController::capSpeed(Pedals& pedals) const {
     if (speedValue_ < kHoldCap && speedKmh_ < kHoldCap / 2) pedals.brake = 1;
 }
 
-void CarController::steer(float seconds) {
+void CarController::steer(float steering, float seconds) {
     const float lock = design_.handling.maxSteer / (1 + std::fabs(forwardKmh_) / 3.6f / kSteerHalfSpeed);
-    const float target = engine().input().axis(VehicleControls::kHorizontal) * lock;
+    const float target = steering * lock;
     const bool centring = std::fabs(target) < std::fabs(steerDegrees_) && target * steerDegrees_ >= 0;
     const float most = (centring ? kSteerReturnRate : kSteerRate) * seconds;
     steerDegrees_ += std::clamp(target - steerDegrees_, -most, most);
 }
 
 void CarController::onPhysicsStep() {
-    if (!attach()) return;
+    if (!attach()) {
+        moved_.reset();  // a move is for its own step, not for whenever the car first drives
+        return;
+    }
     const float seconds = static_cast<float>(engine().clock().physicsStep());
     const btRigidBody& body = dynamics_->chassis();
     const Vec3 velocity = fromBullet(body.getLinearVelocity());
@@ -193,9 +213,10 @@ void CarController::onPhysicsStep() {
     forwardKmh_ = Vec3::dot(velocity, fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(2))) * 3.6f;
     noteImpact();
 
-    Pedals pedals = readPedals(seconds);
+    const Move move = takeMove();
+    Pedals pedals = readPedals(move, seconds);
     capSpeed(pedals);
-    steer(seconds);
+    steer(move.steering, seconds);
     CarDynamics::Controls& c = dynamics_->controls;
     c.steer = steerDegrees_ / kDegrees;
     c.throttle = pedals.throttle;
@@ -277,7 +298,10 @@ void CarController::poseWheels() {
     }
 }
 
-void CarController::onDisable() { detach(); }
+void CarController::onDisable() {
+    detach();
+    moved_.reset();
+}
 
 void CarController::describe(Inspector& in) {
     in.readOnly("speedKmh", speedKmh_);
@@ -286,6 +310,7 @@ void CarController::describe(Inspector& in) {
     in.readOnly("timesRighted", timesRighted_);
     in.op("setSpeedValue", &CarController::setSpeedValue);
     in.op("setDriveMode", &CarController::setDriveMode);
+    in.op("move", &CarController::move);
     in.op("rightUp", &CarController::rightUp);
 }
 

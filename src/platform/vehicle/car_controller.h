@@ -1,9 +1,10 @@
 #pragma once
 // Drives a vehicle: the script on the vehicle's entity whose RigidBody and Collider are the chassis. Each
-// physics step it reads the "Horizontal" and "Vertical" axes (which Input keeps to finite -1..1) (steer; throttle forward, brake, and reverse
-// once the car stands and the brake is held), the brake key and the handbrake key, and hands them to the
-// car's physics (see CarDynamics): the engine and automatic gearbox, the brakes, steering that narrows
-// with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
+// physics step it takes the move a driving script handed it for that step (move()), or else reads the
+// "Horizontal" and "Vertical" axes itself (which Input keeps to finite -1..1) (steer; throttle forward,
+// brake, and reverse once the car stands and the brake is held); and the brake key and the handbrake key.
+// It hands them to the car's physics (see CarDynamics): the engine and automatic gearbox, the brakes,
+// steering that narrows with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
 // drive mode; the speed value caps the speed, and a cap below the car's speed slows it to the cap (a cap
 // near 0 brings it gently to rest and holds it there). A car left on its roof or side at rest for
 // kAutoRightSeconds is put back on its wheels, as the right key or rightUp() do at once.
@@ -14,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/ref.h"
@@ -62,6 +64,13 @@ public:
     void setSpeedValue(float kmh);
     float speedValue() const { return speedValue_; }
 
+    // What the next physics step drives by, instead of the axes: the positive part of `accel` is the
+    // throttle, the negative part of `footbrake` the brake (reverse once the car stands and the brake is
+    // held), `handbrake` 0..1 and `steering` -1 (left) to 1 (right); amounts beyond those ranges are cut
+    // to them. A move holds for one step, so that a script that stops handing them leaves the car to the
+    // axes again. An amount that is not finite raises an error naming this controller, and nothing moves.
+    void move(float accel, float footbrake, float handbrake, float steering);
+
     // Back on its wheels where it lies, facing the way it faced, at rest.
     void rightUp();
     int timesRighted() const { return timesRighted_; }
@@ -88,12 +97,18 @@ private:
     struct Pedals {
         float throttle = 0, brake = 0, handbrake = 0;
     };
+    // What one step drives by: the accelerator and the brake pedal (0..1), the steering (-1..1), the
+    // handbrake (0..1).
+    struct Move {
+        float accel = 0, brake = 0, steering = 0, handbrake = 0;
+    };
 
     bool attach();
     void detach();
-    Pedals readPedals(float seconds);
+    Move takeMove();
+    Pedals readPedals(const Move& move, float seconds);
     void capSpeed(Pedals& pedals) const;
-    void steer(float seconds);
+    void steer(float steering, float seconds);
     void watchUpsideDown(float seconds);
     void noteImpact();
     void poseWheels();
@@ -107,6 +122,7 @@ private:
     PhysicsWorld* world_ = nullptr;  // the world the dynamics run in, while they do
     bool listening_ = false;         // to the world's removal of bodies
 
+    std::optional<Move> moved_;  // handed in for the next step
     bool reversing_ = false;
     float brakeHeldAtRest_ = 0;
     float steerDegrees_ = 0;

@@ -32,6 +32,18 @@ TEST_F(SceneLoading, TheNewSceneWaitsAtTheGateUntilActivationIsAllowed) {
     EXPECT_EQ(engine.activeScene().roots().front()->name(), "GamePlayRoot");
 }
 
+TEST_F(SceneLoading, ABackgroundLoadStartsTheScenesPreparationAtOnceAndADirectLoadDoesNot) {
+    int prepared = 0;
+    engine.scenes().add("Levels", [](engine::Scene& s) { s.createEntity("LevelsRoot"); }, [&] { ++prepared; });
+    engine.loadScene("Levels");
+    frames(1);
+    EXPECT_EQ(prepared, 0) << "a direct load builds at once, with nothing to start ahead";
+    auto load = engine.loadSceneAsync("Levels");
+    EXPECT_EQ(prepared, 1) << "the preparation starts with the request, before any frame";
+    frames(3);
+    EXPECT_EQ(prepared, 1);
+}
+
 TEST_F(SceneLoading, AnUnknownSceneIsRefusedWithAnErrorAndNothingChanges) {
     EXPECT_EQ(engine.loadSceneAsync("Nowhere"), nullptr);
     engine.loadScene("Nowhere");
