@@ -1,5 +1,5 @@
-"""Killing the game with SIGKILL at random moments while it completes levels, buys vehicles and changes
-settings loses no write it acknowledged: after each kill the preferences file passes SQLite's integrity
+"""Killing the game with SIGKILL at random moments while it completes levels, buys vehicles in the garage and
+changes settings loses no write it acknowledged: after each kill the preferences file passes SQLite's integrity
 check, the game opens it without moving it aside as damaged, and every value it had confirmed is there.
 
 MUDTRACK_KILLS sets how many kills the run makes (200 by default); the counts are printed at the end."""
@@ -18,16 +18,20 @@ from driver_session import DriverSession, binary_from_argv
 BINARY = binary_from_argv()
 KILLS = int(os.environ.get("MUDTRACK_KILLS", "200"))
 PLAYERS = 4  # at once, each on a file of its own, to keep the run short
-PRICES = (1000, 2500, 4000)
 
 # The keys this test makes the game write; the game may write others of its own (counters at a scene's start).
-SETTINGS = {"AudioState": (0, 1), "QualitySetting": (1, 2, 3), "WeatherType": (0, 1, 2), "SelectedVehicle": (0, 1, 2, 3, 4)}
+SETTINGS = {"AudioState": (0, 1), "QualitySetting": (1, 2, 3), "WeatherType": (0, 1, 2), "CarControls": (0, 1)}
+VEHICLES = 5  # in the garage, Vehicles/Vehicle0 .. 4, each owned under the key "<i>Vehicle0"
 UNLOCKED = ("UnlockedLevelsCount", "UnlockedLevelsCountNew", "UnlockedLevelsTerrainCountNew")
 
 
 def ours(key):
-    return (key in SETTINGS or key in UNLOCKED or key in ("TotalCoins", "CarControls")
-            or key.startswith("BestTime_") or key.startswith("Owned"))
+    return (key in SETTINGS or key in UNLOCKED or key == "TotalCoins" or key.startswith("BestTime_")
+            or key in [owner(i) for i in range(VEHICLES)])
+
+
+def owner(vehicle):
+    return "%dVehicle0" % vehicle
 
 
 ANY_TIME = "any time"  # a best time in flight may be any number the run took
@@ -48,6 +52,7 @@ class Run:
         self.session = DriverSession(BINARY, "--prefs", prefs)
         self.rng = rng
         self.timer = None
+        self.scene = None
 
     def kill_within(self, seconds):
         self.timer = threading.Timer(self.rng.uniform(0, seconds), self.session.process.kill)
@@ -152,16 +157,18 @@ class Player:
         self.write(run, "call", may, {"TotalCoins": coins + 500}, script="GameController", op="LevelCompleted")
 
     def buy_vehicle(self, run):
-        coins = self.acked.get("TotalCoins", 0)
-        price = self.rng.choice(PRICES)
-        if coins < price:
-            return self.complete_level(run)
-        vehicle = "Owned%d" % self.rng.randrange(1, 5)
-        self.set_pref(run, "TotalCoins", coins - price)
-        self.set_pref(run, vehicle, 1)
+        """In the garage, as its purchase dialog's yes does: only a vehicle not owned, only with the coins."""
+        vehicle = self.rng.randrange(VEHICLES)
+        lock = "Vehicles/Vehicle%d" % vehicle
+        price = run.send("get", script="VehicleLockController", entity=lock, field="price")["value"]
+        coins, key = self.acked.get("TotalCoins", 0), owner(vehicle)
+        if self.acked.get(key) == 1 or coins < price:
+            return self.change_setting(run)
+        self.write(run, "call", {"TotalCoins": (coins - price,), key: (1,)}, {"TotalCoins": coins - price, key: 1},
+                   script="VehicleLockController", entity=lock, op="Purchase")
 
     def change_setting(self, run):
-        if self.rng.random() < 0.3:
+        if run.scene == "GamePlay" and self.rng.random() < 0.3:
             value = self.rng.randrange(2)
             self.write(run, "call", {"CarControls": (value,)}, {"CarControls": value},
                        script="GameController", op="SelectCarControls", args=[value])
@@ -179,7 +186,8 @@ class Player:
         self.confirm(run)
 
     def play(self, run):
-        actions = (self.complete_level, self.buy_vehicle, self.change_setting, self.change_setting, self.play_frames)
+        main = self.complete_level if run.scene == "GamePlay" else self.buy_vehicle
+        actions = (main, main, self.change_setting, self.play_frames)
         while True:
             self.rng.choice(actions)(run)
 
@@ -194,7 +202,9 @@ class Player:
             self.check_acknowledged(stored)
             self.acked, self.in_flight, self.any_game_key = stored, {}, False
             self.any_game_key = True
-            run.send("load", scene="GamePlay")
+            # Levels are completed in the driving scene, vehicles bought in the garage.
+            run.scene = self.rng.choice(("GamePlay", "VehicleSelection"))
+            run.send("load", scene=run.scene)
             run.send("frames", n=2)
             self.any_game_key = False
             self.confirm(run)
