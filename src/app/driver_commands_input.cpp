@@ -78,10 +78,14 @@ json pointer(GameApp& app, const DriverRequest& request) {
             {"pressed", pathOrNull(pressed ? &pressed->entity() : nullptr)}, {"clicked", clicked}};
 }
 
+// Without `down` a tap; with it the key is held down (true) until released (false), as a player holds a pedal.
 json key(GameApp& app, const DriverRequest& request) {
     std::string name = request.string("key");
     if (name.empty()) throw request.error("key", "must name a key (\"Escape\", \"Space\"...), got an empty string");
-    app.tapKey(name);
+    if (!request.has("down"))
+        app.tapKey(name);
+    else
+        app.holdKey(name, request.boolean("down"));
     return {};
 }
 
@@ -116,7 +120,7 @@ void addInputCommands(Driver& driver) {
     driver.add("click", {"path", "handler", "arg", "scene"}, [&app](const DriverRequest& r) { return click(app, r); });
     driver.add("toggle", {"path", "on", "scene"}, [&app](const DriverRequest& r) { return toggle(app, r); });
     driver.add("pointer", {"path", "event", "scene"}, [&app](const DriverRequest& r) { return pointer(app, r); });
-    driver.add("key", {"key"}, [&app](const DriverRequest& r) { return key(app, r); });
+    driver.add("key", {"key", "down"}, [&app](const DriverRequest& r) { return key(app, r); });
     driver.add("axis", {"name", "value"}, [&app](const DriverRequest& r) { return axis(app, r); });
     driver.add("trigger", {"entity", "other", "event", "scene"}, [&app](const DriverRequest& r) { return trigger(app, r); });
     driver.add("collide", {"entity", "other", "scene"}, [&app](const DriverRequest& r) { return collide(app, r); });

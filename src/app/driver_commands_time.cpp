@@ -10,6 +10,7 @@
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/json_codec.h"
 #include "platform/render/render_settings.h"
+#include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_controls.h"
 
 namespace app {
@@ -118,12 +119,15 @@ json state(GameApp& app) {
         {"sceneLoads", engine.scenes().sceneLoads()},
         {"timeScale", engine.clock().timeScale()},
         {"listenerVolume", app.audio().listenerVolume()},
+        {"masterVolume", app.audio().masterVolume()},
         {"qualityLevel", app.device().qualityLevels.level()},
         {"fog", engine.activeScene().settings<engine::RenderSettings>().fog},
         {"sky", sky(engine.activeScene())},
         {"screenNeverSleeps", app.device().screenSleep.neverSleep()},
+        {"fullscreen", app.device().display.fullscreen()},
         {"logEnabled", engine.log().enabled()},
         {"steeringWheel", engine::VehicleControls::useSteeringWheel},
+        {"steeringSensitivity", engine::CarController::steeringSensitivity},
         {"quit", engine.quitRequested()},
     });
     return reply;

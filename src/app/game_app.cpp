@@ -8,8 +8,10 @@
 #include "frame/game_scenes.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/vehicle_package_parts.h"
+#include "gameplay/world_builder.h"
 #include "gameplay/world_parts.h"
 #include "menus/garage_scene.h"
+#include "menus/menu_scenes.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -97,6 +99,10 @@ GameApp::GameApp(LaunchOptions options)
     notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());
     device_.random.setSeed(options_.seed);
     if (options_.drive) device_.clock.setManual(kDriverLocalTime);
+    bindings_ = std::make_unique<game::ControlBindings>(*prefs_, engine_.input(), engine_.log());
+    playerSettings_ = std::make_unique<game::PlayerSettings>(
+        game::PlayerSettings::Parts{*prefs_, engine_.log(), *audio_, device_.display, device_.qualityLevels},
+        options_.fullscreen);
     provideServices();
 }
 
@@ -116,7 +122,7 @@ std::unique_ptr<engine::Presenter> GameApp::openWindow() {
     window.title = settings_.app.productName;
     window.fullscreen = options_.fullscreen;
     auto control = options_.drive ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
-    return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep});
+    return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep, device_.display});
 }
 
 void GameApp::provideServices() {
@@ -135,6 +141,20 @@ void GameApp::provideServices() {
     services.provide<engine::VehicleCatalog>(vehicles_);
     services.provide<game::LevelContent>(levels_);
     services.provide<game::BuildSettings>(settings_);
+    services.provide<game::ControlBindings>(*bindings_);
+    services.provide<game::PlayerSettings>(*playerSettings_);
+}
+
+game::MenuSceneParts GameApp::menuParts(const game::GameplaySceneParts& gameplay) {
+    game::MenuSceneParts parts;
+    // The menus stand in front of the same worlds the levels are played in.
+    parts.world = [this, world = gameplay.world](engine::Entity& root, int levelSet) {
+        game::GameplaySceneParts::World built = world(levelSet, {});
+        engine_.instantiate(built.world, &root.transform());
+        return game::MenuSceneParts::GroundHeight(built.groundHeight);
+    };
+    parts.atmosphere = game::WorldBuilder::atmosphere;
+    return parts;
 }
 
 void GameApp::boot() {
@@ -142,6 +162,7 @@ void GameApp::boot() {
     game::GameplaySceneParts parts;
     game::addWorldParts(parts, levels_);
     game::addVehiclePackageParts(parts, vehicles_);
+    game::registerMenuScenes(engine_, menuParts(parts));
     game::registerGameplayScene(engine_, std::move(parts));
     game::registerGarageScene(engine_);
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
@@ -173,6 +194,16 @@ void GameApp::step(double realDelta) {
 void GameApp::tapKey(const std::string& key) {
     if (houseAds_.takesKey(key == kBackKey)) return;
     engine_.input().tap(key);
+    tappedKeys_.push_back(key);
+}
+
+void GameApp::holdKey(const std::string& key, bool down) {
+    if (!down) {
+        engine_.input().release(key);
+        return;
+    }
+    if (houseAds_.takesKey(key == kBackKey)) return;
+    engine_.input().press(key);
     tappedKeys_.push_back(key);
 }
 

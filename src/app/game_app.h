@@ -10,7 +10,11 @@
 #include "app/launch_options.h"
 #include "app/log_buffer.h"
 #include "frame/build_settings.h"
+#include "frame/control_bindings.h"
+#include "frame/player_settings.h"
+#include "gameplay/gameplay_scene_parts.h"
 #include "gameplay/level_content.h"
+#include "menus/menu_scene_parts.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
@@ -52,6 +56,8 @@ public:
     // The key goes down in the next frame and up in the one after; a button bound to it is clicked. A
     // full-screen ad on show takes it instead, as it takes the player's (the back key closes the ad).
     void tapKey(const std::string& key);
+    // As tapKey, but the key stays down until it is let go (`down` false).
+    void holdKey(const std::string& key, bool down);
 
     // As launched, with the content folder always set.
     const LaunchOptions& options() const { return options_; }
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<engine::Presenter> openWindow();
     void provideServices();
     void clickTappedKeys();
+    game::MenuSceneParts menuParts(const game::GameplaySceneParts& gameplay);
 
     LaunchOptions options_;
     game::BuildSettings settings_;
@@ -93,6 +100,9 @@ private:
     std::unique_ptr<engine::Presenter> presenter_;
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::NotificationScheduler> notifications_;  // in the preferences file, when there is one
+    // Read from the preferences before the first scene, so that it starts with the player's choices.
+    std::unique_ptr<game::ControlBindings> bindings_;
+    std::unique_ptr<game::PlayerSettings> playerSettings_;
     std::vector<std::string> tappedKeys_;  // waiting for the frame in which they go down
 };
 

@@ -17,6 +17,7 @@
 #include "gameplay/ui_kit.h"
 #include "gameplay/world_builder.h"
 #include "gameplay/world_courses.h"
+#include "menus/level_menu_parts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -283,7 +284,7 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     HudBuilder::OnFoot onFoot = HudBuilder::buildOnFoot(scene);
     c.PlayerControllerCanvas = onFoot.canvas;
     c.GoinsideTheCarBtn = onFoot.getInButton;
-    onFoot.getInButton->addComponent<engine::Button>("E").onClick.add(&c, "SitInCarButtonPressed");
+    onFoot.getInButton->addComponent<engine::Button>("GetIn").onClick.add(&c, "SitInCarButtonPressed");
 
     const LevelRoots roots = buildLevels(b, c, onFoot.getInButton);
     buildTemplates(b, c, roots);
@@ -311,6 +312,8 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     c.CharacterController = screens.characterControllerScreen;
     buttons.pauseScreen = screens.pauseScreen;
     hud.hud->resultScreens = {screens.gameCompleteScreen, screens.gameFailedScreen};
+    placeLevelMenuParts(scene, *screens.pauseScreen,
+                        {screens.objectiveScreen, screens.pauseScreen, screens.gameCompleteScreen, screens.gameFailedScreen});
 
     c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
     c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/control_bindings.h"
 #include "gameplay/ui_kit.h"
 #include "world/horn_handler.h"
 #include "platform/ui/canvas.h"
@@ -124,24 +125,32 @@ Entity& hurry(Entity& canvas) {
     return e;
 }
 
+// The key bound to `action`, as the player reads it.
+std::string bound(Entity& on, std::string_view action) { return ControlBindings::keyHintIn(on.engine(), action); }
+
 Entity& controlsCard(Entity& canvas, GameplayKeyDisabler& keyHints) {
     Entity& card = ui::element(canvas, "ControlsCard", {{0.5f, 1}, {0.5f, 1}, {0, kTop}, {980, 250}, {0.5f, 1}});
     card.addComponent<engine::Image>(colors::kPanel);
     ui::image(card, "Stripe", {{0, 1}, {1, 1}, {0, 0}, {0, 8}, {0.5f, 1}}, colors::kAccent).raycastTarget = false;
     ui::label(card, "Title", {{0, 1}, {1, 1}, {0, -18}, {0, 40}, {0.5f, 1}}, "CONTROLS", 32, colors::kAccent);
-    ui::label(card, "Driving", {{0, 1}, {1, 1}, {0, -66}, {-40, 44}, {0.5f, 1}},
-              "\u2191 accelerate    \u2193 brake and reverse    \u2190 \u2192 steer", 34);
-    ui::label(card, "Keys", {{0, 1}, {1, 1}, {0, -114}, {-40, 40}, {0.5f, 1}},
-              "Space handbrake    R back on the wheels    C look back    Esc pause", 27, colors::kDimText);
+    const std::string driving = bound(card, "Throttle") + " accelerate    " + bound(card, "Brake") +
+                                " brake and reverse    " + bound(card, "SteerLeft") + " " + bound(card, "SteerRight") + " steer";
+    ui::label(card, "Driving", {{0, 1}, {1, 1}, {0, -66}, {-40, 44}, {0.5f, 1}}, driving, 34);
+    const std::string keys = bound(card, "Handbrake") + " handbrake    " + bound(card, "RightTheCar") +
+                             " back on the wheels    " + bound(card, "LookBack") + " look back    Esc pause";
+    ui::label(card, "Keys", {{0, 1}, {1, 1}, {0, -114}, {-40, 40}, {0.5f, 1}}, keys, 27, colors::kDimText);
     ui::button(card, "GotIt", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {240, 70}, {0.5f, 0}}, "Got it",
                ui::ButtonWeight::Primary, keyHints, "DisbletheKeyScreen");
     card.setActive(false);
     return card;
 }
 
-// A key's name in the top left corner of a button; dark on a button in the accent colour.
-void keyHint(Entity& on, const char* key, bool onAccent = false) {
-    Entity& hint = ui::image(on, "Key", {{0, 1}, {0, 1}, {6, -6}, {44, 40}, {0, 1}},
+// The name of the key bound to `action` in the top left corner of a button, as wide as the name needs;
+// dark on a button in the accent colour.
+void keyHint(Entity& on, std::string_view action, bool onAccent = false) {
+    const std::string key = bound(on, action);
+    const float width = std::max(44.0f, 16.0f * static_cast<float>(key.size()) + 14);
+    Entity& hint = ui::image(on, "Key", {{0, 1}, {0, 1}, {6, -6}, {width, 40}, {0, 1}},
                              onAccent ? colors::kHudPanel : colors::kAccent).entity();
     hint.requireComponent<engine::Image>().raycastTarget = false;
     ui::label(hint, "Label", RectPlacement::stretched(), key, 28, onAccent ? colors::kText : colors::kDarkText);
@@ -149,18 +158,18 @@ void keyHint(Entity& on, const char* key, bool onAccent = false) {
 
 // The gamepad button that stands for the same key (see the input translator's pad map), beside the key's
 // hint: a face button in its usual colour, a shoulder in grey.
-struct PadButton {
-    const char* name;
-    Color color;
-};
-constexpr PadButton kPadA{"A", {0.25f, 0.62f, 0.3f, 1}}, kPadB{"B", {0.8f, 0.24f, 0.2f, 1}},
-    kPadX{"X", {0.22f, 0.45f, 0.85f, 1}}, kPadY{"Y", {0.9f, 0.75f, 0.15f, 1}},
-    kPadRightShoulder{"RB", {0.78f, 0.78f, 0.76f, 1}};
-
-void padHint(Entity& on, const PadButton& pad) {
-    Entity& hint = ui::image(on, "Pad", {{0, 1}, {0, 1}, {54, -6}, {44, 40}, {0, 1}}, colors::kHudPanel).entity();
+// The pad input bound to `action` beside its key hint, a face button in its colour.
+void padHint(Entity& on, std::string_view action) {
+    const std::string pad = ControlBindings::padHintIn(on.engine(), action);
+    const Color colour = pad == "A"   ? Color{0.25f, 0.62f, 0.3f, 1}
+                         : pad == "B" ? Color{0.8f, 0.24f, 0.2f, 1}
+                         : pad == "X" ? Color{0.22f, 0.45f, 0.85f, 1}
+                         : pad == "Y" ? Color{0.9f, 0.75f, 0.15f, 1}
+                                      : Color{0.78f, 0.78f, 0.76f, 1};
+    const float width = std::max(44.0f, 15.0f * static_cast<float>(pad.size()) + 14);
+    Entity& hint = ui::image(on, "Pad", {{0, 1}, {0, 1}, {54, -6}, {width, 40}, {0, 1}}, colors::kHudPanel).entity();
     hint.requireComponent<engine::Image>().raycastTarget = false;
-    ui::label(hint, "Label", RectPlacement::stretched(), pad.name, 26, pad.color);
+    ui::label(hint, "Label", RectPlacement::stretched(), pad, 26, colour);
 }
 
 // Where the cabin button in `column` (0 the rightmost) and `row` (0 the top) of the grid sits.
@@ -168,12 +177,15 @@ RectPlacement cabinCell(int column, int row) {
     return {{1, 1}, {1, 1}, {-210.0f * static_cast<float>(column), -112.0f * static_cast<float>(row)}, {200, 104}, {1, 1}};
 }
 
-// A cabin button in its cell of the grid: its key and pad button as hints along the top, its caption below.
-engine::Button& cabinButton(Entity& panel, const char* name, RectPlacement at, const char* caption, const char* key,
-                            const PadButton& pad, engine::SceneScript& handler, const char* op) {
-    engine::Button& button = ui::button(panel, name, at, caption, ui::ButtonWeight::Plain, handler, op, key);
-    if (*key) keyHint(button.entity(), key);
-    padHint(button.entity(), pad);
+// A cabin button in its cell of the grid, clicked by the inputs bound to `action`: its key and pad input as
+// hints along the top, its caption below.
+engine::Button& cabinButton(Entity& panel, const char* name, RectPlacement at, const char* caption, const char* action,
+                            engine::SceneScript& handler, const char* op) {
+    engine::Button& button = ui::button(panel, name, at, caption, ui::ButtonWeight::Plain, handler, op, action);
+    if (*action) {
+        keyHint(button.entity(), action);
+        padHint(button.entity(), action);
+    }
     RectPlacement& below = button.entity().transform().find("Label")->entity().requireComponent<engine::RectLayout>();
     below = {{0, 0}, {1, 0}, {0, 8}, {0, 52}, {0.5f, 0}};
     return button;
@@ -187,7 +199,7 @@ HudBuilder::Cabin HudBuilder::buildCabin(Entity& canvas, engine::SceneScript& co
     Entity& column = ui::element(canvas, "Buttons", {{1, 1}, {1, 1}, {-40, kTop - 350}, {410, 216}, {1, 1}});
     cabin.panel = column;
     Entity& mode =
-        cabinButton(column, "DriveMode", cabinCell(0, 0), "", "M", kPadY, controller, "WheelDriveWrapper").entity();
+        cabinButton(column, "DriveMode", cabinCell(0, 0), "", "DriveMode", controller, "WheelDriveWrapper").entity();
     const char* modes[] = {"FWD", "RWD", "AWD"};
     for (int m = 0; m < 3; ++m) {
         // A row of lights under the hints, each with its caption over it.
@@ -200,14 +212,15 @@ HudBuilder::Cabin HudBuilder::buildCabin(Entity& canvas, engine::SceneScript& co
         lit.setActive(m == 0);  // levels start in front-wheel drive
         cabin.driveModeIndicators.push_back(lit);
     }
-    cabinButton(column, "RearView", cabinCell(1, 0), "Mirror", "V", kPadRightShoulder, controller, "ToggleRearCamera");
-    cabinButton(column, "Siren", cabinCell(0, 1), "Siren", "L", kPadX, controller, "sirenLightbuttonPressed");
+    cabinButton(column, "RearView", cabinCell(1, 0), "Mirror", "RearView", controller, "ToggleRearCamera");
+    cabinButton(column, "Siren", cabinCell(0, 1), "Siren", "Siren", controller, "sirenLightbuttonPressed");
     // A click sounds the horn once; its key sounds it while held.
     Entity& horn = ui::element(column, "Horn", cabinCell(1, 1));
     auto& handler = horn.addComponent<HornHandler>();
-    handler.key = "H";
-    cabinButton(horn, "Button", RectPlacement::stretched(), "Horn", "", kPadB, handler, "PlayHornSound");
-    keyHint(horn, "H");
+    handler.key = "Horn";
+    cabinButton(horn, "Button", RectPlacement::stretched(), "Horn", "", handler, "PlayHornSound");
+    keyHint(horn, "Horn");
+    padHint(horn, "Horn");
     cabin.horn = horn;
     // The mirror at the top in the middle, where a cab's mirror hangs, below the hurry warning's place.
     for (int v = 0; v < vehicles; ++v) {
@@ -256,13 +269,15 @@ HudBuilder::OnFoot HudBuilder::buildOnFoot(engine::Scene& scene) {
     canvas.addComponent<engine::Canvas>(5);
     Entity& hint = ui::element(canvas, "Hint", {{0, 0}, {0, 0}, {40, 40}, {620, 90}, {0, 0}});
     hint.addComponent<engine::Image>(colors::kHudPanel);
-    ui::label(hint, "Label", RectPlacement::stretched(), "\u2191 \u2193 walk    \u2190 \u2192 turn", 40);
+    const std::string walk = bound(hint, "Throttle") + " " + bound(hint, "Brake") + " walk    " +
+                             bound(hint, "SteerLeft") + " " + bound(hint, "SteerRight") + " turn";
+    ui::label(hint, "Label", RectPlacement::stretched(), walk, 40);
     // The scene binds its click (and E) to getting in; the course's get-in volume shows and hides it.
     Entity& getIn = ui::element(canvas, "GetInButton", {{1, 0}, {1, 0}, {-60, 60}, {340, 120}, {1, 0}});
     getIn.addComponent<engine::Image>(colors::kAccent);
     ui::label(getIn, "Label", RectPlacement::stretched(), "Get in", 52, colors::kDarkText);
-    keyHint(getIn, "E", true);
-    padHint(getIn, kPadA);
+    keyHint(getIn, "GetIn", true);
+    padHint(getIn, "GetIn");
     getIn.setActive(false);
     canvas.setActive(false);
     return {canvas, getIn};

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "gameplay/camera_view_switch.h"
 #include "gameplay/follow_camera_aim.h"
 #include "gameplay/model_kit.h"
 #include "platform/render/camera.h"
@@ -27,6 +28,7 @@ void followCamera(engine::Entity& camera, GameplaySceneParts::Framing framing, s
     follow.frame(framing == GameplaySceneParts::Framing::Car ? engine::FollowCamera::kCarFraming
                                                               : engine::FollowCamera::kOnFootFraming);
     camera.addComponent<FollowCameraAim>().target = std::move(target);
+    if (framing == GameplaySceneParts::Framing::Car) camera.addComponent<CameraViewSwitch>();
 }
 
 void onFootCharacter(engine::Entity& character) {

@@ -16,7 +16,7 @@ using engine::Color;
 using engine::Entity;
 using engine::RectPlacement;
 using engine::TextAlignment;
-using menu::ButtonSpec;
+using menu::ButtonDef;
 using menu::ButtonStyle;
 namespace style = menu::style;
 namespace icons = engine::icons;
@@ -25,7 +25,7 @@ constexpr float kBannerBand = 110;  // kept clear at the top for the banner ad
 constexpr Color kReward{0.24f, 0.6f, 0.28f, 1};
 constexpr Color kRewardEdge{0.14f, 0.4f, 0.17f, 1};
 
-ButtonSpec buttonOf(std::string name, std::string caption, const char* icon, ButtonStyle look, engine::SceneScript* handler,
+ButtonDef buttonOf(std::string name, std::string caption, const char* icon, ButtonStyle look, engine::SceneScript* handler,
                std::string op, std::string key) {
     return {std::move(name), std::move(caption), icon, look, handler, std::move(op), engine::json::array(), std::move(key)};
 }
@@ -35,14 +35,14 @@ struct Buttons {
     GarageClickSound& click;
     GarageScreen::Parts& parts;
 
-    engine::Button& add(Entity& parent, const RectPlacement& placement, const ButtonSpec& wanted,
+    engine::Button& add(Entity& parent, const RectPlacement& placement, const ButtonDef& wanted,
                         float captionSize = style::kCaptionSize) {
         engine::Button& b = menu::button(parent, placement, wanted);
         b.onClick.add(&click, "ButtonClick");
         b.entity().transform().find("Label")->entity().requireComponent<engine::Text>().fontSize = captionSize;
         return b;
     }
-    engine::Button& onScreen(Entity& parent, const RectPlacement& placement, const ButtonSpec& wanted,
+    engine::Button& onScreen(Entity& parent, const RectPlacement& placement, const ButtonDef& wanted,
                              float captionSize = style::kCaptionSize) {
         engine::Button& b = add(parent, placement, wanted, captionSize);
         parts.screenButtons.push_back(b);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "menus/slide_in.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/focus_scope.h"
 #include "platform/ui/rect_layout.h"
@@ -26,9 +27,9 @@ Look lookOf(ButtonStyle style) {
     return {style::kPlain, style::kPlainEdge, style::kText};
 }
 
-std::string captionOf(const ButtonSpec& spec) {
-    if (!spec.icon) return spec.caption;
-    return spec.caption.empty() ? spec.icon : std::string(spec.icon) + "  " + spec.caption;
+std::string captionOf(const ButtonDef& def) {
+    if (!def.icon) return def.caption;
+    return def.caption.empty() ? def.icon : std::string(def.icon) + "  " + def.caption;
 }
 
 // The i-th of n equal slots of `area` along x (a row) or y (a column, the first on top).
@@ -48,10 +49,10 @@ RectPlacement slot(const RectPlacement& area, std::size_t i, std::size_t n, floa
     return out;
 }
 
-std::vector<engine::Button*> spread(engine::Entity& parent, const RectPlacement& area, const std::vector<ButtonSpec>& specs,
+std::vector<engine::Button*> spread(engine::Entity& parent, const RectPlacement& area, const std::vector<ButtonDef>& defs,
                                     float gap, bool row) {
     std::vector<engine::Button*> out;
-    for (std::size_t i = 0; i < specs.size(); ++i) out.push_back(&button(parent, slot(area, i, specs.size(), gap, row), specs[i]));
+    for (std::size_t i = 0; i < defs.size(); ++i) out.push_back(&button(parent, slot(area, i, defs.size(), gap, row), defs[i]));
     return out;
 }
 
@@ -83,27 +84,27 @@ engine::Text& label(engine::Entity& parent, const std::string& name, const RectP
     return t;
 }
 
-engine::Button& button(engine::Entity& parent, const RectPlacement& placement, const ButtonSpec& spec) {
-    assert(spec.handler && "a menu button needs the script that handles it: set ButtonSpec::handler");
-    const Look look = lookOf(spec.style);
-    engine::Entity& e = element(parent, spec.name, placement);
+engine::Button& button(engine::Entity& parent, const RectPlacement& placement, const ButtonDef& def) {
+    assert(def.handler && "a menu button needs the script that handles it: set ButtonDef::handler");
+    const Look look = lookOf(def.style);
+    engine::Entity& e = element(parent, def.name, placement);
     e.addComponent<engine::Image>(look.face);
-    auto& b = e.addComponent<engine::Button>(spec.key);
-    b.onClick.add(spec.handler, spec.op, spec.args);
+    auto& b = e.addComponent<engine::Button>(def.key);
+    b.onClick.add(def.handler, def.op, def.args.is_null() ? engine::json::array() : def.args);
     // A darker lip along the bottom gives the flat face some depth.
     image(e, "Edge", {{0, 0}, {1, 0}, {0, 0}, {0, 10}, {0.5f, 0}}, look.edge);
-    label(e, "Label", RectPlacement::stretched(8), captionOf(spec), style::kCaptionSize, look.text);
+    label(e, "Label", RectPlacement::stretched(8), captionOf(def), style::kCaptionSize, look.text);
     return b;
 }
 
-std::vector<engine::Button*> buttonRow(engine::Entity& parent, const RectPlacement& area, const std::vector<ButtonSpec>& specs,
+std::vector<engine::Button*> buttonRow(engine::Entity& parent, const RectPlacement& area, const std::vector<ButtonDef>& defs,
                                        float gap) {
-    return spread(parent, area, specs, gap, true);
+    return spread(parent, area, defs, gap, true);
 }
 
 std::vector<engine::Button*> buttonColumn(engine::Entity& parent, const RectPlacement& area,
-                                          const std::vector<ButtonSpec>& specs, float gap) {
-    return spread(parent, area, specs, gap, false);
+                                          const std::vector<ButtonDef>& defs, float gap) {
+    return spread(parent, area, defs, gap, false);
 }
 
 engine::Entity& screen(engine::Entity& canvas, const std::string& name) {
@@ -123,12 +124,18 @@ engine::Entity& panel(engine::Entity& parent, const std::string& name, const Rec
     return rim;
 }
 
-engine::Entity& dialog(engine::Entity& root, const std::string& title, const std::string& message,
-                       const std::vector<ButtonSpec>& buttons, Vec2 size) {
+engine::Entity& modal(engine::Entity& root, const std::string& title, Vec2 size, const char* icon) {
     if (!root.getComponent<engine::RectLayout>()) root.addComponent<engine::RectLayout>(RectPlacement::stretched());
     root.addComponent<engine::Image>(style::kDim);  // catches the pointer, so the screen behind cannot be clicked
     root.addComponent<engine::FocusScope>();
-    engine::Entity& box = panel(root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size}, title);
+    engine::Entity& box = panel(root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size}, title, icon);
+    box.addComponent<SlideIn>();
+    return box;
+}
+
+engine::Entity& dialog(engine::Entity& root, const std::string& title, const std::string& message,
+                       const std::vector<ButtonDef>& buttons, Vec2 size) {
+    engine::Entity& box = modal(root, title, size);
     label(box, "Message", {{0, 0}, {1, 1}, {0, 40}, {-120, -(style::kBandHeight + style::kButtonHeight + 120)}}, message,
           style::kBodySize, style::kText);
     buttonRow(box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {size.x - 160, style::kButtonHeight}, {0.5f, 0}}, buttons);

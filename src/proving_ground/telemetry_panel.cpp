@@ -28,7 +28,7 @@ std::string TelemetryPanel::describeCar(const engine::CarController& car, const 
                       w.contact ? std::string(engine::groundSurfaceName(w.surface)).c_str() : "air", w.slip);
         out += line;
     }
-    out += "\narrows/WASD drive, B brake, Space handbrake, R right the car, 1/2/3 front/rear/all, Tab next car";
+    out += "\narrows drive, Space handbrake, R right the car, 1/2/3 front/rear/all, Tab next car";
     return out;
 }
 

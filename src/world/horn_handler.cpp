@@ -11,8 +11,8 @@ void HornHandler::onStart() { HornSound = entity().requireComponent<engine::Soun
 
 void HornHandler::onUpdate() {
     if (key.empty()) return;
-    if (engine().input().keyDown(key)) PlayHornSound();
-    if (engine().input().keyUp(key)) StopHornSound();
+    if (engine().input().actionDown(key)) PlayHornSound();
+    if (engine().input().actionUp(key)) StopHornSound();
 }
 
 void HornHandler::PlayHornSound() { HornSound->play(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The horn button of the driving controls: the horn sounds from its start on the press and stops on the
-// release. The sound source is the script's own entity's. Its key, when set, is the press and release.
+// release. The sound source is the script's own entity's. Its key (an Input action, or a plain key), when
+// set, is the press and release.
 #include <string>
 
 #include "platform/audio/sound_source.h"

@@ -75,6 +75,12 @@ class SessionTest(unittest.TestCase):
     def tearDown(self):
         self.session.close()
 
+    def without_app_open_ads(self):
+        """The main menu asks for an app-open ad on every arrival, and one that comes covers the game until
+        it is closed. Tests of other things answer every app-open load with no ad; send it before any frame
+        runs, since the first load is asked for in the first frames."""
+        self.ok("ads.fill", network="primary", format="appOpen", result="noad")
+
     def ok(self, cmd, **fields):
         reply = self.session.send(cmd, **fields)
         self.assertIs(reply.get("ok"), True, "%s %s -> %s" % (cmd, fields, reply))

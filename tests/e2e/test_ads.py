@@ -7,6 +7,10 @@ DT = 0.01
 
 
 class Ads(SessionTest):
+    def setUp(self):
+        super().setUp()
+        self.without_app_open_ads()
+
     def ads(self):
         return self.ok("ads")
 

@@ -47,7 +47,9 @@ class BootAndLoading(SessionTest):
 
     def test_a_button_in_the_main_menu_goes_through_loading(self):
         self.ok("until", scene="MainMenu", max_seconds=3)
-        self.assertIs(self.ok("click", path="Canvas/GarageButton")["clicked"], True)
+        for button in ["Canvas/MainMenuScreen/PlayButton", "Canvas/ModeSelectionScreen/ModePanel/LevelsButton",
+                       "Canvas/EnvironmentSelectionScreen/EnvironmentPanel/ContinueButton"]:
+            self.assertIs(self.ok("click", path=button)["clicked"], True, button)
         self.assertIs(self.ok("until", scene="Loading", max_seconds=1)["met"], True)
         self.assert_took(self.ok("until", scene="VehicleSelection", max_seconds=10), 8)
 

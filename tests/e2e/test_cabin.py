@@ -14,7 +14,9 @@ VEHICLES = 5
 class Cabin(SessionTest):
     def setUp(self):
         self.session = DriverSession(self.binary)
+        self.without_app_open_ads()
         self.ok("until", scene="MainMenu", max_seconds=3)
+        self.ok("frames", n=1)  # the menu's first frame, which resets the mode, before the tests choose one
 
     def enter(self, **prefs):
         for key, value in prefs.items():

@@ -14,7 +14,9 @@ class GameplayScene(SessionTest):
     def setUp(self):
         # The ad facade switches the log off on its first frame; the scene's error lines are read from it.
         self.session = DriverSession(self.binary, "--keep-log")
+        self.without_app_open_ads()
         self.ok("until", scene="MainMenu", max_seconds=3)
+        self.ok("frames", n=1)  # the menu's first frame, which resets the mode, before the tests choose one
 
     # --- helpers -------------------------------------------------------------------------------------
 
@@ -77,7 +79,7 @@ class GameplayScene(SessionTest):
     # --- the level an empty store plays --------------------------------------------------------------
 
     def test_an_empty_store_plays_the_first_level_of_the_open_country_in_the_first_vehicle_with_the_arrows(self):
-        self.assertIs(self.ok("click", path="Canvas/PlayButton")["clicked"], True)
+        self.ok("call", script="MainMenuButtonHandler", op="startButtonPressed", args=["GamePlay"])
         self.assertGreater(self.arrive(), 12)
         self.assertEqual(self.get("GameController", "currentLevelNo"), 0)
         car = self.vehicle()

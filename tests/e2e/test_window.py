@@ -115,6 +115,7 @@ class WindowedDriver(driver_session.SessionTest):
         return read_png(path)
 
     def test_screenshots_are_the_last_frame_drawn_at_the_window_size(self):
+        self.without_app_open_ads()
         self.ok("until", scene="MainMenu", max_seconds=3)
         self.ok("prefs.set", key="SceneToLoad", string="MainMenu")
         self.ok("load", scene="Loading")

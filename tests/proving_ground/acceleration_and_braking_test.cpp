@@ -79,7 +79,7 @@ TEST_F(BrakingTest, TheHandbrakeLocksTheRearWheelsAndTheCarSlidesToRest) {
     placeAt("Start");
     ASSERT_TRUE(driveUpTo(50));
     axes(0, 0);
-    engine.input().press(std::string(engine::CarController::kHandbrakeKey));
+    engine.input().press(std::string(engine::CarController::kHandbrakeAction));
     run(10);
     const auto wheels = controller().wheels();
     EXPECT_GT(wheels[2].slip, 0.5f);

@@ -55,7 +55,7 @@ TEST_F(RightingTest, ACarLeftOnItsRoofIsBackOnItsWheelsAfterAFewSeconds) {
 
 TEST_F(RightingTest, TheRightKeyRightsACarOnItsSideAtOnceButNotOneOnItsWheels) {
     load(4);
-    engine.input().tap(std::string(engine::CarController::kRightKey));
+    engine.input().tap(std::string(engine::CarController::kRightAction));
     run(3);
     EXPECT_EQ(controller().timesRighted(), 0);
     placeAt("Start", 0, {0, 1.2f, 0});
@@ -63,7 +63,7 @@ TEST_F(RightingTest, TheRightKeyRightsACarOnItsSideAtOnceButNotOneOnItsWheels) {
     run(1);
     runSeconds(1.5);
     ASSERT_LT(std::fabs(uprightness()), 0.3f) << "on its side";
-    engine.input().tap(std::string(engine::CarController::kRightKey));
+    engine.input().tap(std::string(engine::CarController::kRightAction));
     run(3);
     EXPECT_EQ(controller().timesRighted(), 1);
     runSeconds(1);

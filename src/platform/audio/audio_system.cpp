@@ -10,7 +10,7 @@ namespace engine {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) throw EngineError("AudioSystem needs a backend (a SilentAudioBackend where there is no sound card)");
-    backend_->setMasterVolume(listenerVolume_);
+    applyVolume();
 }
 
 AudioSystem::~AudioSystem() {
@@ -21,8 +21,16 @@ AudioSystem::~AudioSystem() {
 void AudioSystem::setListenerVolume(float volume) {
     if (std::isnan(volume)) throw EngineError("the listener volume must be a number in 0..1, got nan");
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    backend_->setMasterVolume(listenerVolume_);
+    applyVolume();
 }
+
+void AudioSystem::setMasterVolume(float volume) {
+    if (std::isnan(volume)) throw EngineError("the master volume must be a number in 0..1, got nan");
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    applyVolume();
+}
+
+void AudioSystem::applyVolume() { backend_->setMasterVolume(listenerVolume_ * masterVolume_); }
 
 void AudioSystem::add(SoundSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);

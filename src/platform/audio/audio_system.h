@@ -1,6 +1,7 @@
 #pragma once
 // The audio service scripts reach through the engine's services: it owns the backend, the listener volume
-// that scales everything heard, and the list of enabled sound sources.
+// that scales everything heard (the game's sound switch), the player's master volume that scales it again,
+// and the list of enabled sound sources.
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     // Clamped to 0..1; applies at once to every voice, sounding or not yet started.
     void setListenerVolume(float volume);
 
+    float masterVolume() const { return masterVolume_; }
+    // Clamped to 0..1; applies at once, as the listener volume does, and leaves the listener volume alone.
+    void setMasterVolume(float volume);
+
     // Called by the frame loop with each frame's real delta: sound runs on real time, whatever the time scale.
     void advance(double realSeconds) { backend_->advance(realSeconds); }
 
@@ -35,7 +40,10 @@ private:
     void remove(SoundSource& source);
 
     std::unique_ptr<AudioBackend> backend_;
+    void applyVolume();
+
     float listenerVolume_ = 1;
+    float masterVolume_ = 1;
     std::vector<SoundSource*> sources_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game asks of the machine it runs on, in one object the engine holds and hands out.
 #include "platform/device/device_identity.h"
+#include "platform/device/display.h"
 #include "platform/device/local_clock.h"
 #include "platform/device/quality_levels.h"
 #include "platform/device/random_source.h"
@@ -20,6 +21,7 @@ struct Device {
     UrlOpener urlOpener;
     Reachability reachability;
     ScreenSleep screenSleep;
+    Display display;
     QualityLevels qualityLevels;
     RandomSource random;
     LocalClock clock;

@@ -10,6 +10,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
+#include "platform/ui/nav_direction.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -26,55 +27,47 @@ std::string keyName(SDL_Keycode key) {
     return name;
 }
 
-// -1, 0 or 1: which way an arrow or WASD key points on `axis`.
-int direction(int scancode, bool horizontal) {
-    switch (scancode) {
-        case SDL_SCANCODE_LEFT:
-        case SDL_SCANCODE_A: return horizontal ? -1 : 0;
-        case SDL_SCANCODE_RIGHT:
-        case SDL_SCANCODE_D: return horizontal ? 1 : 0;
-        case SDL_SCANCODE_UP:
-        case SDL_SCANCODE_W: return horizontal ? 0 : 1;
-        case SDL_SCANCODE_DOWN:
-        case SDL_SCANCODE_S: return horizontal ? 0 : -1;
-        default: return 0;
-    }
-}
-
-bool isDirection(int scancode) { return direction(scancode, true) != 0 || direction(scancode, false) != 0; }
-
 float outsideDeadZone(float value, float deadZone) {
     const float travel = std::abs(value);
     if (travel <= deadZone) return 0;
     return std::copysign((std::min(travel, 1.0f) - deadZone) / (1 - deadZone), value);
 }
 
-// The pad buttons that stand for keys: Back is the device's back key, the face buttons and shoulders the
-// driving scene's cabin keys (get in, horn, siren, drive mode, mirror, look back).
-const char* padKeyName(std::uint8_t button) {
+// Back is the device's back key; every other button is a pad input of its own name (see InputNames),
+// which the player binds to actions.
+const char* padInputName(std::uint8_t button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_BACK: return kBackKey;
-        case SDL_CONTROLLER_BUTTON_A: return "E";
-        case SDL_CONTROLLER_BUTTON_B: return "H";
-        case SDL_CONTROLLER_BUTTON_X: return "L";
-        case SDL_CONTROLLER_BUTTON_Y: return "M";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "V";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "C";
+        case SDL_CONTROLLER_BUTTON_A: return "PadA";
+        case SDL_CONTROLLER_BUTTON_B: return "PadB";
+        case SDL_CONTROLLER_BUTTON_X: return "PadX";
+        case SDL_CONTROLLER_BUTTON_Y: return "PadY";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "PadLeftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "PadRightShoulder";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "PadDPadUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "PadDPadDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "PadDPadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "PadDPadRight";
+        case SDL_CONTROLLER_BUTTON_START: return "PadStart";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "PadLeftStick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "PadRightStick";
+        default: return nullptr;
+    }
+}
+
+// While a menu has the focus, A confirms and B goes back, as on every console; Start confirms too; the
+// d-pad is the arrow keys.
+const char* padMenuKeyName(std::uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+        case SDL_CONTROLLER_BUTTON_START: return "Return";
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK: return kBackKey;
         case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
         default: return nullptr;
-    }
-}
-
-// While a menu has the focus, A confirms and B goes back, as on every console; Start confirms too.
-const char* padMenuKeyName(std::uint8_t button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-        case SDL_CONTROLLER_BUTTON_START: return "Return";
-        case SDL_CONTROLLER_BUTTON_B: return kBackKey;
-        default: return padKeyName(button);
     }
 }
 
@@ -86,8 +79,9 @@ constexpr float kStickRearm = 0.3f;
 
 struct SdlInputTranslator::Gamepad {
     SDL_GameController* controller = nullptr;  // null for a pad heard of only through its events
-    float leftX = 0, leftY = 0, leftTrigger = 0, rightTrigger = 0;
-    std::set<std::string> held;  // the key names its pressed buttons stand for
+    // Stick axes as SDL gives them (y grows downwards) and triggers, each -1..1.
+    std::map<std::uint8_t, float> axes;
+    std::set<std::string> held;  // the input names of its pressed buttons, and the menu keys they stand for
     bool stickStepped = false;   // the stick moved the menu focus and has not come back to rest yet
 
     Gamepad() = default;
@@ -134,13 +128,6 @@ void SdlInputTranslator::onKey(const SDL_Event& event) {
     const SDL_KeyboardEvent& key = event.key;
     if (key.repeat) return;  // a held key is held, not pressed again: a button must not click on repeat
     const bool down = key.type == SDL_KEYDOWN;
-    if (const int scancode = key.keysym.scancode; isDirection(scancode)) {
-        if (down)
-            heldDirections_.insert(scancode);
-        else
-            heldDirections_.erase(scancode);
-        updateAxes();
-    }
     const std::string name = keyName(key.keysym.sym);
     if (name.empty()) return;
     if (down)
@@ -218,50 +205,52 @@ void SdlInputTranslator::onPadRemoved(const SDL_Event& event) {
     const std::set<std::string> held = std::move(it->second->held);
     pads_.erase(it);
     for (const std::string& name : held) keyUp(name);
-    updateAxes();  // a pad pulled out mid-turn must not keep steering
+    updateAnalog();  // a pad pulled out mid-turn must not keep steering
 }
 
 void SdlInputTranslator::onPadAxis(const SDL_Event& event) {
     const SDL_ControllerAxisEvent& motion = event.caxis;
     Gamepad& moved = pad(motion.which);
-    const float value = std::clamp(static_cast<float>(motion.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f, 1.0f);
-    switch (motion.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: moved.leftX = value; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: moved.leftY = value; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: moved.leftTrigger = value; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: moved.rightTrigger = value; break;
-        default: return;
-    }
+    moved.axes[motion.axis] = std::clamp(static_cast<float>(motion.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f, 1.0f);
     stepFocus(moved);
-    updateAxes();
+    updateAnalog();
 }
 
 void SdlInputTranslator::stepFocus(Gamepad& moved) {
-    const float travel = std::max(std::abs(moved.leftX), std::abs(moved.leftY));
+    const float x = moved.axes[SDL_CONTROLLER_AXIS_LEFTX], y = moved.axes[SDL_CONTROLLER_AXIS_LEFTY];
+    const float travel = std::max(std::abs(x), std::abs(y));
     if (travel < kStickRearm) moved.stickStepped = false;
     if (moved.stickStepped || travel < kStickStep) return;
     moved.stickStepped = true;
-    if (std::abs(moved.leftX) >= std::abs(moved.leftY))
-        ui_.navigate(moved.leftX > 0 ? NavDirection::Right : NavDirection::Left);
+    if (std::abs(x) >= std::abs(y))
+        ui_.navigate(x > 0 ? NavDirection::Right : NavDirection::Left);
     else
-        ui_.navigate(moved.leftY > 0 ? NavDirection::Down : NavDirection::Up);
+        ui_.navigate(y > 0 ? NavDirection::Down : NavDirection::Up);
 }
 
 void SdlInputTranslator::onPadButton(const SDL_Event& event) {
     const SDL_ControllerButtonEvent& button = event.cbutton;
+    const char* name = padInputName(button.button);
+    if (!name) return;
     Gamepad& pressed = pad(button.which);
     const bool down = button.state == SDL_PRESSED;
-    // A release stands for whichever key its press stood for, even if a menu came or went in between.
-    const char* name = padKeyName(button.button);
+    // A release lets go of whatever its press held, even if a menu came or went in between.
     const char* menuName = padMenuKeyName(button.button);
     if (!down) {
         for (const char* held : {name, menuName})
             if (held && pressed.held.erase(held)) keyUp(held);
         return;
     }
-    if (ui_.hasFocusScope()) name = menuName;
-    if (!name || pressed.held.contains(name)) return;
+    if (pressed.held.contains(name)) return;
     pressed.held.insert(name);
+    // Over a menu the button is also the menu's key, which the menu hears; the button itself is still held
+    // under its own name, so that a menu can bind it.
+    if (menuName && ui_.hasFocusScope() && menuName != std::string_view(name)) {
+        heldKeys_.insert(name);
+        input_.press(name);
+        pressed.held.insert(menuName);
+        name = menuName;
+    }
     keyDown(name);
 }
 
@@ -285,34 +274,42 @@ SdlInputTranslator::Gamepad& SdlInputTranslator::pad(std::int32_t id) {
 void SdlInputTranslator::releaseEverything() {
     for (const std::string& name : heldKeys_) input_.release(name);
     heldKeys_.clear();
-    heldDirections_.clear();
     // SDL keeps a pad's events from a window without the focus too, so its sticks would stay where they were.
     for (auto& [id, held] : pads_) {
         held->held.clear();
-        held->leftX = held->leftY = held->leftTrigger = held->rightTrigger = 0;
+        held->axes.clear();
     }
-    updateAxes();
+    updateAnalog();
 }
 
-void SdlInputTranslator::updateAxes() {
-    // Every device adds its part and the sum is clamped: keys and a stick agreeing give full travel, and
-    // a device at rest never holds another back.
-    float horizontal = 0, vertical = 0;
-    for (int scancode : heldDirections_) {
-        horizontal += static_cast<float>(direction(scancode, true));
-        vertical += static_cast<float>(direction(scancode, false));
+void SdlInputTranslator::updateAnalog() {
+    struct Travel {
+        const char* input;
+        std::uint8_t axis;
+        float sign;  // which end of the axis is the input's travel
+        float deadZone;
+    };
+    static constexpr Travel kTravels[] = {
+        {"PadLeftStickLeft", SDL_CONTROLLER_AXIS_LEFTX, -1, kStickDeadZone},
+        {"PadLeftStickRight", SDL_CONTROLLER_AXIS_LEFTX, 1, kStickDeadZone},
+        {"PadLeftStickUp", SDL_CONTROLLER_AXIS_LEFTY, -1, kStickDeadZone},
+        {"PadLeftStickDown", SDL_CONTROLLER_AXIS_LEFTY, 1, kStickDeadZone},
+        {"PadRightStickLeft", SDL_CONTROLLER_AXIS_RIGHTX, -1, kStickDeadZone},
+        {"PadRightStickRight", SDL_CONTROLLER_AXIS_RIGHTX, 1, kStickDeadZone},
+        {"PadRightStickUp", SDL_CONTROLLER_AXIS_RIGHTY, -1, kStickDeadZone},
+        {"PadRightStickDown", SDL_CONTROLLER_AXIS_RIGHTY, 1, kStickDeadZone},
+        {"PadLeftTrigger", SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1, kTriggerDeadZone},
+        {"PadRightTrigger", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, kTriggerDeadZone},
+    };
+    // The furthest pad counts, so that a second pad at rest never holds the first back.
+    for (const Travel& travel : kTravels) {
+        float most = 0;
+        for (const auto& [id, each] : pads_) {
+            auto it = each->axes.find(travel.axis);
+            if (it != each->axes.end()) most = std::max(most, outsideDeadZone(std::max(0.0f, it->second * travel.sign), travel.deadZone));
+        }
+        input_.setAnalog(travel.input, most);
     }
-    horizontal = std::clamp(horizontal, -1.0f, 1.0f);
-    vertical = std::clamp(vertical, -1.0f, 1.0f);
-    for (const auto& [id, pad] : pads_) {
-        horizontal += outsideDeadZone(pad->leftX, kStickDeadZone);
-        // SDL's stick y grows downwards; pushing the stick away means forward.
-        vertical += -outsideDeadZone(pad->leftY, kStickDeadZone) +
-                    outsideDeadZone(pad->rightTrigger, kTriggerDeadZone) -
-                    outsideDeadZone(pad->leftTrigger, kTriggerDeadZone);
-    }
-    input_.setAxis("Horizontal", std::clamp(horizontal, -1.0f, 1.0f));
-    input_.setAxis("Vertical", std::clamp(vertical, -1.0f, 1.0f));
 }
 
 }  // namespace engine

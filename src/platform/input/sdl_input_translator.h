@@ -1,11 +1,10 @@
 #pragma once
-// Turns the window's SDL events into the player's input: keys by name and the "Horizontal" and
-// "Vertical" axes for the engine's Input, and the mouse or one finger as the UI's pointer. A key also
-// clicks the on-screen button bound to it. The device's back key (Escape, or a gamepad's Back button)
-// is "Escape"; the pad's face buttons and shoulders stand for the driving cabin's keys (A E, B H, X L,
-// Y M, right shoulder V, left shoulder C) while no menu has the focus; over a menu A (or Start) confirms
-// and B goes back. The d-pad is the arrow keys. Arrow keys, WASD, a gamepad's left stick and its
-// triggers all drive the axes; the stick and the arrows also walk a menu's focus.
+// Turns the window's SDL events into the player's input: keys and gamepad buttons by name, and the pads'
+// sticks and triggers as analog inputs, for the engine's Input (whose actions the player binds to them, see
+// InputNames), and the mouse or one finger as the UI's pointer. A key or button also clicks the on-screen
+// button bound to it. The device's back key (Escape, or a gamepad's Back button) is "Escape". While a menu
+// has the focus, A (or Start) is also "Return", B "Escape" and the d-pad the arrow keys, and the left stick
+// walks the menu's focus.
 // Hand it every event the window pumps (WindowEvents::onEvent).
 #include <cstdint>
 #include <map>
@@ -57,14 +56,13 @@ private:
     void keyUp(const std::string& name);
     Gamepad& pad(std::int32_t id);
     void releaseEverything();
-    void updateAxes();
+    void updateAnalog();
 
     Input& input_;
     UiSystem& ui_;
     Log& log_;
     bool controllersStarted_ = false;
     std::set<std::string> heldKeys_;
-    std::set<int> heldDirections_;  // scancodes of the arrow and WASD keys held down
     std::map<std::int32_t, std::unique_ptr<Gamepad>> pads_;
     std::optional<std::pair<std::int64_t, std::int64_t>> finger_;  // touch device and finger of the pointer
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/device/display.h"
 #include "platform/device/screen_sleep.h"
 #include "platform/engine/engine.h"
 #include "platform/input/sdl_input_translator.h"
@@ -79,21 +80,33 @@ Presenter::Presenter(const WindowOptions& window, Control control, Parts parts)
     : engine_(parts.engine),
       ui_(parts.ui),
       screenSleep_(parts.screenSleep),
+      display_(parts.display),
       window_(openWindow(window)),
       renderer_(window_),
       houseAds_(parts.ads) {
     if (control == Control::Player) {
         translator_ = std::make_unique<SdlInputTranslator>(engine_.input(), ui_, engine_.log());
         ui_.setScreenSize(pointsOf(window_));
+        // Under the driver the game must play the same with a window as without one, whatever draws it.
+        display_.setGraphicsDriver(window_.graphicsDriver());
     }
     screenSleep_.setHook([](bool neverSleep) { neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
+    display_.noteFullscreen(window_.fullscreen());
+    display_.setHook([this](bool fullscreen) {
+        if (window_.fullscreen() != fullscreen) window_.setFullscreen(fullscreen);
+    });
 }
 
-Presenter::~Presenter() { screenSleep_.setHook({}); }
+Presenter::~Presenter() {
+    display_.setHook({});
+    display_.setGraphicsDriver("");
+    screenSleep_.setHook({});
+}
 
 void Presenter::pumpEvents() {
     if (translator_) {
         window_.pumpEvents(*this);
+        display_.noteFullscreen(window_.fullscreen());  // F11 is the player's choice too
         return;
     }
     // The window still has to be served, or the desktop takes it for hung; what it heard is dropped.

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Display;
 class Engine;
 class ScreenSleep;
 class SdlInputTranslator;
@@ -30,6 +31,7 @@ public:
         UiSystem& ui;
         HouseAds& ads;  // read each frame by the app, before present()
         ScreenSleep& screenSleep;  // applied to the desktop's screensaver while the window is open
+        Display& display;          // full screen or not, applied to the window; told what draws (player only)
     };
 
     // Opens the window; throws NoDisplayError with the reason when there is no display to open it on, and
@@ -57,6 +59,7 @@ private:
     Engine& engine_;
     UiSystem& ui_;
     ScreenSleep& screenSleep_;
+    Display& display_;
     Window window_;
     Renderer renderer_;
     HouseAds& houseAds_;

@@ -74,7 +74,7 @@ void UiPass::paintNode(const UiNode& node, const UiSystem& ui) {
     if (image) paintImage(*image, rect, tinted);
     if (const auto* slider = entity.getComponent<Slider>(); slider && !slider->fillRect && !slider->handleRect)
         paintPlainSlider(*slider, rect, tinted);
-    if (const auto* toggle = entity.getComponent<Toggle>(); toggle && toggle->isOn())
+    if (const auto* toggle = entity.getComponent<Toggle>(); toggle && toggle->isOn() && toggle->drawCheckMark)
         paintToggleMark(*toggle, rect, image ? image->color : Color::white());
     if (const Text* text = entity.getComponent<Text>()) paintText(*text, rect, node.scale * factor_.y);
     if (focused_ && &focused_->entity() == &entity) paintFocusRing(rect, node.scale * factor_.y);

@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <sched.h>
 
 #include <cstdlib>
@@ -160,6 +161,11 @@ bool Window::fullscreen() const { return impl_->fullscreen(); }
 
 void Window::setFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+std::string Window::graphicsDriver() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 }
 
 bool Window::quitRequested() const { return impl_->quitRequested; }

@@ -2,6 +2,7 @@
 // The game window: an SDL window with an OpenGL 3.3 core context, vsync off, resizable, with F11 to go
 // full screen and back. Its context is current on the thread that created it, where the Renderer draws.
 #include <memory>
+#include <string>
 
 #include "platform/render/window_events.h"
 #include "platform/render/window_options.h"
@@ -32,6 +33,8 @@ public:
     bool fullscreen() const;
     void setFullscreen(bool fullscreen);
     bool quitRequested() const;
+    // The OpenGL driver's name for what draws ("llvmpipe (LLVM 15.0.6, 256 bits)" on Mesa's software one).
+    std::string graphicsDriver() const;
 
 private:
     struct Impl;

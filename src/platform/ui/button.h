@@ -11,7 +11,8 @@ namespace engine {
 class Button : public Selectable {
 public:
     Button() = default;
-    // `key_` as Input names keys ("Escape", "Space"): pressing it clicks this button (see UiSystem::pressKey).
+    // `key_` as Input names keys ("Escape", "Space"), or an action of Input's ActionMap ("Horn"): pressing the
+    // key, or any input bound to the action, clicks this button (see UiSystem::pressKey).
     explicit Button(std::string key_) : key(std::move(key_)) {}
 
     // Runs onClick if the button is interactable; returns whether it did.

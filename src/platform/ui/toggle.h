@@ -21,6 +21,8 @@ public:
     void summarize(nlohmann::json& summary) const override;
 
     UiEvent<bool> onValueChanged;
+    // Whether the renderer marks the on state with a tick; off for toggles that show it their own way.
+    bool drawCheckMark = true;
 
 private:
     bool isOn_;

@@ -193,7 +193,7 @@ Button* UiSystem::buttonForKey(std::string_view key) const {
     std::vector<UiNode> nodes = drawList();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         Button* button = it->entity->getComponent<Button>();
-        if (button && button->key == key && button->isInteractable()) return button;
+        if (button && engine_.input().actions().stands(key, button->key) && button->isInteractable()) return button;
     }
     return nullptr;
 }

@@ -75,7 +75,7 @@ public:
     bool setToggle(Entity& entity, bool on);
     bool setSlider(Entity& entity, float value);
 
-    // The topmost active, interactable button bound to `key`, or nullptr.
+    // The topmost active, interactable button whose key is `key` or an action `key` stands for, or nullptr.
     Button* buttonForKey(std::string_view key) const;
     // What a key does to the interface: clicks the button bound to it; failing that, the arrow keys
     // ("Up", "Down", "Left", "Right") move the focus and "Return", "KeypadEnter" and "Space" confirm it.

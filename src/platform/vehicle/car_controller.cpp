@@ -177,9 +177,7 @@ CarController::Pedals CarController::readPedals(const Move& move, float seconds)
         if (move.accel > 0.1f && forward > -kStandstill) reversing_ = false;
         if (!reversing_) std::swap(p.throttle, p.brake);
     }
-    const Input& input = engine().input();
-    if (input.key(kBrakeKey)) p.brake = 1;
-    p.handbrake = input.key(kHandbrakeKey) ? 1 : move.handbrake;
+    p.handbrake = std::max(engine().input().strength(kHandbrakeAction), move.handbrake);
     return p;
 }
 
@@ -195,7 +193,8 @@ void CarController::steer(float steering, float seconds) {
     const float lock = design_.handling.maxSteer / (1 + std::fabs(forwardKmh_) / 3.6f / kSteerHalfSpeed);
     const float target = steering * lock;
     const bool centring = std::fabs(target) < std::fabs(steerDegrees_) && target * steerDegrees_ >= 0;
-    const float most = (centring ? kSteerReturnRate : kSteerRate) * seconds;
+    const float sensitivity = std::clamp(steeringSensitivity, kMinSensitivity, kMaxSensitivity);
+    const float most = (centring ? kSteerReturnRate : kSteerRate) * sensitivity * seconds;
     steerDegrees_ += std::clamp(target - steerDegrees_, -most, most);
 }
 
@@ -228,7 +227,7 @@ void CarController::onPhysicsStep() {
     throttle_ = reversing_ ? -pedals.throttle : pedals.throttle;
 
     watchUpsideDown(seconds);
-    if (engine().input().keyDown(kRightKey)) {
+    if (engine().input().actionDown(kRightAction)) {
         const float lean = Vec3::dot(fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1)), Vec3::up());
         if (lean < kTilted && velocity.length() < kRightSpeed) rightUp();
     }

@@ -2,12 +2,12 @@
 // Drives a vehicle: the script on the vehicle's entity whose RigidBody and Collider are the chassis. Each
 // physics step it takes the move a driving script handed it for that step (move()), or else reads the
 // "Horizontal" and "Vertical" axes itself (which Input keeps to finite -1..1) (steer; throttle forward,
-// brake, and reverse once the car stands and the brake is held); and the brake key and the handbrake key.
-// It hands them to the car's physics (see CarDynamics): the engine and automatic gearbox, the brakes,
-// steering that narrows with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
+// brake, and reverse once the car stands and the brake is held); and the handbrake action. It hands them
+// to the car's physics (see CarDynamics): the engine and automatic gearbox, the brakes, steering that
+// narrows with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
 // drive mode; the speed value caps the speed, and a cap below the car's speed slows it to the cap (a cap
 // near 0 brings it gently to rest and holds it there). A car left on its roof or side at rest for
-// kAutoRightSeconds is put back on its wheels, as the right key or rightUp() do at once.
+// kAutoRightSeconds is put back on its wheels, as the right-the-car action or rightUp() do at once.
 //
 // Each frame it turns, steers and lifts the model's wheels ("Model/WheelFL".. under the entity) and plays
 // the VehicleAudio on the entity, if there are such. Without a design, a physics world or a dynamic body it
@@ -34,7 +34,11 @@ class CarController : public SceneScript {
 public:
     enum class DriveMode { Front, Rear, All };
 
-    static constexpr std::string_view kBrakeKey = "B", kHandbrakeKey = "Space", kRightKey = "R";
+    // Input actions, bound to keys and pad inputs by the game (unbound, each is the key of its own name).
+    static constexpr std::string_view kHandbrakeAction = "Handbrake", kRightAction = "RightTheCar";
+    // The package's one steering setting, 0.5..2: how fast the wheels turn to the lock and back (1 as designed).
+    static inline float steeringSensitivity = 1;
+    static constexpr float kMinSensitivity = 0.5f, kMaxSensitivity = 2;
     static constexpr double kAutoRightSeconds = 3;
     // Below this speed (m/s) a held brake turns into reverse, and the throttle back into forward.
     static constexpr float kStandstill = 0.6f;

@@ -36,7 +36,7 @@ void FollowCamera::frame(const Framing& framing) {
 }
 
 bool FollowCamera::lookingBack() const {
-    return lookBack || (!lookBackKey.empty() && engine().input().key(lookBackKey));
+    return lookBack || (!lookBackAction.empty() && engine().input().action(lookBackAction));
 }
 
 void FollowCamera::onLateUpdate() {
@@ -130,7 +130,7 @@ void FollowCamera::describe(Inspector& in) {
     in.field("heightDamping", heightDamping);
     in.field("returnDamping", returnDamping);
     in.field("collisionRadius", collisionRadius);
-    in.field("lookBackKey", lookBackKey);
+    in.field("lookBackAction", lookBackAction);
     in.field("lookBack", lookBack);
     in.op("snap", &FollowCamera::snap);
 }

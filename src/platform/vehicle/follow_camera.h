@@ -1,7 +1,7 @@
 #pragma once
 // A third-person camera that follows a target entity, the car or the person on foot: behind it and above
 // it, swinging round after it as it turns and rising and falling after it, at rates that hold whatever the
-// frame rate. While the look-back key is held (or lookBack is set) it looks back from in front of the
+// frame rate. While the look-back action is held (or lookBack is set) it looks back from in front of the
 // target. It never shows the target from behind a wall or from under the ground: a sphere cast from the
 // target to where the camera wants to be pulls the camera in front of whatever is in the way, passing
 // through trigger volumes and the target's own colliders, and it eases back out once the way is clear.
@@ -45,7 +45,7 @@ public:
     float returnDamping = 3;  // easing back out after an obstacle pulled the camera in
     // The camera's own size against walls and terrain: keep it at least the camera's near clip distance.
     float collisionRadius = 0.35f;
-    std::string lookBackKey = "C";
+    std::string lookBackAction = "LookBack";  // an Input action; unbound, the key of that name
     bool lookBack = false;
 
     void frame(const Framing& framing);

@@ -128,6 +128,20 @@ TEST_F(SoundSourceTest, ListenerVolumeScalesEveryVoiceSoundingOrNot) {
     EXPECT_FLOAT_EQ(audio->listenerVolume(), 0);
 }
 
+TEST_F(SoundSourceTest, MasterVolumeScalesTheListenerVolumeAndSurvivesTheSoundSwitch) {
+    audio->setMasterVolume(0.4f);
+    EXPECT_FLOAT_EQ(silent->masterVolume(), 0.4f);
+    audio->setListenerVolume(0);  // the sound switch off, then on again: the player's level comes back
+    EXPECT_FLOAT_EQ(silent->masterVolume(), 0);
+    audio->setListenerVolume(1);
+    EXPECT_FLOAT_EQ(silent->masterVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(audio->listenerVolume(), 1);
+    audio->setMasterVolume(3);
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 1);
+    EXPECT_THROW(audio->setMasterVolume(std::nanf("")), EngineError);
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 1);
+}
+
 TEST_F(SoundSourceTest, PitchSpeedsTheLoopingMainVoiceOnlyAndStaysInRange) {
     source.setClip(horn);
     source.setLoop(true);

@@ -1,12 +1,16 @@
-// SDL events, built by hand as the window would pump them, reach the engine's input as key names and
-// axes, and the UI as pointer events, key-bound clicks and the screen size.
+// SDL events, built by hand as the window would pump them, reach the engine's input as key names, pad
+// inputs and the axes bound to them, and the UI as pointer events, key-bound clicks and the screen size.
 #include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
+#include "platform/engine/input_names.h"
 #include "platform/input/sdl_input_translator.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/ui_fixture.h"
 
 namespace {
@@ -73,6 +77,17 @@ SDL_Event padButton(bool down, SDL_GameControllerButton button, SDL_JoystickID p
 
 class SdlInputTranslatorTest : public UiFixture {
 protected:
+    // Driving bound as a player might: the arrows and the pad's left stick steer, its triggers are the pedals.
+    SdlInputTranslatorTest() {
+        engine::Input& input = engine.input();
+        input.actions().bind("SteerLeft", {"Left", "PadLeftStickLeft"});
+        input.actions().bind("SteerRight", {"Right", "PadLeftStickRight"});
+        input.actions().bind("Throttle", {"W", "PadRightTrigger"});
+        input.actions().bind("Brake", {"S", "PadLeftTrigger"});
+        input.bindAxis("Horizontal", "SteerLeft", "SteerRight");
+        input.bindAxis("Vertical", "Brake", "Throttle");
+    }
+
     // What a script reads in the next frame.
     void nextFrame() { engine.input().beginFrame(); }
     float horizontal() { return engine.input().axis("Horizontal"); }
@@ -81,7 +96,7 @@ protected:
     engine::SdlInputTranslator translator{engine.input(), ui, engine.log()};
 };
 
-TEST_F(SdlInputTranslatorTest, KeysReachTheInputByNameAndArrowsAndWasdDriveTheAxes) {
+TEST_F(SdlInputTranslatorTest, KeysReachTheInputByNameAndTheKeysBoundToDrivingMoveTheAxes) {
     struct Case {
         SDL_Keycode sym;
         SDL_Scancode scancode;
@@ -91,13 +106,10 @@ TEST_F(SdlInputTranslatorTest, KeysReachTheInputByNameAndArrowsAndWasdDriveTheAx
     const Case cases[] = {
         {SDLK_SPACE, SDL_SCANCODE_SPACE, "Space", 0, 0},      {SDLK_RETURN, SDL_SCANCODE_RETURN, "Return", 0, 0},
         {SDLK_F11, SDL_SCANCODE_F11, "F11", 0, 0},            {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, "Escape", 0, 0},
-        {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, "LeftShift", 0, 0}, {SDLK_q, SDL_SCANCODE_Q, "Q", 0, 0},
-        {SDLK_a, SDL_SCANCODE_A, "A", -1, 0},                 {SDLK_d, SDL_SCANCODE_D, "D", 1, 0},
+        {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, "LeftShift", 0, 0}, {SDLK_KP_8, SDL_SCANCODE_KP_8, "Keypad8", 0, 0},
+        {SDLK_a, SDL_SCANCODE_A, "A", 0, 0},                  {SDLK_UP, SDL_SCANCODE_UP, "Up", 0, 0},
         {SDLK_w, SDL_SCANCODE_W, "W", 0, 1},                  {SDLK_s, SDL_SCANCODE_S, "S", 0, -1},
         {SDLK_LEFT, SDL_SCANCODE_LEFT, "Left", -1, 0},        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, "Right", 1, 0},
-        {SDLK_UP, SDL_SCANCODE_UP, "Up", 0, 1},               {SDLK_DOWN, SDL_SCANCODE_DOWN, "Down", 0, -1},
-        // The axes follow where the key sits, not its letter: an AZERTY Q is in QWERTY's A place.
-        {SDLK_q, SDL_SCANCODE_A, "Q", -1, 0},
     };
     for (const Case& c : cases) {
         translator.handle(keyEvent(true, c.sym, c.scancode));
@@ -115,16 +127,32 @@ TEST_F(SdlInputTranslatorTest, KeysReachTheInputByNameAndArrowsAndWasdDriveTheAx
     }
 }
 
+TEST_F(SdlInputTranslatorTest, EveryBindableKeyIsANameTheTranslatorGives) {
+    // Keys that type a character are that character's code; the others are made from their scancode.
+    std::set<std::string> given;
+    auto give = [&given](SDL_Keycode key) {
+        std::string name = SDL_GetKeyName(key);
+        std::erase(name, ' ');
+        given.insert(name);
+    };
+    for (SDL_Keycode ascii = 32; ascii < 127; ++ascii) give(ascii);
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) give(SDL_SCANCODE_TO_KEYCODE(code));
+    for (std::string_view key : engine::InputNames::keys()) {
+        EXPECT_FALSE(key.empty());
+        EXPECT_TRUE(given.contains(std::string(key))) << key;
+    }
+}
+
 TEST_F(SdlInputTranslatorTest, KeysAndTheStickAddUpWithinTheAxisRange) {
-    translator.handle(keyEvent(true, SDLK_a, SDL_SCANCODE_A));
     translator.handle(keyEvent(true, SDLK_LEFT, SDL_SCANCODE_LEFT));
-    EXPECT_FLOAT_EQ(horizontal(), -1) << "two keys the same way are not twice as far";
-    translator.handle(keyEvent(false, SDLK_a, SDL_SCANCODE_A));
-    EXPECT_FLOAT_EQ(horizontal(), -1) << "the arrow is still held";
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTX, -1));
+    nextFrame();
+    EXPECT_FLOAT_EQ(horizontal(), -1) << "the key and the stick the same way are not twice as far";
     translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.6f));
     EXPECT_NEAR(horizontal(), -0.5f, 1e-3) << "the stick right takes back half the key";
     translator.handle(keyEvent(true, SDLK_RIGHT, SDL_SCANCODE_RIGHT));
-    EXPECT_NEAR(horizontal(), 0.5f, 1e-3) << "left and right keys cancel";
+    nextFrame();
+    EXPECT_NEAR(horizontal(), 0, 1e-3) << "left and right keys cancel; the stick's half stays within the key's one";
 
     // Losing the focus loses the key releases, so whatever was held is let go.
     translator.handle(keyEvent(true, SDLK_w, SDL_SCANCODE_W));
@@ -145,10 +173,9 @@ TEST_F(SdlInputTranslatorTest, TheStickAndTriggersCountOnlyPastTheirDeadZones) {
     const Case cases[] = {
         {SDL_CONTROLLER_AXIS_LEFTX, 0.15f, 0, 0},   {SDL_CONTROLLER_AXIS_LEFTX, -0.2f, 0, 0},
         {SDL_CONTROLLER_AXIS_LEFTX, 0.6f, 0.5f, 0}, {SDL_CONTROLLER_AXIS_LEFTX, 1, 1, 0},
-        {SDL_CONTROLLER_AXIS_LEFTX, -2, -1, 0},     {SDL_CONTROLLER_AXIS_LEFTY, -1, 0, 1},  // away is forward
-        {SDL_CONTROLLER_AXIS_LEFTY, 0.6f, 0, -0.5f}, {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.08f, 0, 0},
+        {SDL_CONTROLLER_AXIS_LEFTX, -2, -1, 0},     {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.08f, 0, 0},
         {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, 0, 1}, {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.55f, 0, -0.5f},
-        {SDL_CONTROLLER_AXIS_RIGHTX, 1, 0, 0},
+        {SDL_CONTROLLER_AXIS_LEFTY, -1, 0, 0},      {SDL_CONTROLLER_AXIS_RIGHTX, 1, 0, 0},  // bound to nothing
     };
     for (const Case& c : cases) {
         translator.handle(padAxis(c.axis, c.share));
@@ -156,6 +183,14 @@ TEST_F(SdlInputTranslatorTest, TheStickAndTriggersCountOnlyPastTheirDeadZones) {
         EXPECT_NEAR(vertical(), c.vertical, 1e-3) << c.axis << " at " << c.share;
         translator.handle(padAxis(c.axis, 0));
     }
+
+    // Past half its travel a stick direction is also held, as a key, so that it can do a button's action.
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -0.7f));
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyDown("PadLeftStickUp"));
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -0.3f));
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyUp("PadLeftStickUp"));
 
     // A pad pulled out mid-turn stops steering; a second pad still counts.
     translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 1, 7));
@@ -194,22 +229,26 @@ TEST_F(SdlInputTranslatorTest, EscapeAndTheGamepadBackButtonAreTheBackKeyAndClic
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SdlInputTranslatorTest, ThePadsFaceButtonsAndShouldersAreTheCabinKeysHeldUntilReleasedOrPulledOut) {
+TEST_F(SdlInputTranslatorTest, PadButtonsAreInputsOfTheirOwnNamesThatClickTheButtonsOfTheirActions) {
     engine::Button& mode = button("Mode");
-    mode.key = "M";
+    mode.key = "DriveMode";
+    engine.input().actions().bind("DriveMode", {"M", "PadY"});
     const std::pair<SDL_GameControllerButton, const char*> buttons[] = {
-        {SDL_CONTROLLER_BUTTON_A, "E"}, {SDL_CONTROLLER_BUTTON_B, "H"}, {SDL_CONTROLLER_BUTTON_X, "L"},
-        {SDL_CONTROLLER_BUTTON_Y, "M"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "V"},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "C"}};
-    for (const auto& [pad, key] : buttons) {
+        {SDL_CONTROLLER_BUTTON_A, "PadA"}, {SDL_CONTROLLER_BUTTON_B, "PadB"}, {SDL_CONTROLLER_BUTTON_X, "PadX"},
+        {SDL_CONTROLLER_BUTTON_Y, "PadY"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "PadRightShoulder"},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "PadLeftShoulder"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "PadDPadDown"},
+        {SDL_CONTROLLER_BUTTON_START, "PadStart"}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "PadRightStick"}};
+    for (const auto& [pad, name] : buttons) {
+        EXPECT_TRUE(engine::InputNames::isPadInput(name)) << name;
         translator.handle(padButton(true, pad));
         nextFrame();
-        EXPECT_TRUE(engine.input().keyDown(key)) << key;
+        EXPECT_TRUE(engine.input().keyDown(name)) << name;
         translator.handle(padButton(false, pad));
         nextFrame();
-        EXPECT_TRUE(engine.input().keyUp(key)) << key;
+        EXPECT_TRUE(engine.input().keyUp(name)) << name;
     }
-    EXPECT_EQ(script.calls, json::parse(R"([["Choose", "Mode"]])"));
+    translator.handle(keyEvent(true, SDLK_m, SDL_SCANCODE_M));
+    EXPECT_EQ(script.calls, json::parse(R"([["Choose", "Mode"], ["Choose", "Mode"]])")) << "Y, then M";
 
     translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_B));
     nextFrame();
@@ -218,8 +257,30 @@ TEST_F(SdlInputTranslatorTest, ThePadsFaceButtonsAndShouldersAreTheCabinKeysHeld
     removed.cdevice.which = 7;
     translator.handle(removed);
     nextFrame();
-    EXPECT_TRUE(engine.input().keyUp("H")) << "a pad pulled out mid-honk lets go of the horn";
-    EXPECT_FALSE(engine.input().key("H"));
+    EXPECT_TRUE(engine.input().keyUp("PadB")) << "a pad pulled out mid-honk lets go of the horn";
+    EXPECT_FALSE(engine.input().key("PadB"));
+}
+
+TEST_F(SdlInputTranslatorTest, OverAMenuAIsAlsoConfirmAndBBackYetBothStayPadInputsThatAMenuCanBind) {
+    engine::Entity& menu = element("Menu", {}, {1920, 1080});
+    menu.addComponent<engine::FocusScope>();
+    engine::Button& go = button("Go", {}, &menu);
+    ui.setFocus(&go);
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_A));
+    nextFrame();
+    EXPECT_EQ(script.calls, json::parse(R"([["Choose", "Go"]])")) << "A confirmed the focused button";
+    EXPECT_TRUE(engine.input().keyDown("PadA"));
+    EXPECT_TRUE(engine.input().keyDown("Return"));
+    menu.setActive(false);  // the menu goes before the button comes up
+    translator.handle(padButton(false, SDL_CONTROLLER_BUTTON_A));
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyUp("PadA"));
+    EXPECT_TRUE(engine.input().keyUp("Return"));
+
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_B));
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyDown("PadB"));
+    EXPECT_FALSE(engine.input().keyDown("Escape")) << "with no menu shown B is only itself";
 }
 
 TEST_F(SdlInputTranslatorTest, TheMouseAndOneFingerAreTheUiPointer) {
@@ -252,6 +313,34 @@ TEST_F(SdlInputTranslatorTest, TheMouseAndOneFingerAreTheUiPointer) {
     translator.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 0, 0));  // minimised
     EXPECT_EQ(ui.screenSize(), Vec2(960, 540));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SdlInputTranslatorTest, OverAMenuThePadWalksTheFocusConfirmsWithAAndGoesBackWithB) {
+    engine::Entity& screen = element("Screen", {}, {1920, 1080});
+    screen.addComponent<engine::FocusScope>();
+    button("Top", {0, 150}, &screen);
+    button("Middle", {0, 0}, &screen);
+    button("Bottom", {0, -150}, &screen).key = "Escape";
+    auto focused = [&] { return ui.focused()->entity().name(); };
+
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    translator.handle(padButton(false, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    EXPECT_EQ(focused(), "Middle");
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -0.9f));
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -1.0f));
+    EXPECT_EQ(focused(), "Top") << "one push of the stick is one step";
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    translator.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 0.9f));
+    EXPECT_EQ(focused(), "Middle");
+
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_A));
+    nextFrame();
+    EXPECT_FALSE(engine.input().keyDown("E")) << "over a menu A is no cabin key";
+    translator.handle(padButton(false, SDL_CONTROLLER_BUTTON_A));
+    translator.handle(padButton(true, SDL_CONTROLLER_BUTTON_B));
+    nextFrame();
+    EXPECT_TRUE(engine.input().keyDown("Escape"));
+    EXPECT_EQ(script.calls, json::parse(R"([["Choose", "Middle"], ["Choose", "Bottom"]])"));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/adsdk/ad_networks.h"
+#include "platform/device/display.h"
 #include "platform/device/reachability.h"
 #include "platform/device/screen_sleep.h"
 #include "platform/engine/engine.h"
@@ -43,7 +45,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         try {
             presenter.emplace(engine::WindowOptions{"presenter test", kWidth, kHeight, false}, control,
-                              Presenter::Parts{engine, ui, houseAds, screenSleep});
+                              Presenter::Parts{engine, ui, houseAds, screenSleep, display});
         } catch (const engine::NoDisplayError& error) {
             GTEST_SKIP() << "no window on this machine: " << error.what();
         }
@@ -104,6 +106,7 @@ protected:
     engine::AdNetworks ads{engine, reachability, {}};
     engine::HouseAds houseAds{ads, engine.clock()};
     engine::ScreenSleep screenSleep;
+    engine::Display display;
     MenuScript& menu = engine.createEntity("Menu").addComponent<MenuScript>();
     std::optional<Presenter> presenter;
     const engine::Vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
@@ -178,6 +181,24 @@ TEST_F(PresenterTest, TheScreensaverFollowsTheGamesWishWhileTheWindowIsOpen) {
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     presenter.reset();
     screenSleep.setNeverSleep(false);  // must not reach for a window that is gone
+}
+
+TEST_F(PresenterTest, TheDisplayChoiceGoesFullScreenAndBackAndNamesWhatDraws) {
+    std::vector<bool> heard;
+    display.setChangeListener([&heard](bool fullscreen) { heard.push_back(fullscreen); });
+    open(Presenter::Control::Player);
+    EXPECT_FALSE(display.fullscreen()) << "as the window opened";
+    EXPECT_FALSE(display.graphicsDriver().empty());
+    display.setFullscreen(true);
+    presenter->pumpEvents();
+    EXPECT_TRUE(display.fullscreen());
+    display.setFullscreen(false);
+    presenter->pumpEvents();
+    EXPECT_FALSE(display.fullscreen());
+    EXPECT_TRUE(heard.empty()) << "the game's own choices are not news to it";
+    presenter.reset();
+    EXPECT_TRUE(display.graphicsDriver().empty()) << "nothing draws once the window is gone";
+    display.setFullscreen(true);  // must not reach for a window that is gone
 }
 
 }  // namespace

@@ -190,10 +190,12 @@ TEST(FollowCameraTest, LooksBackFromInFrontOfTheTargetWhileTheKeyIsHeldOrTheFlag
         chase.car->transform().setRotation(Quat::angleAxis(90, Vec3::up()));  // facing +x
         chase.runTo(1);
         EXPECT_THAT(chase.at(), Near(chase.settled()));
-        if (byKey)
+        if (byKey) {
+            chase.engine.input().actions().bind("LookBack", {"C", "PadLeftShoulder"});
             chase.engine.input().press("C");
-        else
+        } else {
             chase.follow->lookBack = true;
+        }
         chase.runTo(1.05f);
         EXPECT_TRUE(chase.follow->lookingBack());
         EXPECT_THAT(chase.at(), Near(chase.settled(+1))) << "at once, in front";

@@ -1,0 +1,22 @@
+#include "menus/settings_restore.h"
+
+#include <string>
+
+#include "menus/mainmenu_settings_handler.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inspector.h"
+#include "platform/prefs/prefs_store.h"
+#include "world/fps_display.h"
+
+namespace game {
+
+void SettingsRestore::onStart() {
+    MainmenuSettingsHandler::applyStoredQuality(engine());
+    const bool fps = engine().services().get<engine::PrefsStore>().getInt(std::string(FpsDisplay::kShownKey), 0) == 1;
+    FpsDisplay::show(engine(), fps);
+    if (fpsToggle) fpsToggle->setIsOnWithoutNotify(fps);
+}
+
+void SettingsRestore::describe(engine::Inspector& in) { in.field("fpsToggle", fpsToggle); }
+
+}  // namespace game

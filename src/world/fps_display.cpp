@@ -1,0 +1,50 @@
+#include "world/fps_display.h"
+
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/inspector.h"
+#include "platform/ui/ui_system.h"
+
+namespace game {
+
+void FpsDisplay::onLateUpdate() {
+    const auto now = static_cast<float>(engine().clock().time());
+    dt = now - startTime;
+    ++flameCnt;
+    if (dt >= interval) {
+        fps = static_cast<int>(static_cast<float>(flameCnt) / dt);
+        flameCnt = 0;
+        startTime = now;
+    }
+}
+
+void FpsDisplay::onGui() {
+    engine::UiSystem& ui = engine().services().get<engine::UiSystem>();
+    const auto w = static_cast<int>(ui.screenSize().x), h = static_cast<int>(ui.screenSize().y);
+    const int s = h / 10;
+    ui.gui().label({0, static_cast<float>(h - s), static_cast<float>(w), static_cast<float>(s)}, "FPS:" + std::to_string(fps),
+                   static_cast<float>(s), engine::Color::white());
+}
+
+void FpsDisplay::show(engine::Engine& engine, bool shown) {
+    if (shown == static_cast<bool>(shown_)) return;
+    if (!shown) {
+        engine.destroy(shown_->entity());
+        shown_ = nullptr;
+        return;
+    }
+    engine::Entity& overlay = engine.createEntity("FpsDisplay");
+    engine.dontDestroyOnLoad(overlay);
+    shown_ = overlay.addComponent<FpsDisplay>();
+}
+
+void FpsDisplay::describe(engine::Inspector& in) {
+    in.readOnly("interval", interval);
+    in.readOnly("startTime", startTime);
+    in.readOnly("dt", dt);
+    in.readOnly("flameCnt", flameCnt);
+    in.readOnly("fps", fps);
+}
+
+}  // namespace game

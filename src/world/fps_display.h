@@ -1,0 +1,38 @@
+#pragma once
+// The frame-rate overlay: frames counted over short windows of game time, drawn as "FPS:60" across the
+// bottom tenth of the screen. The settings switch it on and off for every scene of the run and the next
+// runs (see show()).
+#include <string_view>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_script.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class FpsDisplay : public engine::SceneScript {
+public:
+    // 1 while the player wants the overlay.
+    static constexpr std::string_view kShownKey = "ShowFps";
+
+    void onLateUpdate() override;
+    void onGui() override;
+    void describe(engine::Inspector& in) override;
+
+    // Puts the overlay up, kept across scene loads, or takes it down; a second call changes nothing.
+    static void show(engine::Engine& engine, bool shown);
+
+private:
+    static inline engine::Ref<FpsDisplay> shown_;
+
+    float interval = 0.2f;
+    float startTime = 0;
+    float dt = 0;
+    int flameCnt = 0;
+    int fps = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// The frame-rate overlay's windows and strip, and the listing of an entity's children.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/ui/ui_system.h"
+#include "world/fps_display.h"
+#include "world/my_utility_functions_handler.h"
+
+namespace {
+
+class FpsDisplayTest : public ::testing::Test {
+protected:
+    FpsDisplayTest() {
+        engine.services().provide(ui);
+        game::FpsDisplay::show(engine, true);
+    }
+    // Runs `n` frames of `dt` real seconds; returns the last overlay drawn.
+    engine::GuiItem run(int n, double dt = 1.0 / 60) {
+        for (int i = 0; i < n; ++i) {
+            ui.beginFrame();
+            engine.step(dt);
+        }
+        return ui.gui().items().back();
+    }
+
+    engine::Engine engine;
+    engine::UiSystem ui{engine};
+};
+
+TEST_F(FpsDisplayTest, ASteadySixtyFramesASecondReadsSixtyInTheBottomTenthOfTheScreen) {
+    ui.setScreenSize({1920, 1085});
+    engine::GuiItem shown = run(120);
+    ASSERT_EQ(shown.text.rfind("FPS:", 0), 0u);
+    EXPECT_NEAR(std::stoi(shown.text.substr(4)), 60, 1) << "whole frames over a window a little over 0.2 s";
+    EXPECT_EQ(shown.rect, (engine::Rect{0, 1085 - 108, 1920, 108})) << "a 1085 pixel screen gives the strip of a 1080 one";
+    EXPECT_FLOAT_EQ(shown.fontSize, 108);
+}
+
+TEST_F(FpsDisplayTest, StoppedTimeHoldsTheLastValueAndACrawlOverstatesIt) {
+    run(60);
+    engine.clock().setTimeScale(0);
+    const std::string before = run(1).text;
+    EXPECT_EQ(run(600, 1.0 / 30).text, before) << "with the game clock still, the window never closes";
+    engine.clock().setTimeScale(0.001);
+    const int frames = 30 * 201;  // the window of 0.2 s of game time closes after some 200 s of real time
+    const std::string text = run(frames, 1.0 / 30).text;
+    EXPECT_GT(std::stoi(text.substr(4)), 1000) << "frames over a sliver of game time, far above the true 30";
+}
+
+TEST(MyUtilityFunctionsHandlerTest, InactiveChildrenLeaveEmptySlotsAtTheEnd) {
+    engine::Engine engine;
+    engine::Entity& parent = engine.createEntity("Parent");
+    for (const char* name : {"A", "B", "C"}) engine.createEntity(name, &parent.transform());
+    parent.transform().children()[1]->entity().setActive(false);
+
+    auto active = game::MyUtilityFunctionsHandler::GetAllChildEntities(parent, false);
+    ASSERT_EQ(active.size(), 3);
+    EXPECT_EQ((std::vector<std::string>{active[0]->name(), active[1]->name()}), (std::vector<std::string>{"A", "C"}));
+    EXPECT_FALSE(active[2]);
+    EXPECT_EQ(game::MyUtilityFunctionsHandler::GetAllChildEntities(parent, true)[1]->name(), "B");
+    EXPECT_TRUE(game::MyUtilityFunctionsHandler::GetAllChildEntities(engine.createEntity("Leaf"), false).empty());
+}
+
+}  // namespace
