@@ -19,26 +19,6 @@ std::string dump(const json& reply) { return reply.dump(-1, ' ', false, json::er
 
 std::string failure(const std::string& why) { return dump(json{{"ok", false}, {"error", why}}); }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] ".
-std::string withoutExceptionId(const std::string& message) {
-    auto close = message.find("] ");
-    return message.starts_with("[json.exception.") && close != std::string::npos ? message.substr(close + 2) : message;
-}
-
-json parseLine(std::string_view line) {
-    // Nesting is limited so that neither parsing nor error messages can exhaust the stack.
-    auto limitDepth = [](int depth, json::parse_event_t, json&) {
-        if (depth > Driver::kMaxNesting)
-            throw DriverError("not a command: nested deeper than " + std::to_string(Driver::kMaxNesting) + " levels");
-        return true;
-    };
-    try {
-        return json::parse(line, limitDepth);
-    } catch (const json::exception& e) {
-        throw DriverError("not JSON: " + withoutExceptionId(e.what()));
-    }
-}
-
 std::string listed(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
@@ -79,7 +59,7 @@ int Driver::run(std::istream& in, std::ostream& out) {
 
 std::string Driver::respond(std::string_view line) {
     try {
-        json reply = dispatch(parseLine(line));
+        json reply = dispatch(DriverRequest::parse(line));
         return dump(reply);
     } catch (const DriverError& e) {
         return failure(e.what());

@@ -23,7 +23,6 @@ public:
     using Handler = std::function<json(const DriverRequest&)>;
 
     static constexpr long long kMaxFramesPerCommand = 1'000'000;
-    static constexpr int kMaxNesting = 64;
 
     explicit Driver(GameApp& app);
 

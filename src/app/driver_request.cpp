@@ -18,6 +18,12 @@ std::string integerRange(long long min, long long max) {
     return "an integer from " + std::to_string(min) + " to " + std::to_string(max);
 }
 
+// nlohmann's messages start with "[json.exception.parse_error.101] ".
+std::string withoutExceptionId(const std::string& message) {
+    auto close = message.find("] ");
+    return message.starts_with("[json.exception.") && close != std::string::npos ? message.substr(close + 2) : message;
+}
+
 std::string numberRange(double min, double max) { return "a number from " + formatNumber(min) + " to " + formatNumber(max); }
 
 // The value as a whole number, if it is one that a long long holds.
@@ -35,6 +41,20 @@ std::optional<long long> wholeNumber(const nlohmann::json& j) {
 }
 
 }  // namespace
+
+nlohmann::json DriverRequest::parse(std::string_view line) {
+    // Nesting is limited so that neither parsing nor error messages can exhaust the stack.
+    auto limitDepth = [](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxNesting)
+            throw DriverError("not a command: nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        return true;
+    };
+    try {
+        return json::parse(line, limitDepth);
+    } catch (const json::exception& e) {
+        throw DriverError("not JSON: " + withoutExceptionId(e.what()));
+    }
+}
 
 DriverError DriverRequest::error(std::string_view field, const std::string& problem) const {
     return DriverError(cmd() + ": '" + std::string(field) + "' " + problem);

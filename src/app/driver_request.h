@@ -1,5 +1,5 @@
 #pragma once
-// One command line of the automation driver, already parsed, with typed access to its fields. Every
+// One command line of the automation driver: the parse of its text, and typed access to its fields. Every
 // accessor throws a DriverError that names the command, the field and what it should have been.
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -14,6 +14,11 @@ namespace app {
 class DriverRequest {
 public:
     using json = nlohmann::json;
+
+    static constexpr int kMaxNesting = 64;
+
+    // One input line as JSON, nested at most kMaxNesting deep; a DriverError says why it is not a command.
+    static json parse(std::string_view line);
 
     // `body` must be an object; the driver has checked that it names its command in "cmd".
     explicit DriverRequest(const json& body) : body_(body) {}

@@ -45,8 +45,9 @@ protected:
     std::pair<std::string, float> loudestEngine() const {
         std::pair<std::string, float> best{"", 0};
         float loudest = -1;
+        const auto heard = loops();
         for (const auto& loop : VehicleSounds::shared().engineLoops) {
-            const auto& voice = loops().at(loop.clip->name());
+            const auto& voice = heard.at(loop.clip->name());
             if (voice.loudness > loudest) best = {loop.clip->name(), voice.rate * loop.rpm}, loudest = voice.loudness;
         }
         return best;

@@ -1,0 +1,19 @@
+// The build settings file as anyone may have edited it: any text is either read or refused with a
+// SettingsError; nothing else may escape, crash or trip a sanitizer.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "frame/build_settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    try {
+        const game::BuildSettings settings = game::BuildSettings::parse(text, "settings.toml");
+        // A file that is read gives store pages for every id it names.
+        for (const std::string& id : settings.app.otherGames) (void)settings.storePage(id);
+        (void)settings.storePage(settings.app.applicationId);
+    } catch (const game::SettingsError&) {
+    }
+    return 0;
+}
