@@ -22,7 +22,8 @@ class ControlsSession(SessionTest):
         self.start()
 
     def tearDown(self):
-        self.session.close()
+        if hasattr(self, "session"):  # a windowed check may end before any driver session started
+            self.session.close()
         self.folder.cleanup()
 
     def start(self):

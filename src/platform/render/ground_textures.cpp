@@ -14,7 +14,9 @@ constexpr int kSize = GroundTextures::kSize;
 constexpr float kTau = 6.2831853f;
 
 float hash(int x, int y, int seed) {
-    auto h = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + seed * 1442695041);
+    // Unsigned, so that the products wrap as the hash means them to rather than overflow.
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                      static_cast<std::uint32_t>(seed) * 1442695041u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
 }
