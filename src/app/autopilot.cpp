@@ -92,21 +92,21 @@ std::unique_ptr<GameApp> open(LaunchOptions& options) {
 
 }  // namespace
 
-std::vector<LevelChoice> Autopilot::plan(const std::string& spec, std::optional<int> vehicle,
+std::vector<LevelChoice> Autopilot::plan(const std::string& wanted, std::optional<int> vehicle,
                                          const game::LevelContent& levels, int vehicles) {
     if (vehicle && (*vehicle < 0 || *vehicle >= vehicles))
         throw std::invalid_argument("--vehicle must be from 0 to " + std::to_string(vehicles - 1) + ", got " +
                                     std::to_string(*vehicle));
     std::vector<std::pair<int, int>> picked;
-    if (spec == "all") {
+    if (wanted == "all") {
         for (int s = 0; s < game::LevelContent::kLevelSets; ++s)
             for (int l = 0; l < game::LevelContent::kLevels; ++l) picked.emplace_back(s, l);
     } else {
-        const auto colon = spec.find(':');
+        const auto colon = wanted.find(':');
         if (colon == std::string::npos)
-            throw std::invalid_argument("--autoplay takes SET:LEVEL (such as 0:3) or all, got '" + spec + "'");
-        picked.emplace_back(parseIndex(std::string_view(spec).substr(0, colon), game::LevelContent::kLevelSets, "the level set"),
-                            parseIndex(std::string_view(spec).substr(colon + 1), game::LevelContent::kLevels, "the level"));
+            throw std::invalid_argument("--autoplay takes SET:LEVEL (such as 0:3) or all, got '" + wanted + "'");
+        picked.emplace_back(parseIndex(std::string_view(wanted).substr(0, colon), game::LevelContent::kLevelSets, "the level set"),
+                            parseIndex(std::string_view(wanted).substr(colon + 1), game::LevelContent::kLevels, "the level"));
     }
     std::vector<LevelChoice> runs;
     for (auto [s, l] : picked) {

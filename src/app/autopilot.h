@@ -31,9 +31,9 @@ public:
         bool passed() const { return completed && seconds <= kPassShare * limit; }
     };
 
-    // The runs that `spec` ("all" or "SET:LEVEL") asks for; throws std::invalid_argument naming the
-    // problem for a spec or vehicle that names no level or vehicle.
-    static std::vector<LevelChoice> plan(const std::string& spec, std::optional<int> vehicle,
+    // The runs that `wanted` ("all" or "SET:LEVEL") asks for; throws std::invalid_argument naming the
+    // problem for a wanted or vehicle that names no level or vehicle.
+    static std::vector<LevelChoice> plan(const std::string& wanted, std::optional<int> vehicle,
                                          const game::LevelContent& levels, int vehicles);
 
     // Plays every run of the plan, one report line each to `out`, then a summary line; the exit status:
