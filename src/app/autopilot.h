@@ -32,7 +32,7 @@ public:
     };
 
     // The runs that `wanted` ("all" or "SET:LEVEL") asks for; throws std::invalid_argument naming the
-    // problem for a wanted or vehicle that names no level or vehicle.
+    // problem for a choice or vehicle that names no level or vehicle.
     static std::vector<LevelChoice> plan(const std::string& wanted, std::optional<int> vehicle,
                                          const game::LevelContent& levels, int vehicles);
 
