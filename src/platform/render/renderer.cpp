@@ -198,6 +198,13 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
                                 const RenderQuality& quality, Viewport viewport, const Texture* drawingInto) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
     const Camera& camera = *item.camera;
+    float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+    CameraView view = CameraView::of(camera, item.placed, aspect, quality.drawDistance);
+    // Only what the player looks through gets the sun's shadows; a mirror or a map does without. The map
+    // is drawn before this camera's first clear: the software renderer then draws the frame in one go
+    // rather than in two parts that each wait for all its threads.
+    const bool onScreen = drawingInto == nullptr;
+    const bool shaded = onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, quality.shadowMapSize, stats);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -209,14 +216,10 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
     glClear(skybox ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
-    CameraView view = CameraView::of(camera, item.placed, aspect, quality.drawDistance);
     SkyPainter::Look look = SkyPainter::lookOf(skybox, *scene.settings, scene.sun);
     WorldPass::Lighting lighting;
     lighting.haze = skybox ? look.horizon : glm::vec3(toGlm(clear));
-    // Only what the player looks through gets the sun's shadows; a mirror or a map does without.
-    const bool onScreen = drawingInto == nullptr;
-    if (onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, quality.shadowMapSize, stats)) lighting.shadow = &shadows;
+    if (shaded) lighting.shadow = &shadows;
     world.prepare(scene, view, quality, drawingInto, lighting, stats);
     world.drawOpaque(stats);
     particlePainter.paintMarks(scene.tyreMarks, view, lastGameTime, stats);

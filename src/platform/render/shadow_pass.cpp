@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/camera_view.h"
@@ -143,6 +144,17 @@ void ShadowPass::drawCasters(RenderStats& stats) {
         stats.shadowTriangles += static_cast<long long>(mesh->indexCount() / 3) * count;
         start = end;
     }
+}
+
+bool ShadowPass::reaches(glm::vec3 min, glm::vec3 max) const {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 at(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z);
+        const glm::vec2 onMap(shadowMatrix_ * glm::vec4(at, 1));
+        low = glm::min(low, onMap);
+        high = glm::max(high, onMap);
+    }
+    return low.x < 1 && low.y < 1 && high.x > 0 && high.y > 0;
 }
 
 void ShadowPass::bind(int unit) const {

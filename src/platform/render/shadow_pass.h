@@ -27,6 +27,9 @@ public:
     bool draw(const SceneSnapshot& scene, const CameraView& view, glm::vec3 forward, float range, int size, RenderStats& stats);
     // From world space to the map's texture coordinates and depth.
     const glm::mat4& shadowMatrix() const { return shadowMatrix_; }
+    // Whether any of the world box from `min` to `max` lies over the map. What lies outside it is in the
+    // sun for certain, and can be drawn without reading the map.
+    bool reaches(glm::vec3 min, glm::vec3 max) const;
     void bind(int unit) const;
 
 private:

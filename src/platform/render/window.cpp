@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,12 @@ namespace engine {
 
 namespace {
 
+// Past this many, more of the software renderer's threads make a frame slower: each of the frame's passes
+// ends when the last thread is done, and with a thread on every core one of them is nearly always waiting
+// for a core that something else holds. At 1280x720 on 15 cores, High took 6 ms a frame at 8 threads and
+// 10 ms at 15.
+constexpr int kMostRendererThreads = 8;
+
 // Mesa's software renderer starts a thread for every CPU of the machine, even when the game may run on
 // only a few of them (taskset, a container's quota); the extra threads then only wait on each other.
 void fitSoftwareRendererToAllowedCpus() {
@@ -22,7 +29,7 @@ void fitSoftwareRendererToAllowedCpus() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-    int count = CPU_COUNT(&allowed);
+    int count = std::min(CPU_COUNT(&allowed), kMostRendererThreads);
     if (count > 0 && static_cast<unsigned>(count) < std::thread::hardware_concurrency())
         setenv("LP_NUM_THREADS", std::to_string(count).c_str(), 0);
 }

@@ -109,11 +109,13 @@ void WorldPass::prepare(const SceneSnapshot& scene, const CameraView& view, cons
             continue;
         }
         Item item = itemFor(mesh, distance);
+        item.shaded = shaded(mesh.centre - mesh.radius, mesh.centre + mesh.radius);
         (item.instance.color[3] < 1 ? transparent_ : opaque_).push_back(item);
     }
-    // One batch per shape and texture.
+    // One batch per shape, texture and program.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.texture != b.texture ? a.texture < b.texture : a.shaded < b.shaded;
     });
     std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
     setUp(scene);
@@ -184,7 +186,7 @@ void WorldPass::drawTransparent(RenderStats& stats) {
 
 WorldPass::Item WorldPass::itemFor(const SceneSnapshot::MeshItem& mesh, float distance) {
     const MeshRenderer& renderer = *mesh.renderer;
-    Item item{nullptr, &white_, {}, distance};
+    Item item{nullptr, &white_, {}, distance, false};
     if (renderer.mesh()->kind() != Mesh::Kind::Terrain) item.mesh = &meshes_.mesh(renderer.mesh());
     Color color = kMissingMaterial, emission = Color::black();
     if (renderer.materials().empty()) {
@@ -218,26 +220,30 @@ const Texture* WorldPass::textureFor(const MeshRenderer& renderer) {
     return texture == drawingInto_ ? &white_ : texture;
 }
 
-const ShaderProgram& WorldPass::program(bool textured) const {
-    if (lighting_.shadow) return textured ? texturedShadowed_ : plainShadowed_;
+bool WorldPass::shaded(glm::vec3 min, glm::vec3 max) const { return lighting_.shadow && lighting_.shadow->reaches(min, max); }
+
+// Reading the shadow map is much of a pixel's cost on the software renderer; what lies beyond the map is
+// drawn by the programs without it, to the same colour.
+const ShaderProgram& WorldPass::program(bool textured, bool shaded) const {
+    if (shaded) return textured ? texturedShadowed_ : plainShadowed_;
     return textured ? textured_ : plain_;
 }
 
-void WorldPass::use(const Texture& texture) const {
+void WorldPass::use(const Texture& texture, bool shaded) const {
     if (&texture == &white_) {
-        program(false).use();
+        program(false, shaded).use();
         return;
     }
-    const ShaderProgram& textured = program(true);
+    const ShaderProgram& textured = program(true, shaded);
     textured.use();
     texture.bind(kTextureUnit);
     textured.set("uFlipV", texture.topRowFirst() ? 1.0f : 0.0f);
 }
 
-bool WorldPass::useGround(const MeshRenderer& renderer) const {
+bool WorldPass::useGround(const MeshRenderer& renderer, bool shaded) const {
     if (renderer.mesh()->groundMixes().empty() || renderer.materials().empty() || !GroundPalette::isGround(renderer.material()))
         return false;
-    const ShaderProgram& ground = lighting_.shadow ? terrainShadowed_ : terrain_;
+    const ShaderProgram& ground = shaded ? terrainShadowed_ : terrain_;
     ground.use();
     for (int layer = 0; layer < kGroundLayers; ++layer) {
         const Color color = renderer.material().getColor(GroundPalette::property(static_cast<GroundLayer>(layer)));
@@ -266,10 +272,12 @@ void WorldPass::drawBatches(const std::vector<Item>& items, std::size_t firstIns
     for (std::size_t start = 0; start < items.size();) {
         const Item& first = items[start];
         std::size_t end = start + 1;
-        while (!oneByOne && end < items.size() && items[end].mesh == first.mesh && items[end].texture == first.texture) ++end;
+        while (!oneByOne && end < items.size() && items[end].mesh == first.mesh && items[end].texture == first.texture &&
+               items[end].shaded == first.shaded)
+            ++end;
         first.mesh->bind();
         pointInstances(firstInstance + start);
-        use(*first.texture);
+        use(*first.texture, first.shaded);
         auto count = static_cast<GLsizei>(end - start);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(first.mesh->indexCount()), GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
@@ -281,7 +289,6 @@ void WorldPass::drawBatches(const std::vector<Item>& items, std::size_t firstIns
 void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats& stats) {
     const GpuTerrain& gpu = meshes_.terrain(terrain.renderer->mesh());
     Item item = itemFor(terrain, 0);
-    if (!useGround(*terrain.renderer)) use(*item.texture);
     gpu.buffers().bind();
     // Terrain is drawn one chunk at a time, so its per-instance values are constant attributes.
     for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kModelAttribute + c, item.instance.model + 4 * c);
@@ -300,11 +307,17 @@ void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats&
             continue;
         }
         int level = TerrainChunks::levelFor(distance, gpu.chunkSize() * stretch, quality_.terrainDetail);
-        visibleChunks_.push_back({distance, chunk.levels[static_cast<std::size_t>(level)]});
+        visibleChunks_.push_back({shaded(min, max), distance, chunk.levels[static_cast<std::size_t>(level)]});
     }
-    // Near to far: nearer hills hide the ground behind them, and the depth test then skips its pixels.
-    std::sort(visibleChunks_.begin(), visibleChunks_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, range] : visibleChunks_) {
+    // Near to far: nearer hills hide the ground behind them, and the depth test then skips its pixels. The
+    // shaded chunks, round the camera, come first, so the program changes once.
+    std::sort(visibleChunks_.begin(), visibleChunks_.end(), [](const VisibleChunk& a, const VisibleChunk& b) {
+        return a.shaded != b.shaded ? a.shaded : a.distance < b.distance;
+    });
+    std::optional<bool> drawnShaded;
+    for (const auto& [shadedChunk, distance, range] : visibleChunks_) {
+        if (drawnShaded != shadedChunk && !useGround(*terrain.renderer, shadedChunk)) use(*item.texture, shadedChunk);
+        drawnShaded = shadedChunk;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
         ++stats.drawCalls;

@@ -63,19 +63,21 @@ private:
         const Texture* texture;
         Instance instance;
         float distance;
+        bool shaded;  // within the sun's shadow map
     };
 
     void setUp(const SceneSnapshot& scene) const;
-    const ShaderProgram& program(bool textured) const;
+    const ShaderProgram& program(bool textured, bool shaded) const;
+    bool shaded(glm::vec3 min, glm::vec3 max) const;
     Item itemFor(const SceneSnapshot::MeshItem& mesh, float distance);
     const Texture* textureFor(const MeshRenderer& renderer);
     void upload();
     void drawBatches(const std::vector<Item>& items, std::size_t firstInstance, bool oneByOne, RenderStats& stats);
     void pointInstances(std::size_t firstInstance) const;
     void drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats& stats);
-    void use(const Texture& texture) const;
+    void use(const Texture& texture, bool shaded) const;
     // Takes the ground program for a terrain with ground mixes under a ground material; false otherwise.
-    bool useGround(const MeshRenderer& renderer) const;
+    bool useGround(const MeshRenderer& renderer, bool shaded) const;
 
     MeshCache& meshes_;
     TextureLookup textures_;
@@ -92,7 +94,12 @@ private:
     std::vector<Item> opaque_, transparent_;
     std::vector<const SceneSnapshot::MeshItem*> terrains_;
     std::vector<Instance> upload_;
-    std::vector<std::pair<float, TerrainChunks::IndexRange>> visibleChunks_;  // by distance
+    struct VisibleChunk {
+        bool shaded;
+        float distance;
+        TerrainChunks::IndexRange range;
+    };
+    std::vector<VisibleChunk> visibleChunks_;
 
     // Reported once each, so a problem seen every frame says so once in the log.
     std::set<const MeshRenderer*> warned_;
