@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -71,16 +73,25 @@ public:
         errno = 0;
         char* end = nullptr;
         const double value = std::strtod(word.c_str(), &end);
-        if (word.empty() || *end != '\0' || errno == ERANGE) fail("'" + word + "' is not a number");
+        // The game writes only finite numbers: nan and inf are damage.
+        if (word.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) fail("'" + word + "' is not a number");
         return value;
     }
 
+    // The range is checked before the conversion, which would be undefined outside it.
     long long whole(const std::string& word, long long low, long long high) {
         const double value = number(word);
-        if (value != static_cast<double>(static_cast<long long>(value)) || value < static_cast<double>(low) ||
-            value > static_cast<double>(high))
+        if (!(value >= static_cast<double>(low) && value <= static_cast<double>(high)) || value != std::trunc(value))
             fail("'" + word + "' is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
         return static_cast<long long>(value);
+    }
+
+    // A finite number a float holds.
+    float single(const std::string& word) {
+        const double value = number(word);
+        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+            fail("'" + word + "' is not a finite number");
+        return static_cast<float>(value);
     }
 
     [[noreturn]] void fail(const std::string& why) const {
@@ -102,8 +113,8 @@ Replay::Frame readFrame(Reader& r, const std::vector<std::string>& w, int& repea
     if (w.size() < 4) r.fail("a frame needs its length and two axes");
     Replay::Frame f;
     f.seconds = r.number(w[1]);
-    f.horizontal = static_cast<float>(r.number(w[2]));
-    f.vertical = static_cast<float>(r.number(w[3]));
+    f.horizontal = r.single(w[2]);
+    f.vertical = r.single(w[3]);
     repeat = 1;
     for (std::size_t i = 4; i < w.size(); ++i) {
         const std::string& word = w[i];
@@ -139,7 +150,10 @@ std::string ReplayFile::encode(const Replay& replay) {
     for (const Replay::PathPoint& p : replay.path)
         out << "p " << hex(p.time) << ' ' << hex(p.position.x) << ' ' << hex(p.position.y) << ' ' << hex(p.position.z) << ' '
             << hex(p.rotation.x) << ' ' << hex(p.rotation.y) << ' ' << hex(p.rotation.z) << ' ' << hex(p.rotation.w) << '\n';
-    std::string body = out.str();
+    return sealed(out.str());
+}
+
+std::string ReplayFile::sealed(const std::string& body) {
     char check[40];
     std::snprintf(check, sizeof check, "check %016" PRIx64 "\n", fnv1a(body));
     return body + check;
@@ -192,9 +206,8 @@ Replay ReplayFile::decode(const std::string& text) {
         expectWords(r, w, 9);
         Replay::PathPoint p;
         p.time = r.number(w[1]);
-        p.position = {static_cast<float>(r.number(w[2])), static_cast<float>(r.number(w[3])), static_cast<float>(r.number(w[4]))};
-        p.rotation = {static_cast<float>(r.number(w[5])), static_cast<float>(r.number(w[6])), static_cast<float>(r.number(w[7])),
-                      static_cast<float>(r.number(w[8]))};
+        p.position = {r.single(w[2]), r.single(w[3]), r.single(w[4])};
+        p.rotation = {r.single(w[5]), r.single(w[6]), r.single(w[7]), r.single(w[8])};
         if (!replay.path.empty() && p.time < replay.path.back().time) r.fail("the path goes back in time");
         replay.path.push_back(p);
     }

@@ -19,6 +19,8 @@ public:
 class ReplayFile {
 public:
     static std::string encode(const Replay& replay);
+    // `body` (every line but the last) with the check line that ends a file.
+    static std::string sealed(const std::string& body);
     // Throws ReplayFileError saying what is wrong (and on which line).
     static Replay decode(const std::string& text);
 

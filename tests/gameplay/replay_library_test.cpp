@@ -42,6 +42,24 @@ TEST(ReplayFileTest, AReplayReadsBackExactlyAsItWasWritten) {
     EXPECT_FALSE(std::filesystem::exists(dir / "run.replay.tmp"));
 }
 
+// Numbers a sealed file may still hold that no run writes: each is refused naming its line, not converted.
+TEST(ReplayFileTest, NumbersOutOfTheirRangeAreRefusedNamingTheLine) {
+    const std::string good = game::ReplayFile::encode(run(61234));
+    const std::string body = good.substr(0, good.rfind("check "));
+    const std::string firstFrame = body.substr(body.find("\nf ") + 1, body.find('\n', body.find("\nf ") + 1) - body.find("\nf "));
+    for (const char* frame : {"f 0x1p-6 0x0p+0 0x0p+0 *0x1p+315\n", "f 0x1p-6 0x1p+900 0x0p+0\n", "f nan 0x0p+0 0x0p+0\n",
+                              "f 0x1p-6 inf 0x0p+0\n"}) {
+        std::string spoilt = body;
+        spoilt.replace(spoilt.find(firstFrame), firstFrame.size(), frame);
+        try {
+            game::ReplayFile::decode(game::ReplayFile::sealed(spoilt));
+            ADD_FAILURE() << frame << "was read";
+        } catch (const game::ReplayFileError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("line 7:")) << frame;
+        }
+    }
+}
+
 TEST(ReplayLibraryTest, ABetterRunReplacesTheKeptOneAndASlowerOneDoesNot) {
     TempDir dir;
     RecordingLog log;
