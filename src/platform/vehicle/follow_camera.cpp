@@ -94,13 +94,7 @@ float FollowCamera::clearReach(const Entity& followed, Vec3 from, Vec3 wanted) c
 }
 
 std::string FollowCamera::settingsProblem() const {
-    struct Rule {
-        const char* name;
-        float value;
-        bool ok;
-        const char* rule;
-    };
-    const Rule rules[] = {
+    return ProblemReport::firstBroken({
         {"distance", distance, finiteAtLeast(distance, 0), "a finite number of 0 or more metres"},
         {"height", height, std::isfinite(height), "a finite number of metres"},
         {"lookHeight", lookHeight, std::isfinite(lookHeight), "a finite number of metres"},
@@ -110,10 +104,7 @@ std::string FollowCamera::settingsProblem() const {
         {"returnDamping", returnDamping, finiteAtLeast(returnDamping, 0), "a finite rate of 0 or more"},
         {"collisionRadius", collisionRadius, std::isfinite(collisionRadius) && collisionRadius > 0,
          "a finite number of metres above 0"},
-    };
-    for (const Rule& r : rules)
-        if (!r.ok) return std::string(r.name) + " must be " + r.rule + ", got " + describeValue(r.value);
-    return {};
+    });
 }
 
 bool FollowCamera::settingsUsable() {

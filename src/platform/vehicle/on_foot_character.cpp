@@ -169,13 +169,7 @@ void OnFootCharacter::fitCollider() {
 }
 
 std::string OnFootCharacter::settingsProblem() const {
-    struct Rule {
-        const char* name;
-        float value;
-        bool ok;
-        const char* rule;
-    };
-    const Rule rules[] = {
+    return ProblemReport::firstBroken({
         {"walkSpeed", walkSpeed, finiteAtLeast(walkSpeed, 0), "a finite number of 0 or more m/s"},
         {"backwardSpeed", backwardSpeed, finiteAtLeast(backwardSpeed, 0), "a finite number of 0 or more m/s"},
         {"turnSpeed", turnSpeed, std::isfinite(turnSpeed), "a finite number of degrees a second"},
@@ -185,10 +179,7 @@ std::string OnFootCharacter::settingsProblem() const {
         {"stepHeight", stepHeight, finiteAtLeast(stepHeight, 0) && stepHeight < height / 2,
          "a finite number of 0 or more metres, below half the height"},
         {"slopeLimit", slopeLimit, finiteAtLeast(slopeLimit, 0) && slopeLimit < 90, "from 0 up to 90 degrees"},
-    };
-    for (const Rule& r : rules)
-        if (!r.ok) return std::string(r.name) + " must be " + r.rule + ", got " + describeValue(r.value);
-    return {};
+    });
 }
 
 bool OnFootCharacter::usable() {
