@@ -8,7 +8,8 @@
 //   Low's under 16.7 ms under `taskset -c 0,1`); the time per iteration is one frame, step and draw, and
 //   median_ms the median of them;
 // - a whole windowed run as a player makes it: from the splash through the main menu into the level, five
-//   seconds of driving, then a restart and five more (targets: first frame drawn under 0.15 s after the
+//   seconds of driving, then a restart and five more, at the quality a first start on the software
+//   renderer picks (targets: first frame drawn under 0.15 s after the
 //   game is created, longest frame of the run under 50 ms, scene loads included, peak memory under 120 MB).
 //   Counters: first_frame_ms, longest_ms, longest_at (the run's phase where the longest frame fell, see
 //   Phase) and peak_mb (the process's peak resident memory), each beside its target (*_target_*). Run it
@@ -152,6 +153,13 @@ double peakResidentMegabytes() {
     return 0;
 }
 
+// A player's first start drawn by the software renderer stores the lowest quality; a driver session keeps
+// the quality as it is, so the run does what that first start does.
+void startsAsOnSoftwareRenderer(app::GameApp& game, app::Driver& driver) {
+    game.device().qualityLevels.setLevel(0);
+    driver.respond(R"({"cmd":"prefs.set","key":"QualitySetting","int":3})");
+}
+
 void wholeRun(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (auto _ : state) {
@@ -159,6 +167,7 @@ void wholeRun(benchmark::State& state) {
         app::GameApp game(options(false));
         game.boot();
         app::Driver driver(game);
+        startsAsOnSoftwareRenderer(game, driver);
         RunClock clock(game, driver);
         clock.frame();
         state.counters["first_frame_ms"] =
