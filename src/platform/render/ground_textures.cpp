@@ -75,6 +75,20 @@ std::uint8_t texel(float brightnessValue) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(brightnessValue * 128.0f, 0.0f, 255.0f)));
 }
 
+// The next mip level of a square RGBA image `size` texels wide: each texel the rounded mean of four.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& rgba, int size) {
+    const int half = size / 2;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(half * half * 4));
+    auto at = [&](int x, int y, int c) { return static_cast<int>(rgba[static_cast<std::size_t>((y * size + x) * 4 + c)]); };
+    for (int y = 0; y < half; ++y)
+        for (int x = 0; x < half; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+                out[static_cast<std::size_t>((y * half + x) * 4 + c)] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> GroundTextures::pattern(GroundPattern pattern) {
@@ -102,8 +116,14 @@ void GroundTextures::upload() const {
     patterns_.clear();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here rather than by glGenerateMipmap: the software renderer makes
+    // those with a blit whose first use costs more than a frame.
+    int level = 0;
+    for (int size = kSize;; size /= 2, ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        if (size == 1) break;
+        rgba = halved(rgba, size);
+    }
     // One mip level per pixel block, not a blend of two: the cheaper read, and far ground is hazed anyway.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

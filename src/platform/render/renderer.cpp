@@ -85,6 +85,7 @@ struct Renderer::Impl {
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets;
     std::map<std::string, std::pair<int, int>, std::less<>> targetSizes;
     std::unique_ptr<RenderTarget> reducedWorld;  // the world at a lower resolution than the window
+    const Texture* worldShown = nullptr;          // the reduced world, when this frame's world went there
     WorldPass world{meshes, [this](std::string_view name) { return lookup(name); }, white};
     SkyPainter sky;
     ShadowPass shadows{meshes};
@@ -157,6 +158,7 @@ void Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& a
 }
 
 void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
+    worldShown = nullptr;
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
     advanceParticles(engine, scene, quality);
@@ -172,12 +174,7 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     for (const SceneSnapshot::CameraItem& item : scene.cameras)
         if (!item.camera->renderTarget())
             drawCamera(item, scene, quality, viewportOf(item.camera->viewport(), worldWidth, worldHeight), nullptr);
-    if (worldWidth < width || worldHeight < height) {
-        // Half the size doubles each pixel: nearest is as sharp as it gets, and the cheaper copy.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedWorld->framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, worldWidth, worldHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    worldShown = worldWidth < width || worldHeight < height ? &reducedWorld->color() : nullptr;
 }
 
 std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float scale) {
@@ -188,8 +185,13 @@ std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float 
         glViewport(0, 0, width, height);
         return {width, height};
     }
-    if (!reducedWorld || reducedWorld->width() != worldWidth || reducedWorld->height() != worldHeight)
+    if (!reducedWorld || reducedWorld->width() != worldWidth || reducedWorld->height() != worldHeight) {
         reducedWorld = std::make_unique<RenderTarget>(worldWidth, worldHeight);
+        // Half the size doubles each pixel: nearest is as sharp as it gets, and the cheaper read.
+        glBindTexture(GL_TEXTURE_2D, reducedWorld->color().id());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     reducedWorld->bind();
     return {worldWidth, worldHeight};
 }
@@ -246,6 +248,9 @@ void Renderer::Impl::drawOverlay(Engine& engine, const UiSystem& ui, const AdOve
     glViewport(0, 0, width, height);
     Vec2 frame{static_cast<float>(width), static_cast<float>(height)};
     batch.begin(width, height);
+    // Drawn as the first quad of the interface rather than by glBlitFramebuffer: the software renderer
+    // builds its blit on first use, which costs several frames' time; the quad's program is in use already.
+    if (worldShown) batch.quad({0, 0, frame.x, frame.y}, Color::white(), worldShown, {0, 1, 1, 0});
     try {
         uiPass.paint(ui, frame);
     } catch (const std::exception& fault) {
