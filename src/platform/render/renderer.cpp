@@ -97,6 +97,7 @@ struct Renderer::Impl {
     AdPainter adPainter{font, batch};
     RenderStats stats;
     bool drawn = false;
+    int warmUpStep = 0;  // the next of the world's first-use costs to take while no world is drawn
     double lastGameTime = 0;
     std::set<std::string> reportedFaults;
 
@@ -130,6 +131,8 @@ struct Renderer::Impl {
 
     void draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
     void drawWorld(Engine& engine, int width, int height);
+    // One step of the world's warm-up into where the world is drawn; the frame then paints it over.
+    void warmUp(const RenderQuality& quality, int width, int height);
     // Directs the cameras that draw to the screen at the world's resolution; returns its size.
     std::pair<int, int> bindWorldFrame(int width, int height, float scale);
     void drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene, const RenderQuality& quality,
@@ -161,6 +164,8 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     worldShown = nullptr;
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
+    // Not in the first frame, which the player waits for; from the second on, while the splash shows.
+    if (drawn && scene.cameras.empty()) warmUp(quality, width, height);
     advanceParticles(engine, scene, quality);
     for (const SceneSnapshot::CameraItem& item : scene.cameras)
         if (item.camera->renderTarget()) {
@@ -175,6 +180,21 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
         if (!item.camera->renderTarget())
             drawCamera(item, scene, quality, viewportOf(item.camera->viewport(), worldWidth, worldHeight), nullptr);
     worldShown = worldWidth < width || worldHeight < height ? &reducedWorld->color() : nullptr;
+}
+
+void Renderer::Impl::warmUp(const RenderQuality& quality, int width, int height) {
+    constexpr int kSkyStep = WorldPass::kWarmUpSteps;
+    if (warmUpStep > kSkyStep) return;
+    bindWorldFrame(width, height, quality.resolutionScale);
+    glViewport(0, 0, 1, 1);
+    if (warmUpStep < kSkyStep) {
+        world.warmUp(warmUpStep);
+    } else {
+        const glm::mat4 still(1);
+        const CameraView view{still, still, glm::vec3(0), 1, Frustum(still)};
+        sky.paint({glm::vec3(0.5f), glm::vec3(0.7f), glm::vec3(0.3f), glm::vec3(1), glm::vec3(0, 1, 0)}, view);
+    }
+    ++warmUpStep;
 }
 
 std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float scale) {

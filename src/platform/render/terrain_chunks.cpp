@@ -35,9 +35,27 @@ TerrainChunks::TerrainChunks(const Mesh& terrain) {
     cellZ_ = terrain.size().z / static_cast<float>(rowQuads);
     chunkSize_ = std::max(static_cast<float>(std::min(kChunkQuads, columnQuads)) * cellX_,
                           static_cast<float>(std::min(kChunkQuads, rowQuads)) * cellZ_);
+    std::vector<Span> spans;
     for (int row = 0; row < rowQuads; row += kChunkQuads)
         for (int column = 0; column < columnQuads; column += kChunkQuads)
-            addChunk(terrain, {column, std::min(column + kChunkQuads, columnQuads), row, std::min(row + kChunkQuads, rowQuads)});
+            spans.push_back({column, std::min(column + kChunkQuads, columnQuads), row, std::min(row + kChunkQuads, rowQuads)});
+    reserve(spans);
+    for (const Span& span : spans) addChunk(terrain, span);
+}
+
+// Room for everything at once: a large map's lists grown step by step cost most of a frame in copies.
+void TerrainChunks::reserve(const std::vector<Span>& spans) {
+    std::size_t vertices = 0, indices = 0;
+    for (const Span& span : spans) {
+        const int quadsAcross = span.lastColumn - span.firstColumn, quadsDown = span.lastRow - span.firstRow;
+        vertices += static_cast<std::size_t>((quadsAcross + 1) * (quadsDown + 1) + 2 * (quadsAcross + quadsDown));
+        for (int level = 0; level < kLevels; ++level) {
+            const auto across = samples(quadsAcross, 1 << level).size() - 1, down = samples(quadsDown, 1 << level).size() - 1;
+            indices += across * down * 6 + (across + down) * 2 * 12;
+        }
+    }
+    vertices_.reserve(vertices);
+    indices_.reserve(indices);
 }
 
 int TerrainChunks::levelFor(float distance, float chunkSize, float detail) {

@@ -9,6 +9,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/glm_conversions.h"
+#include "platform/render/gpu_mesh.h"
 #include "platform/render/ground_palette.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_cache.h"
@@ -159,7 +160,7 @@ void WorldPass::upload() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data(), GL_STREAM_DRAW);
 }
 
-void WorldPass::drawOpaque(RenderStats& stats) {
+void WorldPass::opaqueState() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -168,6 +169,17 @@ void WorldPass::drawOpaque(RenderStats& stats) {
     // Triangles wind outwards in the left-handed world; the view's mirror turns that clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+}
+
+void WorldPass::transparentState() {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+}
+
+void WorldPass::drawOpaque(RenderStats& stats) {
+    opaqueState();
     // Props before the terrain they stand on, so that the depth test spares the ground hidden behind them.
     drawBatches(opaque_, 0, false, stats);
     for (const SceneSnapshot::MeshItem* terrain : terrains_) drawTerrain(*terrain, stats);
@@ -175,13 +187,56 @@ void WorldPass::drawOpaque(RenderStats& stats) {
 
 void WorldPass::drawTransparent(RenderStats& stats) {
     if (transparent_.empty()) return;
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+    transparentState();
     drawBatches(transparent_, opaque_.size(), true, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void WorldPass::warmUp(int step) {
+    // One triangle over the viewport, wound as the world's front faces are, in clip space.
+    const std::vector<MeshVertex> corners{{{-1, -1, 0}, {0, 1, 0}, {0, 0}}, {{-1, 3, 0}, {0, 1, 0}, {0, 2}}, {{3, -1, 0}, {0, 1, 0}, {2, 0}}};
+    const std::vector<std::uint32_t> triangle{0, 1, 2};
+    const GpuMesh shape(corners, triangle);
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    const Texture picture(1, 1, TextureFormat::Rgba, pixel);
+    const glm::mat4 clipSpace(1);
+    shape.bind();
+    if (step == kWarmUpSteps - 1) {
+        // The terrain, one chunk at a time: its per-instance values are constant attributes.
+        const Instance instance = identityInstance();
+        for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kModelAttribute + c, instance.model + 4 * c);
+        for (GLuint c = 0; c < 3; ++c) glVertexAttrib3fv(kNormalAttribute + c, instance.normalMatrix + 3 * c);
+        glVertexAttrib4fv(kColorAttribute, instance.color);
+        glVertexAttrib3fv(kEmissionAttribute, instance.emission);
+        opaqueState();
+        terrain_.use();
+        terrain_.set("uViewProjection", clipSpace);
+        ground_.bind(kGroundUnit);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        return;
+    }
+    const bool textured = step & 1, transparent = step & 2;
+    upload_.assign(1, identityInstance());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), upload_.data(), GL_STREAM_DRAW);
+    pointInstances(0);
+    transparent ? transparentState() : opaqueState();
+    use(textured ? picture : white_, false);
+    program(textured, false).set("uViewProjection", clipSpace);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+WorldPass::Instance WorldPass::identityInstance() {
+    Instance instance{};
+    const glm::mat4 model(1);
+    const glm::mat3 normal(1);
+    std::memcpy(instance.model, glm::value_ptr(model), sizeof instance.model);
+    std::memcpy(instance.normalMatrix, glm::value_ptr(normal), sizeof instance.normalMatrix);
+    std::fill(std::begin(instance.color), std::end(instance.color), 1.0f);
+    return instance;
 }
 
 WorldPass::Item WorldPass::itemFor(const SceneSnapshot::MeshItem& mesh, float distance) {

@@ -51,6 +51,13 @@ public:
     // See-through shapes, blended over what is drawn, without writing depth.
     void drawTransparent(RenderStats& stats);
 
+    // The software renderer builds machine code for a program under a drawing state the first time they
+    // meet, several milliseconds each. Each step draws one pixel of the bound framebuffer with one of the
+    // unshadowed programs under the state the pass draws it with, so that frames with time to spare can
+    // take these costs ahead of the first frame that shows a world. The depth buffer is left written.
+    static constexpr int kWarmUpSteps = 5;
+    void warmUp(int step);
+
 private:
     struct Instance {
         float model[16];
@@ -67,6 +74,9 @@ private:
     };
 
     void setUp(const SceneSnapshot& scene) const;
+    static Instance identityInstance();
+    static void opaqueState();
+    static void transparentState();
     const ShaderProgram& program(bool textured, bool shaded) const;
     bool shaded(glm::vec3 min, glm::vec3 max) const;
     Item itemFor(const SceneSnapshot::MeshItem& mesh, float distance);
