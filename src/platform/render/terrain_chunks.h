@@ -47,6 +47,10 @@ private:
     struct Span {
         int firstColumn, lastColumn, firstRow, lastRow;
     };
+    // Where one chunk's vertices and indices go in the shared lists.
+    struct Place {
+        std::uint32_t vertex, index;
+    };
     // Where one chunk's vertices sit in the shared vertex list.
     struct ChunkGrid {
         std::uint32_t base;
@@ -56,12 +60,16 @@ private:
         std::uint32_t below(int column, int row) const { return skirtOf[static_cast<std::size_t>(row * width + column)]; }
     };
 
-    void reserve(const std::vector<Span>& spans);
-    void addChunk(const Mesh& terrain, const Span& span);
-    // Adds the chunk's grid vertices; returns its lowest and highest heights.
-    std::pair<float, float> addGridVertices(const Mesh& terrain, const Span& span);
-    void addSkirtVertices(ChunkGrid& grid, float depth);
-    IndexRange addLevel(const ChunkGrid& grid, int step);
+    // Sizes the lists for every chunk at once; returns where each chunk's part starts.
+    std::vector<Place> allot(const std::vector<Span>& spans);
+    // Fills the chunk's part of the lists, which no other chunk touches.
+    Chunk makeChunk(const Mesh& terrain, const Span& span, Place place);
+    // Writes the chunk's grid vertices from `first` on; returns its lowest and highest heights.
+    std::pair<float, float> addGridVertices(const Mesh& terrain, const Span& span, std::uint32_t first);
+    // Writes the skirt vertices from `next` on, moving it past them.
+    void addSkirtVertices(ChunkGrid& grid, float depth, std::uint32_t& next);
+    // Writes one level's indices from `next` on, moving it past them.
+    IndexRange addLevel(const ChunkGrid& grid, int step, std::uint32_t& next);
 
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
