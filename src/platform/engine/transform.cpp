@@ -7,34 +7,36 @@
 
 namespace engine {
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->transformPoint(localPosition_);
+Transform::Pose Transform::worldPose() const {
+    if (!parent_) return {localPosition_, localRotation_, localScale_};
+    const Pose up = parent_->worldPose();
+    return {up.position + up.rotation * Vec3::scale(up.scale, localPosition_), (up.rotation * localRotation_).normalized(),
+            Vec3::scale(up.scale, localScale_)};
 }
+
+Vec3 Transform::position() const { return worldPose().position; }
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
-}
+Quat Transform::rotation() const { return worldPose().rotation; }
 
 void Transform::setRotation(Quat world) {
     localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? Vec3::scale(parent_->lossyScale(), localScale_) : localScale_; }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    return position() + rotation() * Vec3::scale(lossyScale(), local);
+    const Pose pose = worldPose();
+    return pose.position + pose.rotation * Vec3::scale(pose.scale, local);
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    Vec3 scale = lossyScale();
-    Vec3 rotated = rotation().inverse() * (world - position());
+    const Pose pose = worldPose();
+    Vec3 scale = pose.scale;
+    Vec3 rotated = pose.rotation.inverse() * (world - pose.position);
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {safeDiv(rotated.x, scale.x), safeDiv(rotated.y, scale.y), safeDiv(rotated.z, scale.z)};
 }

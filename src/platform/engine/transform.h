@@ -50,6 +50,15 @@ public:
     Transform& root();
 
 private:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    // Position, rotation and scale in the world, each parent's worked out once: asking the parent for each
+    // on its own asks the grandparent twice, and so on up, which made building deep scenes slow.
+    Pose worldPose() const;
+
     friend class EntityLifecycle;
     Vec3 localPosition_;
     Quat localRotation_;
