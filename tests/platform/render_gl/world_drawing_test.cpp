@@ -252,6 +252,31 @@ TEST_F(WorldDrawing, LowestQualityDrawsTheWorldSmallerAndStillFillsTheWindow) {
     EXPECT_TRUE(nearColor(shot.at(0, kHeight - 1), {0, 0, 1}));
 }
 
+// Frames with no world (the splash) get the world's programs ready one a frame, into where the world is
+// drawn: in the window itself at the highest quality, in a smaller picture at the lowest. None of it shows,
+// and the first world after it draws as it would without.
+TEST_F(WorldDrawing, FramesWithoutAWorldShowOnlyTheirInterfaceWhileTheWorldIsMadeReady) {
+    engine::QualityLevels quality(engine.log());
+    engine.services().provide(quality);
+    // A title in the middle; the corners show what lies under the interface.
+    element({{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1200, 200}}).addComponent<engine::Image>(engine::Color{0.6f, 0.5f, 0.4f, 1});
+    for (int level : {0, 2}) {
+        quality.setLevel(level);
+        renderer = std::make_unique<engine::Renderer>(*window);
+        const engine::FramePixels first = frame();
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(frame().rgba, first.rgba) << "frame " << i + 1 << " at quality " << level;
+    }
+    canvas().setActive(false);
+    engine::Camera& view = camera();
+    view.setClearMode(engine::CameraClear::SolidColor);
+    view.setClearColor({0, 0, 1});
+    sun();
+    box({0, 0, 0}, material(kRust));
+    engine::FramePixels shot = frame();
+    EXPECT_TRUE(nearColor(centre(shot), kRust));
+    EXPECT_TRUE(nearColor(shot.at(5, 5), {0, 0, 1}));
+}
+
 TEST_F(WorldDrawing, LowerQualityKeepsFewerParticles) {
     engine::QualityLevels quality(engine.log());
     engine.services().provide(quality);
