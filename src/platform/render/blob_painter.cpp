@@ -79,14 +79,25 @@ void BlobPainter::paint(const SceneSnapshot& scene, const CameraView& view, Rend
         glm::vec3 local;
         if (const SceneSnapshot::MeshItem* terrain = terrainUnder(scene, blob.centre, local)) addBlob(blob, *terrain);
     }
-    if (vertices_.empty()) return;
+    if (!vertices_.empty()) drawPatches(view.viewProjection, stats);
+}
+
+void BlobPainter::warmUp() {
+    // In clip space, over the viewport, with no darkness.
+    vertices_ = {{-1, -1, 0, 0}, {3, -1, 0, 0}, {-1, 3, 0, 0}};
+    RenderStats uncounted;
+    drawPatches(glm::mat4(1), uncounted);
+    vertices_.clear();
+}
+
+void BlobPainter::drawPatches(const glm::mat4& viewProjection, RenderStats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     program_.use();
-    program_.set("uViewProjection", view.viewProjection);
+    program_.set("uViewProjection", viewProjection);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(glm::vec4)), vertices_.data(), GL_STREAM_DRAW);

@@ -23,7 +23,12 @@ public:
     // Blobs over no terrain are left out.
     void paint(const SceneSnapshot& scene, const CameraView& view, RenderStats& stats);
 
+    // Draws one invisible patch over the bound viewport the way paint() draws them, so that the software
+    // renderer has its code for them ready before the first world with a blob shadow.
+    void warmUp();
+
 private:
+    void drawPatches(const glm::mat4& viewProjection, RenderStats& stats);
     void addBlob(const SceneSnapshot::BlobItem& blob, const SceneSnapshot::MeshItem& terrain);
 
     ShaderProgram program_;

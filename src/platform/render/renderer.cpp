@@ -183,16 +183,18 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
 }
 
 void Renderer::Impl::warmUp(const RenderQuality& quality, int width, int height) {
-    constexpr int kSkyStep = WorldPass::kWarmUpSteps;
-    if (warmUpStep > kSkyStep) return;
+    constexpr int kSkyStep = WorldPass::kWarmUpSteps, kBlobStep = kSkyStep + 1;
+    if (warmUpStep > kBlobStep) return;
     bindWorldFrame(width, height, quality.resolutionScale);
     glViewport(0, 0, 1, 1);
     if (warmUpStep < kSkyStep) {
         world.warmUp(warmUpStep);
-    } else {
+    } else if (warmUpStep == kSkyStep) {
         const glm::mat4 still(1);
         const CameraView view{still, still, glm::vec3(0), 1, Frustum(still)};
         sky.paint({glm::vec3(0.5f), glm::vec3(0.7f), glm::vec3(0.3f), glm::vec3(1), glm::vec3(0, 1, 0)}, view);
+    } else {
+        blobs.warmUp();
     }
     ++warmUpStep;
 }
