@@ -35,9 +35,31 @@ TerrainChunks::TerrainChunks(const Mesh& terrain) {
     cellZ_ = terrain.size().z / static_cast<float>(rowQuads);
     chunkSize_ = std::max(static_cast<float>(std::min(kChunkQuads, columnQuads)) * cellX_,
                           static_cast<float>(std::min(kChunkQuads, rowQuads)) * cellZ_);
+    std::vector<Span> spans;
     for (int row = 0; row < rowQuads; row += kChunkQuads)
         for (int column = 0; column < columnQuads; column += kChunkQuads)
-            addChunk(terrain, {column, std::min(column + kChunkQuads, columnQuads), row, std::min(row + kChunkQuads, rowQuads)});
+            spans.push_back({column, std::min(column + kChunkQuads, columnQuads), row, std::min(row + kChunkQuads, rowQuads)});
+    reserveFor(spans);
+    for (const Span& span : spans) addChunk(terrain, span);
+}
+
+// Grown by doubling, a big terrain's arrays took up to three times their size while being built, at the
+// moment the renderer holds its other copy as well.
+void TerrainChunks::reserveFor(const std::vector<Span>& spans) {
+    std::size_t vertices = 0, indices = 0;
+    for (const Span& span : spans) {
+        const auto width = static_cast<std::size_t>(span.lastColumn - span.firstColumn + 1);
+        const auto height = static_cast<std::size_t>(span.lastRow - span.firstRow + 1);
+        vertices += width * height + 2 * (width + height) - 4;  // the grid and a skirt under its border
+        for (int level = 0; level < kLevels; ++level) {
+            const std::size_t across = samples(static_cast<int>(width) - 1, 1 << level).size() - 1;
+            const std::size_t down = samples(static_cast<int>(height) - 1, 1 << level).size() - 1;
+            indices += 6 * across * down + 12 * 2 * (across + down);
+        }
+    }
+    vertices_.reserve(vertices);
+    indices_.reserve(indices);
+    chunks_.reserve(spans.size());
 }
 
 int TerrainChunks::levelFor(float distance, float chunkSize, float detail) {

@@ -56,6 +56,7 @@ private:
         std::uint32_t below(int column, int row) const { return skirtOf[static_cast<std::size_t>(row * width + column)]; }
     };
 
+    void reserveFor(const std::vector<Span>& spans);
     void addChunk(const Mesh& terrain, const Span& span);
     // Adds the chunk's grid vertices; returns its lowest and highest heights.
     std::pair<float, float> addGridVertices(const Mesh& terrain, const Span& span);
