@@ -72,8 +72,8 @@ void SceneLoader::activate(const std::string& name) {
     for (Entity* root : std::vector<Entity*>(active_->roots())) lifecycle.destroyNow(*root);
     lifecycle.flushDestroys();
     sweep();
-    // What the old scene held goes back to the system, not only to the allocator: the next scene is built
-    // partly on other threads, whose allocations do not reuse what this thread freed.
+    // What the old scene held goes back to the system: the allocator would keep the freed pages, and they
+    // would count against the game until something happened to reuse them.
     malloc_trim(0);
     active_ = std::make_unique<Scene>(engine_, name, false);
     ++sceneLoads_;
