@@ -91,9 +91,8 @@ std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, cons
     const int columns = terrain.columns(), rows = terrain.rows();
     const float left = -terrain.size().x / 2, back = -terrain.size().z / 2;
     auto h = [&](int c, int r) { return terrain.heightAt(std::clamp(c, 0, columns - 1), std::clamp(r, 0, rows - 1)); };
-    const std::vector<Color>& colors = terrain.vertexColors();
+    const std::vector<VertexColor>& colors = terrain.vertexColors();
     const std::vector<GroundMix>& mixes = terrain.groundMixes();
-    auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
     for (int r = span.firstRow; r <= span.lastRow; ++r)
         for (int c = span.firstColumn; c <= span.lastColumn; ++c) {
@@ -104,11 +103,8 @@ std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, cons
             MeshVertex& vertex = vertices_.emplace_back(
                 MeshVertex{{left + static_cast<float>(c) * cellX_, y, back + static_cast<float>(r) * cellZ_}, {n.x, n.y, n.z}, {u, v}});
             if (!colors.empty()) {
-                const Color& color = colors[static_cast<std::size_t>(r * columns + c)];
-                vertex.color[0] = byte(color.r);
-                vertex.color[1] = byte(color.g);
-                vertex.color[2] = byte(color.b);
-                vertex.color[3] = byte(color.a);
+                const VertexColor& color = colors[static_cast<std::size_t>(r * columns + c)];
+                std::copy(color.rgba.begin(), color.rgba.end(), vertex.color);
             }
             if (!mixes.empty()) {
                 const GroundMix& mix = mixes[static_cast<std::size_t>(r * columns + c)];
