@@ -20,7 +20,10 @@ std::vector<int> samples(int quads, int step) {
     return out;
 }
 
-void addBothSides(std::vector<std::uint32_t>& indices, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+// A whole chunk's grid and skirt, numbered from its first vertex.
+static_assert((TerrainChunks::kChunkQuads + 1) * (TerrainChunks::kChunkQuads + 5) <= 65536, "chunk indices must fit in 16 bits");
+
+void addBothSides(std::vector<std::uint16_t>& indices, std::uint16_t a, std::uint16_t b, std::uint16_t c) {
     // A skirt is seen from whichever side the crack happens to open.
     indices.insert(indices.end(), {a, b, c, a, c, b});
 }
@@ -79,8 +82,8 @@ void TerrainChunks::addChunk(const Mesh& terrain, const Span& span) {
     addSkirtVertices(grid, skirtDepth);
 
     Chunk chunk;
-    const MeshVertex& first = vertices_[grid.at(0, 0)];
-    const MeshVertex& last = vertices_[grid.at(grid.width - 1, grid.height - 1)];
+    const MeshVertex& first = vertices_[grid.base + grid.at(0, 0)];
+    const MeshVertex& last = vertices_[grid.base + grid.at(grid.width - 1, grid.height - 1)];
     chunk.boundsMin = {first.position[0], low - skirtDepth, first.position[2]};
     chunk.boundsMax = {last.position[0], high, last.position[2]};
     for (int level = 0; level < kLevels; ++level) chunk.levels[static_cast<std::size_t>(level)] = addLevel(grid, 1 << level);
@@ -121,9 +124,9 @@ void TerrainChunks::addSkirtVertices(ChunkGrid& grid, float depth) {
     for (int r = 0; r < grid.height; ++r)
         for (int c = 0; c < grid.width; ++c) {
             if (r != 0 && r != grid.height - 1 && c != 0 && c != grid.width - 1) continue;
-            MeshVertex below = vertices_[grid.at(c, r)];
+            MeshVertex below = vertices_[grid.base + grid.at(c, r)];
             below.position[1] -= depth;
-            grid.skirtOf[static_cast<std::size_t>(r * grid.width + c)] = static_cast<std::uint32_t>(vertices_.size());
+            grid.skirtOf[static_cast<std::size_t>(r * grid.width + c)] = static_cast<std::uint16_t>(vertices_.size() - grid.base);
             vertices_.push_back(below);
         }
 }
@@ -133,8 +136,8 @@ TerrainChunks::IndexRange TerrainChunks::addLevel(const ChunkGrid& grid, int ste
     std::vector<int> cs = samples(grid.width - 1, step), rs = samples(grid.height - 1, step);
     for (std::size_t j = 0; j + 1 < rs.size(); ++j)
         for (std::size_t i = 0; i + 1 < cs.size(); ++i) {
-            std::uint32_t a = grid.at(cs[i], rs[j]), b = grid.at(cs[i + 1], rs[j]);
-            std::uint32_t c = grid.at(cs[i + 1], rs[j + 1]), d = grid.at(cs[i], rs[j + 1]);
+            std::uint16_t a = grid.at(cs[i], rs[j]), b = grid.at(cs[i + 1], rs[j]);
+            std::uint16_t c = grid.at(cs[i + 1], rs[j + 1]), d = grid.at(cs[i], rs[j + 1]);
             indices_.insert(indices_.end(), {a, d, b, b, d, c});
         }
     auto skirt = [&](int c0, int r0, int c1, int r1) {
@@ -150,7 +153,7 @@ TerrainChunks::IndexRange TerrainChunks::addLevel(const ChunkGrid& grid, int ste
         skirt(0, rs[j], 0, rs[j + 1]);
         skirt(right, rs[j], right, rs[j + 1]);
     }
-    return {first, static_cast<std::uint32_t>(indices_.size()) - first};
+    return {first, static_cast<std::uint32_t>(indices_.size()) - first, grid.base};
 }
 
 }  // namespace engine

@@ -333,8 +333,9 @@ void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats&
     for (const auto& [shadedChunk, distance, range] : visibleChunks_) {
         if (drawnShaded != shadedChunk && !useGround(*terrain.renderer, shadedChunk)) use(*item.texture, shadedChunk);
         drawnShaded = shadedChunk;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_SHORT,
+                                 reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint16_t)),
+                                 static_cast<GLint>(range.baseVertex));
         ++stats.drawCalls;
         ++stats.terrainChunksDrawn;
         stats.triangles += range.count / 3;
