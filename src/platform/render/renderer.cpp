@@ -87,7 +87,7 @@ struct Renderer::Impl {
     std::unique_ptr<RenderTarget> reducedWorld;  // the world at a lower resolution than the window
     WorldPass world{meshes, [this](std::string_view name) { return lookup(name); }, white};
     SkyPainter sky;
-    ShadowPass shadows{meshes};
+    std::unique_ptr<ShadowPass> shadows;  // only while the quality level casts shadows
     BlobPainter blobs;
     ParticlePainter particlePainter;
     ParticleField particles;
@@ -129,6 +129,7 @@ struct Renderer::Impl {
 
     void draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
     void drawWorld(Engine& engine, int width, int height);
+    void fitShadowsTo(const RenderQuality& quality);
     // Directs the cameras that draw to the screen at the world's resolution; returns its size.
     std::pair<int, int> bindWorldFrame(int width, int height, float scale);
     void drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene, const RenderQuality& quality,
@@ -159,6 +160,7 @@ void Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& a
 void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
+    fitShadowsTo(quality);
     advanceParticles(engine, scene, quality);
     for (const SceneSnapshot::CameraItem& item : scene.cameras)
         if (item.camera->renderTarget()) {
@@ -178,6 +180,16 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, worldWidth, worldHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+}
+
+// The shadow map and its programs are megabytes on the software renderer; a quality without shadows does
+// without them. They are built on the first frame drawn at a quality with shadows: the splash's first frame
+// when the game starts at one, or a settings menu's frame when the player raises it, never a frame of play.
+void Renderer::Impl::fitShadowsTo(const RenderQuality& quality) {
+    const bool wanted = quality.shadowRange > 0 && quality.shadowMapSize > 0;
+    if (wanted && !shadows) shadows = std::make_unique<ShadowPass>(meshes);
+    if (!wanted) shadows.reset();
+    world.keepShadowPrograms(wanted);
 }
 
 std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float scale) {
@@ -204,7 +216,7 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
     // is drawn before this camera's first clear: the software renderer then draws the frame in one go
     // rather than in two parts that each wait for all its threads.
     const bool onScreen = drawingInto == nullptr;
-    const bool shaded = onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, quality.shadowMapSize, stats);
+    const bool shaded = onScreen && shadows && shadows->draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, quality.shadowMapSize, stats);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -219,7 +231,7 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
     SkyPainter::Look look = SkyPainter::lookOf(skybox, *scene.settings, scene.sun);
     WorldPass::Lighting lighting;
     lighting.haze = skybox ? look.horizon : glm::vec3(toGlm(clear));
-    if (shaded) lighting.shadow = &shadows;
+    if (shaded) lighting.shadow = shadows.get();
     world.prepare(scene, view, quality, drawingInto, lighting, stats);
     world.drawOpaque(stats);
     particlePainter.paintMarks(scene.tyreMarks, view, lastGameTime, stats);

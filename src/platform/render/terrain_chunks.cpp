@@ -20,7 +20,10 @@ std::vector<int> samples(int quads, int step) {
     return out;
 }
 
-void addBothSides(std::vector<std::uint32_t>& indices, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+// A whole chunk's grid and skirt, numbered from its first vertex.
+static_assert((TerrainChunks::kChunkQuads + 1) * (TerrainChunks::kChunkQuads + 5) <= 65536, "chunk indices must fit in 16 bits");
+
+void addBothSides(std::vector<std::uint16_t>& indices, std::uint16_t a, std::uint16_t b, std::uint16_t c) {
     // A skirt is seen from whichever side the crack happens to open.
     indices.insert(indices.end(), {a, b, c, a, c, b});
 }
@@ -35,9 +38,31 @@ TerrainChunks::TerrainChunks(const Mesh& terrain) {
     cellZ_ = terrain.size().z / static_cast<float>(rowQuads);
     chunkSize_ = std::max(static_cast<float>(std::min(kChunkQuads, columnQuads)) * cellX_,
                           static_cast<float>(std::min(kChunkQuads, rowQuads)) * cellZ_);
+    std::vector<Span> spans;
     for (int row = 0; row < rowQuads; row += kChunkQuads)
         for (int column = 0; column < columnQuads; column += kChunkQuads)
-            addChunk(terrain, {column, std::min(column + kChunkQuads, columnQuads), row, std::min(row + kChunkQuads, rowQuads)});
+            spans.push_back({column, std::min(column + kChunkQuads, columnQuads), row, std::min(row + kChunkQuads, rowQuads)});
+    reserveFor(spans);
+    for (const Span& span : spans) addChunk(terrain, span);
+}
+
+// Grown by doubling, a big terrain's arrays took up to three times their size while being built, at the
+// moment the renderer holds its other copy as well.
+void TerrainChunks::reserveFor(const std::vector<Span>& spans) {
+    std::size_t vertices = 0, indices = 0;
+    for (const Span& span : spans) {
+        const auto width = static_cast<std::size_t>(span.lastColumn - span.firstColumn + 1);
+        const auto height = static_cast<std::size_t>(span.lastRow - span.firstRow + 1);
+        vertices += width * height + 2 * (width + height) - 4;  // the grid and a skirt under its border
+        for (int level = 0; level < kLevels; ++level) {
+            const std::size_t across = samples(static_cast<int>(width) - 1, 1 << level).size() - 1;
+            const std::size_t down = samples(static_cast<int>(height) - 1, 1 << level).size() - 1;
+            indices += 6 * across * down + 12 * 2 * (across + down);
+        }
+    }
+    vertices_.reserve(vertices);
+    indices_.reserve(indices);
+    chunks_.reserve(spans.size());
 }
 
 int TerrainChunks::levelFor(float distance, float chunkSize, float detail) {
@@ -57,8 +82,8 @@ void TerrainChunks::addChunk(const Mesh& terrain, const Span& span) {
     addSkirtVertices(grid, skirtDepth);
 
     Chunk chunk;
-    const MeshVertex& first = vertices_[grid.at(0, 0)];
-    const MeshVertex& last = vertices_[grid.at(grid.width - 1, grid.height - 1)];
+    const MeshVertex& first = vertices_[grid.base + grid.at(0, 0)];
+    const MeshVertex& last = vertices_[grid.base + grid.at(grid.width - 1, grid.height - 1)];
     chunk.boundsMin = {first.position[0], low - skirtDepth, first.position[2]};
     chunk.boundsMax = {last.position[0], high, last.position[2]};
     for (int level = 0; level < kLevels; ++level) chunk.levels[static_cast<std::size_t>(level)] = addLevel(grid, 1 << level);
@@ -69,9 +94,8 @@ std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, cons
     const int columns = terrain.columns(), rows = terrain.rows();
     const float left = -terrain.size().x / 2, back = -terrain.size().z / 2;
     auto h = [&](int c, int r) { return terrain.heightAt(std::clamp(c, 0, columns - 1), std::clamp(r, 0, rows - 1)); };
-    const std::vector<Color>& colors = terrain.vertexColors();
+    const std::vector<VertexColor>& colors = terrain.vertexColors();
     const std::vector<GroundMix>& mixes = terrain.groundMixes();
-    auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
     for (int r = span.firstRow; r <= span.lastRow; ++r)
         for (int c = span.firstColumn; c <= span.lastColumn; ++c) {
@@ -82,11 +106,8 @@ std::pair<float, float> TerrainChunks::addGridVertices(const Mesh& terrain, cons
             MeshVertex& vertex = vertices_.emplace_back(
                 MeshVertex{{left + static_cast<float>(c) * cellX_, y, back + static_cast<float>(r) * cellZ_}, {n.x, n.y, n.z}, {u, v}});
             if (!colors.empty()) {
-                const Color& color = colors[static_cast<std::size_t>(r * columns + c)];
-                vertex.color[0] = byte(color.r);
-                vertex.color[1] = byte(color.g);
-                vertex.color[2] = byte(color.b);
-                vertex.color[3] = byte(color.a);
+                const VertexColor& color = colors[static_cast<std::size_t>(r * columns + c)];
+                std::copy(color.rgba.begin(), color.rgba.end(), vertex.color);
             }
             if (!mixes.empty()) {
                 const GroundMix& mix = mixes[static_cast<std::size_t>(r * columns + c)];
@@ -103,9 +124,9 @@ void TerrainChunks::addSkirtVertices(ChunkGrid& grid, float depth) {
     for (int r = 0; r < grid.height; ++r)
         for (int c = 0; c < grid.width; ++c) {
             if (r != 0 && r != grid.height - 1 && c != 0 && c != grid.width - 1) continue;
-            MeshVertex below = vertices_[grid.at(c, r)];
+            MeshVertex below = vertices_[grid.base + grid.at(c, r)];
             below.position[1] -= depth;
-            grid.skirtOf[static_cast<std::size_t>(r * grid.width + c)] = static_cast<std::uint32_t>(vertices_.size());
+            grid.skirtOf[static_cast<std::size_t>(r * grid.width + c)] = static_cast<std::uint16_t>(vertices_.size() - grid.base);
             vertices_.push_back(below);
         }
 }
@@ -115,8 +136,8 @@ TerrainChunks::IndexRange TerrainChunks::addLevel(const ChunkGrid& grid, int ste
     std::vector<int> cs = samples(grid.width - 1, step), rs = samples(grid.height - 1, step);
     for (std::size_t j = 0; j + 1 < rs.size(); ++j)
         for (std::size_t i = 0; i + 1 < cs.size(); ++i) {
-            std::uint32_t a = grid.at(cs[i], rs[j]), b = grid.at(cs[i + 1], rs[j]);
-            std::uint32_t c = grid.at(cs[i + 1], rs[j + 1]), d = grid.at(cs[i], rs[j + 1]);
+            std::uint16_t a = grid.at(cs[i], rs[j]), b = grid.at(cs[i + 1], rs[j]);
+            std::uint16_t c = grid.at(cs[i + 1], rs[j + 1]), d = grid.at(cs[i], rs[j + 1]);
             indices_.insert(indices_.end(), {a, d, b, b, d, c});
         }
     auto skirt = [&](int c0, int r0, int c1, int r1) {
@@ -132,7 +153,7 @@ TerrainChunks::IndexRange TerrainChunks::addLevel(const ChunkGrid& grid, int ste
         skirt(0, rs[j], 0, rs[j + 1]);
         skirt(right, rs[j], right, rs[j + 1]);
     }
-    return {first, static_cast<std::uint32_t>(indices_.size()) - first};
+    return {first, static_cast<std::uint32_t>(indices_.size()) - first, grid.base};
 }
 
 }  // namespace engine
