@@ -4,8 +4,9 @@
 // - simulation: headless frames at the physics rate (target: at least 50x real time; x_real_time is
 //   simulated seconds per second taken);
 // - picture: the same level drawn at 1280x720 on Mesa's software renderer with no display, at each quality
-//   level (the argument: 0 Low, 1 Medium, 2 High; targets: High's median frame under 8 ms on all cores,
-//   Low's under 16.7 ms under `taskset -c 0,1`); the time per iteration is one frame, step and draw, and
+//   level (the argument: 0 Low, 1 Medium, 2 High; targets at Low, the quality a first start on the
+//   software renderer picks: median frame under 8 ms on all cores and under 16.7 ms under
+//   `taskset -c 0,1`); the time per iteration is one frame, step and draw, and
 //   median_ms the median of them;
 // - a whole windowed run as a player makes it: from the splash through the main menu into the level, five
 //   seconds of driving, then a restart and five more, at the quality a first start on the software

@@ -25,7 +25,7 @@ namespace app {
 namespace {
 
 constexpr double kOvertime = 30;         // seconds past the limit before it stops waiting for the end
-constexpr double kScreenWithin = 5;      // seconds from the completion to its screen
+constexpr double kScreenWithin = 8;      // seconds from the completion to its screen (5 behind an outro)
 constexpr float kNearAnimal = 9, kNearHazard = 3;
 
 bool shown(const engine::Ref<engine::Entity>& e) { return e && e->activeInHierarchy(); }
@@ -79,8 +79,10 @@ bool takePicture(GameApp& app) {
     return true;
 }
 
+}  // namespace
+
 // With no display to watch it on, the autopilot plays headless rather than not at all.
-std::unique_ptr<GameApp> open(LaunchOptions& options) {
+std::unique_ptr<GameApp> Autopilot::open(LaunchOptions& options) {
     try {
         return std::make_unique<GameApp>(options);
     } catch (const engine::NoDisplayError& e) {
@@ -89,8 +91,6 @@ std::unique_ptr<GameApp> open(LaunchOptions& options) {
         return std::make_unique<GameApp>(options);
     }
 }
-
-}  // namespace
 
 std::vector<LevelChoice> Autopilot::plan(const std::string& wanted, std::optional<int> vehicle,
                                          const game::LevelContent& levels, int vehicles) {
@@ -120,6 +120,10 @@ std::vector<LevelChoice> Autopilot::plan(const std::string& wanted, std::optiona
 
 Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
     LevelLaunch::start(app, choice);
+    return drive(app, choice);
+}
+
+Autopilot::Result Autopilot::drive(GameApp& app, const LevelChoice& choice) {
     Result result{choice, false, 0, static_cast<double>(app.levels().levels[choice.level].time), {}};
     PilotSight sight(app.engine());
     Pilot pilot;
@@ -128,9 +132,9 @@ Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
     const double start = app.engine().clock().time();
     auto next = std::chrono::steady_clock::now();
     PilotView last;
-    double completedAt = -1;
+    double completedAt = -1, stepped = 0;
     bool pictured = false;
-    for (;;) {
+    for (;; stepped += dt) {
         game::GameController* c = game::GameController::Instance.get();
         const double played = app.engine().clock().time() - start;
         if (c && c->levelRunTimeMs >= 0) {
@@ -144,6 +148,13 @@ Autopilot::Result Autopilot::play(GameApp& app, const LevelChoice& choice) {
         if (app.engine().quitRequested()) {
             result.seconds = played;
             result.why = "the window was closed";
+            return result;
+        }
+        // Frames played past the limit while the level's clock crawled: the game was left slowed down.
+        if (stepped > result.limit + kOvertime && played < stepped / 2) {
+            result.seconds = played;
+            result.why = "the game crawled: its clock ran " + std::to_string(static_cast<int>(100 * played / stepped)) +
+                         "% of the frames' time";
             return result;
         }
         if (!c || shown(c->gameFailedScreen) || played > result.limit + kOvertime) {
@@ -183,20 +194,26 @@ std::string Autopilot::report(const Result& r, const std::string& vehicleName) {
     return line;
 }
 
-int Autopilot::run(const LaunchOptions& options, std::ostream& out) {
+Autopilot::Plan Autopilot::planFor(const LaunchOptions& options) {
     const std::filesystem::path content =
         options.contentDir ? *options.contentDir : ContentFolder::besideProgram(ContentFolder::runningProgram());
     const game::LevelContent levels = game::LevelContent::load(content);
     const engine::VehicleCatalog catalog = engine::VehicleCatalog::load(content / ContentFolder::kVehiclesFile);
-    const auto vehicles = static_cast<int>(catalog.designs().size());
-    const std::vector<LevelChoice> runs = plan(*options.autoplay, options.vehicle, levels, vehicles);
+    Plan plan;
+    for (const auto& design : catalog.designs()) plan.vehicleNames.push_back(design.name);
+    plan.runs = Autopilot::plan(*options.autoplay, options.vehicle, levels, static_cast<int>(plan.vehicleNames.size()));
+    return plan;
+}
+
+int Autopilot::run(const LaunchOptions& options, std::ostream& out) {
+    const auto [runs, vehicleNames] = planFor(options);
     LaunchOptions launch = options;
     int passed = 0;
     for (const LevelChoice& choice : runs) {
         std::unique_ptr<GameApp> app = open(launch);
         const Result result = play(*app, choice);
         passed += result.passed() ? 1 : 0;
-        out << report(result, catalog.design(choice.vehicle).name) << std::endl;
+        out << report(result, vehicleNames[choice.vehicle]) << std::endl;
         // Closing the window is the person watching saying they have seen enough.
         if (app->engine().quitRequested()) break;
     }

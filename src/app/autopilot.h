@@ -4,6 +4,7 @@
 // reports each run on one line: completed or failed, the time used against the level's limit, and why it
 // failed. A run counts as passed when the level is completed within kPassShare of its limit.
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,26 @@ public:
     static std::vector<LevelChoice> plan(const std::string& wanted, std::optional<int> vehicle,
                                          const game::LevelContent& levels, int vehicles);
 
+    // The runs the command line asks for, with the names of the vehicles they may drive; throws as plan() does.
+    struct Plan {
+        std::vector<LevelChoice> runs;
+        std::vector<std::string> vehicleNames;
+    };
+    static Plan planFor(const LaunchOptions& options);
+
     // Plays every run of the plan, one report line each to `out`, then a summary line; the exit status:
     // 0 when every run passed, 1 when one did not.
     static int run(const LaunchOptions& options, std::ostream& out);
 
     // Plays one level to its end in `app`, freshly made and not yet booted.
     static Result play(GameApp& app, const LevelChoice& choice);
+    // Plays the level of `choice`, already started in `app`, to its end.
+    static Result drive(GameApp& app, const LevelChoice& choice);
 
     static std::string report(const Result& result, const std::string& vehicleName);
+
+    // A game to play in: in its window, or headless (with a line saying so) when there is no display.
+    static std::unique_ptr<GameApp> open(LaunchOptions& options);
 };
 
 }  // namespace app

@@ -27,6 +27,14 @@ std::string checkLatency(const std::string& text) {
     return "expected seconds (a number >= 0), got '" + text + "'";
 }
 
+std::string checkMinutes(const std::string& text) {
+    double minutes = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), minutes);
+    bool whole = ec == std::errc() && end == text.data() + text.size();
+    if (whole && std::isfinite(minutes) && minutes > 0) return {};
+    return "expected minutes (a number > 0), got '" + text + "'";
+}
+
 std::string checkPath(const std::string& text) { return text.empty() ? "needs a path, got an empty one" : ""; }
 
 std::string checkContent(const std::string& text) {
@@ -70,6 +78,8 @@ struct Flags {
     CLI::Option* autoplayOption = nullptr;
     CLI::Option* replayOption = nullptr;
     CLI::Option* vehicleOption = nullptr;
+    CLI::Option* soakOption = nullptr;
+    double soakMinutes = 0;
     CLI::Option* pictureOption = nullptr;
     std::string picture;
     CLI::Option* prefs = nullptr;
@@ -103,6 +113,13 @@ void define(CLI::App& cli, Flags& f) {
                           ->type_name("N")
                           ->check(CLI::NonNegativeNumber)
                           ->needs(f.autoplayOption);
+    f.soakOption = cli.add_option("--soak", f.soakMinutes,
+                                  "With --autoplay: play its levels in a loop in one game for MINUTES of game time and "
+                                  "report the memory held after the first run and after the last")
+                       ->type_name("MINUTES")
+                       ->check(CLI::Validator(checkMinutes, ""))
+                       ->needs(f.autoplayOption)
+                       ->excludes(f.pictureOption);
     cli.add_flag("--fullscreen", f.options.fullscreen, "Open the window full screen");
     cli.add_flag("--keep-log", f.options.keepLog, "Keep logging after the game switches its log off");
     cli.add_flag("--proving-ground", f.options.provingGround, "Start on the proving ground, to drive the vehicles");
@@ -136,6 +153,7 @@ LaunchOptions finish(Flags& f) {
     if (f.replayOption->count() > 0) options.replay = f.replay;
     if (f.vehicleOption->count() > 0) options.vehicle = f.vehicle;
     if (f.pictureOption->count() > 0) options.picture = f.picture;
+    if (f.soakOption->count() > 0) options.soakMinutes = f.soakMinutes;
     options.seed = f.seed;
     options.adFill = f.adFill == "none" ? LaunchOptions::AdFill::None : LaunchOptions::AdFill::All;
     return options;

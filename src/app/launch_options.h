@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::optional<std::string> autoplay;  // "all" or "SET:LEVEL": the autopilot plays those levels
     std::optional<std::string> replay;    // "SET:LEVEL": the best run kept of that level is played back
     std::optional<int> vehicle;           // the autopilot drives only this one
+    std::optional<double> soakMinutes;    // the autopilot plays its levels in a loop in one game this long
     bool ghost = false;                   // switch the ghost car on before playing
     std::optional<std::filesystem::path> picture;  // the autopilot's window, this many level seconds in
     double pictureAt = 20;

@@ -3,16 +3,27 @@
 #include <stdexcept>
 
 #include "app/game_app.h"
+#include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/level_content.h"
+#include "menus/rate_us_buttons_handler.h"
 #include "platform/engine/scene.h"
 
 namespace app {
 
+const char* LevelLaunch::selectedLevelKey(int levelSet) {
+    switch (levelSet) {
+        case 0: return "SelectedLevel";
+        case 1: return "SelectedLevelNew";
+        default: return "SelectedLevelNew2";
+    }
+}
+
 namespace {
 
 constexpr double kMenuWithin = 10;      // seconds from the boot to the main menu
-constexpr double kGameplayWithin = 30;  // seconds through the loading scene
+constexpr double kThroughLoading = 30;  // seconds through the loading scene
+constexpr double kInMenu = 1;           // seconds in the main menu between levels
 
 void playUntil(GameApp& app, const std::string& scene, double within) {
     for (double waited = 0; app.engine().activeScene().name() != scene; waited += LevelLaunch::kFrameSeconds) {
@@ -23,29 +34,45 @@ void playUntil(GameApp& app, const std::string& scene, double within) {
     }
 }
 
-}  // namespace
-
-const char* LevelLaunch::selectedLevelKey(int levelSet) {
-    switch (levelSet) {
-        case 0: return "SelectedLevel";
-        case 1: return "SelectedLevelNew";
-        default: return "SelectedLevelNew2";
-    }
+void loadThroughLoading(GameApp& app, const std::string& scene) {
+    app.prefs().setString("SceneToLoad", scene);
+    app.engine().loadScene("Loading");
+    playUntil(app, scene, kThroughLoading);
 }
+
+// A player answers "Later" to a dialog the menu opens over itself (the rate-us one) before choosing.
+void answerDialogs(GameApp& app) {
+    if (auto* rateUs = app.engine().findObjectOfType<game::RateUsButtonsHandler>()) rateUs->RateUsNoPressed();
+}
+
+}  // namespace
 
 void LevelLaunch::start(GameApp& app, const LevelChoice& choice) {
     app.boot();
     playUntil(app, "MainMenu", kMenuWithin);
+    startFromMenu(app, choice);
+}
+
+void LevelLaunch::backToMenu(GameApp& app) {
+    auto* buttons = app.engine().findObjectOfType<game::GamePlayButtonHandler>();
+    if (!buttons) throw std::runtime_error("no home button to press: the game is in " + app.engine().activeScene().name());
+    buttons->BackToHomeBtnClicked();
+    playUntil(app, "MainMenu", kThroughLoading);
+    // A moment in the menu, as a player's: what it opens on its first frames (a dialog) is then up.
+    for (double waited = 0; waited < kInMenu; waited += kFrameSeconds) app.step(kFrameSeconds);
+}
+
+// The choices the main menu, the garage and the level selection leave, then the loading scene.
+void LevelLaunch::startFromMenu(GameApp& app, const LevelChoice& choice) {
+    answerDialogs(app);
     engine::PrefsStore& prefs = app.prefs();
     prefs.setInt("FreeMode", 0);
     prefs.setInt("EnvironmentType", choice.levelSet);
     prefs.setInt("SelectedVehicle", choice.vehicle);
     for (const char* total : {"TotalLevels", "TotalLevelsNew", "TotalTerrainLevelsNew"})
         prefs.setInt(total, game::LevelContent::kLevels);
-    prefs.setInt(selectedLevelKey(choice.levelSet), choice.level);
-    prefs.setString("SceneToLoad", game::kGameplayScene);
-    app.engine().loadScene("Loading");
-    playUntil(app, game::kGameplayScene, kGameplayWithin);
+    prefs.setInt(LevelLaunch::selectedLevelKey(choice.levelSet), choice.level);
+    loadThroughLoading(app, game::kGameplayScene);
 }
 
 }  // namespace app

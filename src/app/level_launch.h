@@ -25,6 +25,11 @@ public:
     // Boots `app` and plays its frames until the gameplay scene of `choice` is active; throws
     // std::runtime_error naming the scene it waited in when it does not come.
     static void start(GameApp& app, const LevelChoice& choice);
+    // From a level's end back through the loading scene to the main menu: the home button pressed; throws
+    // as start() does.
+    static void backToMenu(GameApp& app);
+    // From the main menu into the gameplay scene of `choice`; throws as start() does.
+    static void startFromMenu(GameApp& app, const LevelChoice& choice);
 
     // The preference key the level selection writes the chosen level of `levelSet` under.
     static const char* selectedLevelKey(int levelSet);

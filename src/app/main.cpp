@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/autopilot.h"
+#include "app/autopilot_soak.h"
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/replay_player.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     // The driver reads and writes through iostreams only; unsynchronised they are several times faster.
     std::ios::sync_with_stdio(false);
     try {
+        if (outcome.options->soakMinutes) return app::AutopilotSoak::run(*outcome.options, std::cout);
         if (outcome.options->autoplay) return app::Autopilot::run(*outcome.options, std::cout);
         if (outcome.options->replay) return app::ReplayPlayer::run(*outcome.options, std::cout);
         app::GameApp game(*outcome.options);

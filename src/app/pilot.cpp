@@ -53,6 +53,9 @@ bool Pilot::tapNow(double seconds, double every) {
 PilotControls Pilot::steer(const PilotView& view, double seconds) {
     PilotControls out;
     switch (view.phase) {
+        case PilotView::Phase::Dialog:  // its first button, "Later", has the focus
+            if (tapNow(seconds, 0.5)) out.taps.push_back("Return");
+            break;
         case PilotView::Phase::Tour:
             if (tapNow(seconds, 0.5)) out.taps.push_back("Space");
             break;

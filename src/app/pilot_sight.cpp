@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gameplay/game_controller.h"
+#include "menus/game_play_rate_us_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -63,7 +64,9 @@ PilotView PilotSight::look() {
     if (!gathered_) gatherMarkers();
     if (shown(c->gameCompleteScreen) || shown(c->gameFailedScreen)) return view;
     const Entity* self = nullptr;
-    if (shown(c->AnimationCamera)) view.phase = PilotView::Phase::Tour;
+    const auto* rateUs = engine_.findObjectOfType<game::GamePlayRateUsHandler>();
+    if (rateUs && shown(rateUs->Rateusdialogue)) view.phase = PilotView::Phase::Dialog;
+    else if (shown(c->AnimationCamera)) view.phase = PilotView::Phase::Tour;
     else if (shown(c->objectiveScreen)) view.phase = PilotView::Phase::Objective;
     if (shown(c->PlayerCharacter)) {
         self = c->PlayerCharacter.get();

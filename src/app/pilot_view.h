@@ -11,7 +11,7 @@
 namespace app {
 
 struct PilotView {
-    enum class Phase { Tour, Objective, OnFoot, Driving, Over };
+    enum class Phase { Dialog, Tour, Objective, OnFoot, Driving, Over };  // Dialog: one asks over the game
 
     // A round thing to keep clear of, on the ground plane.
     struct Keepout {

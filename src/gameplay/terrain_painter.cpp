@@ -129,13 +129,13 @@ std::vector<engine::GroundMix> TerrainPainter::mixes(const engine::HeightGrid& g
     return out;
 }
 
-std::vector<Color> TerrainPainter::shades(const engine::HeightGrid& grid) const {
+std::vector<engine::VertexColor> TerrainPainter::shades(const engine::HeightGrid& grid) const {
     const std::vector<GroundLayer> layers = pointLayers(grid);
-    std::vector<Color> out;
+    std::vector<engine::VertexColor> out;
     out.reserve(layers.size());
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.columns(); ++c)
-            out.push_back(shade(layers[static_cast<std::size_t>(r * grid.columns() + c)], gridPoint(grid, c, r)));
+            out.push_back(engine::VertexColor::of(shade(layers[static_cast<std::size_t>(r * grid.columns() + c)], gridPoint(grid, c, r))));
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/height_grid.h"
 #include "platform/physics/ground_surface.h"
 #include "platform/render/ground_mix.h"
+#include "platform/render/vertex_color.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ public:
     // One mix of ground layers per grid point.
     std::vector<engine::GroundMix> mixes(const engine::HeightGrid& grid) const;
     // One shade per grid point, 0.8 in each channel for the layers' own colours.
-    std::vector<engine::Color> shades(const engine::HeightGrid& grid) const;
+    std::vector<engine::VertexColor> shades(const engine::HeightGrid& grid) const;
 
 private:
     struct Spot {

@@ -13,6 +13,7 @@
 #include "platform/physics/ground_surface.h"
 #include "platform/physics/surface_map.h"
 #include "platform/render/ground_mix.h"
+#include "platform/render/vertex_color.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ struct WorldTerrain {
     std::shared_ptr<const TerrainShape> shape;
     std::shared_ptr<const engine::HeightGrid> grid;
     std::shared_ptr<const engine::SurfaceMap> surfaces;
-    std::vector<engine::Color> shades;     // one per grid point, 0.8 for the layers' own colours
+    std::vector<engine::VertexColor> shades;  // one per grid point, 0.8 for the layers' own colours
     std::vector<engine::GroundMix> mixes;  // one per grid point
     engine::GroundSurface baseSurface = engine::GroundSurface::Grass;
 

@@ -47,6 +47,9 @@ TEST(CommandLine, EveryFlagReachesTheOptions) {
     EXPECT_EQ(autoplay.options->picture, std::filesystem::path("/tmp/a.png"));
     EXPECT_EQ(autoplay.options->pictureAt, 7.5);
     EXPECT_TRUE(autoplay.options->scripted());
+    auto soak = CommandLine::parse({"--autoplay", "all", "--soak", "30"});
+    ASSERT_TRUE(soak.options) << soak.error;
+    EXPECT_EQ(soak.options->soakMinutes, 30.0);
     auto replay = CommandLine::parse({"--replay", "0:0"});
     ASSERT_TRUE(replay.options) << replay.error;
     EXPECT_EQ(replay.options->replay, "0:0");
@@ -97,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--autoplay", "everything"}, "SET:LEVEL (such as 0:3) or all"},
                       BadLine{{"--replay", "all"}, "SET:LEVEL (such as 0:3)"},
                       BadLine{{"--autoplay", "all", "--drive"}, "excludes"},
-                      BadLine{{"--vehicle", "1"}, "requires --autoplay"}));
+                      BadLine{{"--vehicle", "1"}, "requires --autoplay"},
+                      BadLine{{"--soak", "5"}, "requires --autoplay"},
+                      BadLine{{"--autoplay", "all", "--soak", "0"}, "expected minutes"},
+                      BadLine{{"--autoplay", "all", "--soak", "inf"}, "expected minutes"}));
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(TerrainPainter, EachPointIsDrawnWithItsSurfacesLayerAndNoTwoPatchesOfGrassA
         ASSERT_EQ(std::accumulate(mix.shares.begin(), mix.shares.end(), 0), 255) << "shares make a whole";
     float lowest = 1, highest = 0;
     for (float x = -100; x < -40; x += 5) {
-        const engine::Color shade = terrain->shades[index(x, 100)];
+        const engine::Color shade = terrain->shades[index(x, 100)].color();
         lowest = std::min(lowest, shade.g);
         highest = std::max(highest, shade.g);
     }

@@ -42,6 +42,15 @@ std::vector<std::uint8_t> wavFile(const AudioClip& clip) {
     return out;
 }
 
+// Whether the device plays the clips' own format, so that the mixer can read a clip's samples where they
+// are instead of a converted copy: the music alone is megabytes.
+bool deviceTakesClipsAsTheyAre() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels) != 0 && frequency == AudioClip::kSampleRate &&
+           format == AUDIO_S16SYS && channels == AudioClip::kChannels;
+}
+
 }  // namespace
 
 MixerChunkCache::~MixerChunkCache() { clear(); }
@@ -49,17 +58,24 @@ MixerChunkCache::~MixerChunkCache() { clear(); }
 Mix_Chunk* MixerChunkCache::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (!clip->hasSamples()) return nullptr;
     auto it = entries_.find(clip.get());
-    if (it == entries_.end()) it = entries_.emplace(clip.get(), Entry{clip, load(*clip)}).first;
+    // The entry holds the clip, so a chunk that reads the clip's own samples never outlives them.
+    if (it == entries_.end()) it = entries_.emplace(clip.get(), Entry{clip, load(*clip, deviceTakesClipsAsTheyAre())}).first;
     return it->second.chunk;
 }
 
 Mix_Chunk* MixerChunkCache::silence() {
     if (!silence_)
-        silence_ = load(AudioClip("silence", std::vector<std::int16_t>(AudioClip::kSampleRate * AudioClip::kChannels)));
+        silence_ = load(AudioClip("silence", std::vector<std::int16_t>(AudioClip::kSampleRate * AudioClip::kChannels)), false);
     return silence_;
 }
 
-Mix_Chunk* MixerChunkCache::load(const AudioClip& clip) {
+Mix_Chunk* MixerChunkCache::load(const AudioClip& clip, bool inPlace) {
+    if (inPlace) {
+        // The mixer only reads the samples; a chunk made this way does not free them.
+        auto* samples = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip.samples().data()));
+        if (Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(clip.samples().size() * sizeof(std::int16_t))))
+            return chunk;
+    }
     std::vector<std::uint8_t> wav = wavFile(clip);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk)

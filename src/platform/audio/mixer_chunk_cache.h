@@ -1,6 +1,7 @@
 #pragma once
-// The mixer's own copy of each clip's sound, converted once from the clip's samples and kept for as long
-// as anyone else holds the clip, so that replaying a clip costs nothing.
+// The mixer's chunk of each clip's sound, made once and kept for as long as anyone else holds the clip, so
+// that replaying a clip costs nothing. It reads the clip's own samples when the device plays their format,
+// and a converted copy of them otherwise.
 #include <map>
 #include <memory>
 
@@ -36,7 +37,8 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    Mix_Chunk* load(const AudioClip& clip);
+    // `inPlace`: a chunk that reads the clip's samples where they are, which must then outlive it.
+    Mix_Chunk* load(const AudioClip& clip, bool inPlace);
 
     Log& log_;
     std::map<const AudioClip*, Entry> entries_;

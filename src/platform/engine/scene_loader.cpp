@@ -1,5 +1,7 @@
 #include "platform/engine/scene_loader.h"
 
+#include <malloc.h>
+
 #include "platform/engine/engine.h"
 
 namespace engine {
@@ -70,6 +72,9 @@ void SceneLoader::activate(const std::string& name) {
     for (Entity* root : std::vector<Entity*>(active_->roots())) lifecycle.destroyNow(*root);
     lifecycle.flushDestroys();
     sweep();
+    // What the old scene held goes back to the system: the allocator would keep the freed pages, and they
+    // would count against the game until something happened to reuse them.
+    malloc_trim(0);
     active_ = std::make_unique<Scene>(engine_, name, false);
     ++sceneLoads_;
     {

@@ -7,10 +7,24 @@
 
 namespace engine {
 
+namespace {
+
+// Bullet's default pools hold 4096 contact manifolds and collision algorithms, megabytes laid out at
+// start; a level has a few cars and animals touching the ground and the props they hit. Past the pool
+// Bullet takes each further one from the heap, so a busier scene plays the same.
+btDefaultCollisionConstructionInfo poolsForAFewMovingBodies() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld(const CollisionLayers& layers)
     : layers_(layers),
       filter_(layers),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolsForAFewMovingBodies())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/value_check.h"
@@ -50,9 +52,27 @@ Placement placementIn(const Transform& part, const Transform& bodyRoot) {
             Vec3::scale(up.scale, part.localScale())};
 }
 
-RigidBody* bodyAbove(const Entity& entity) {
+// What of physics an entity carries, found in one look at its components: the casts that look are the
+// cost of the walk over every entity each step.
+struct PhysicsParts {
+    Entity* entity = nullptr;
+    RigidBody* own = nullptr;
+    std::vector<Collider*> colliders;
+};
+
+PhysicsParts partsOn(Entity& entity) {
+    PhysicsParts parts{&entity, nullptr, {}};
+    for (const auto& c : entity.components()) {
+        if (c->destroyed()) continue;
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) parts.colliders.push_back(collider);
+        else if (auto* body = dynamic_cast<RigidBody*>(c.get()); body && !parts.own) parts.own = body;
+    }
+    return parts;
+}
+
+RigidBody* bodyAbove(const Entity& entity, const std::unordered_map<const Entity*, RigidBody*>& bodies) {
     for (Transform* p = entity.transform().parent(); p; p = p->parent())
-        if (auto* body = p->entity().getComponent<RigidBody>()) return body;
+        if (auto it = bodies.find(&p->entity()); it != bodies.end()) return it->second;
     return nullptr;
 }
 
@@ -85,17 +105,23 @@ void WorldSync::run() {
     ++pass_;
     std::vector<RigidBody*> bodies;
     std::unordered_map<const RigidBody*, std::vector<Collider*>> partsOf;  // looked up only, never walked
+    std::vector<PhysicsParts> physical;
+    // Every active entity's ancestors are active too, so each body above a collider is among these.
+    std::unordered_map<const Entity*, RigidBody*> bodyOf;
     for (Entity* entity : engine_.allEntities(false)) {
-        RigidBody* own = entity->getComponent<RigidBody>();
-        const std::vector<Collider*> colliders = entity->getComponents<Collider>();
-        if (colliders.empty() && !own) continue;  // most entities: only drawn, nothing of physics
-        RigidBody* holder = own ? own : bodyAbove(*entity);
-        for (Collider* collider : colliders) {
+        PhysicsParts parts = partsOn(*entity);
+        if (parts.colliders.empty() && !parts.own) continue;  // most entities: only drawn, nothing of physics
+        if (parts.own) bodyOf.emplace(entity, parts.own);
+        physical.push_back(std::move(parts));
+    }
+    for (const PhysicsParts& parts : physical) {
+        RigidBody* holder = parts.own ? parts.own : bodyAbove(*parts.entity, bodyOf);
+        for (Collider* collider : parts.colliders) {
             if (!collider->enabled()) continue;
             if (collider->isTrigger() || !holder) syncCollider(*collider, holder);
             else partsOf[holder].push_back(collider);
         }
-        if (own) bodies.push_back(own);
+        if (parts.own) bodies.push_back(parts.own);
     }
     // After the walk: a body's parts may sit on entities created before its own.
     for (RigidBody* body : bodies) syncBody(*body, partsOf[body]);

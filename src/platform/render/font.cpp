@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -39,15 +37,14 @@ std::vector<int> decode(std::string_view text) {
     return out;
 }
 
-std::vector<unsigned char> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open the font " + file.string() + " (is fonts-dejavu-core installed?)");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
-Font::Font(const std::filesystem::path& file) : data_(readFile(file)) {
+Font::Font(const std::filesystem::path& file)
+    : data_(file, "cannot open the font " + file.string() + " (is fonts-dejavu-core installed?)") {
+    // stb_truetype reads its table directory without knowing the file's length.
+    const std::size_t tables = data_.size() < 12 ? 0 : static_cast<std::size_t>(data_.data()[4] << 8 | data_.data()[5]);
+    if (data_.size() < 12 || data_.size() < 12 + 16 * tables)
+        throw std::runtime_error("the font " + file.string() + " is not a TrueType font");
     int offset = stbtt_GetFontOffsetForIndex(data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info_, data_.data(), offset))
         throw std::runtime_error("the font " + file.string() + " is not a TrueType font");

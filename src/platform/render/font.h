@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/glyph_atlas.h"
+#include "platform/render/mapped_file.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
@@ -58,7 +59,7 @@ private:
         long long lastUsed = 0;
     };
 
-    std::vector<unsigned char> data_;
+    MappedFile data_;
     stbtt_fontinfo info_{};
     std::map<int, SizedAtlas> atlases_;
     long long frame_ = 0;

@@ -8,13 +8,16 @@ namespace engine {
 
 namespace {
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding a neighbour into a glyph
+// A page holds about this many glyphs across: most sizes draw only a few dozen glyphs (a label's letters,
+// the digits), so a larger page would be mostly blank memory on every size the interface uses.
+constexpr unsigned kGlyphsAcross = 5;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(const stbtt_fontinfo& font, int pixelSize)
     : font_(font),
       pixelSize_(pixelSize),
       scale_(stbtt_ScaleForMappingEmToPixels(&font, static_cast<float>(pixelSize))),
-      pageSide_(std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixelSize) * 10)), 256, 2048)) {
+      pageSide_(std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixelSize) * kGlyphsAcross)), 128, 2048)) {
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &lineGap);
     ascent_ = static_cast<float>(ascent) * scale_;

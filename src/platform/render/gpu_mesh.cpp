@@ -7,7 +7,13 @@
 namespace engine {
 
 GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices)
-    : indexCount_(static_cast<std::uint32_t>(indices.size())) {
+    : GpuMesh(vertices, indices.data(), indices.size() * sizeof(std::uint32_t), static_cast<std::uint32_t>(indices.size())) {}
+
+GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std::uint16_t>& indices)
+    : GpuMesh(vertices, indices.data(), indices.size() * sizeof(std::uint16_t), static_cast<std::uint32_t>(indices.size())) {}
+
+GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const void* indices, std::size_t indexBytes, std::uint32_t indexCount)
+    : indexCount_(indexCount) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -15,8 +21,7 @@ GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std:
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices, GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));

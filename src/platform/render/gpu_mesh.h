@@ -11,6 +11,8 @@ namespace engine {
 class GpuMesh {
 public:
     GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices);
+    // Indices of two bytes, for a shape drawn in parts that each count from their own first vertex.
+    GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std::uint16_t>& indices);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
@@ -20,6 +22,8 @@ public:
     std::uint32_t indexCount() const { return indexCount_; }
 
 private:
+    GpuMesh(const std::vector<MeshVertex>& vertices, const void* indices, std::size_t indexBytes, std::uint32_t indexCount);
+
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::uint32_t indexCount_;
 };

@@ -62,7 +62,16 @@ std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid
     return std::shared_ptr<const Mesh>(newTerrain(std::move(grid)));
 }
 
-Mesh* Mesh::newTerrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors) {
+namespace {
+std::vector<VertexColor> quantized(const std::vector<Color>& colors) {
+    std::vector<VertexColor> out;
+    out.reserve(colors.size());
+    for (const Color& color : colors) out.push_back(VertexColor::of(color));
+    return out;
+}
+}  // namespace
+
+Mesh* Mesh::newTerrain(std::shared_ptr<const HeightGrid> grid, std::vector<VertexColor> vertexColors) {
     if (!grid) throw EngineError("terrain mesh: no height grid was given");
     const std::size_t points = static_cast<std::size_t>(grid->columns()) * static_cast<std::size_t>(grid->rows());
     if (vertexColors.size() != points)
@@ -75,10 +84,15 @@ Mesh* Mesh::newTerrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color
 }
 
 std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors) {
-    return std::shared_ptr<const Mesh>(newTerrain(std::move(grid), std::move(vertexColors)));
+    return std::shared_ptr<const Mesh>(newTerrain(std::move(grid), quantized(vertexColors)));
 }
 
 std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors,
+                                          std::vector<GroundMix> groundMixes) {
+    return terrain(std::move(grid), quantized(vertexColors), std::move(groundMixes));
+}
+
+std::shared_ptr<const Mesh> Mesh::terrain(std::shared_ptr<const HeightGrid> grid, std::vector<VertexColor> vertexColors,
                                           std::vector<GroundMix> groundMixes) {
     std::shared_ptr<Mesh> mesh(newTerrain(std::move(grid), std::move(vertexColors)));
     if (groundMixes.size() != mesh->vertexColors_.size())

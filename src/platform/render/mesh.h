@@ -14,6 +14,7 @@
 #include "platform/engine/quat.h"
 #include "platform/engine/vec3.h"
 #include "platform/render/ground_mix.h"
+#include "platform/render/vertex_color.h"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ public:
     // the colours then shade the layers' textures (0.8 leaves them as they are, so shading can brighten).
     static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors,
                                                std::vector<GroundMix> groundMixes);
+    static std::shared_ptr<const Mesh> terrain(std::shared_ptr<const HeightGrid> grid, std::vector<VertexColor> vertexColors,
+                                               std::vector<GroundMix> groundMixes);
     // A convex outline of at least three corners in either winding, extruded `width` across x and centred
     // on x = 0; the outline stays where it is drawn, so a part can be modelled around its own origin.
     static std::shared_ptr<const Mesh> prism(std::vector<ProfilePoint> outline, float width);
@@ -76,7 +79,7 @@ public:
     const std::vector<float>& heights() const;
     float heightAt(int column, int row) const;
     // A terrain's colour per grid point; empty when it has none (white everywhere).
-    const std::vector<Color>& vertexColors() const { return vertexColors_; }
+    const std::vector<VertexColor>& vertexColors() const { return vertexColors_; }
     // A terrain's ground per grid point; empty when it has none.
     const std::vector<GroundMix>& groundMixes() const { return groundMixes_; }
 
@@ -94,14 +97,14 @@ public:
 private:
     Mesh(Kind kind, Vec3 size) : kind_(kind), size_(size) {}
     static Mesh* newTerrain(std::shared_ptr<const HeightGrid> grid);
-    static Mesh* newTerrain(std::shared_ptr<const HeightGrid> grid, std::vector<Color> vertexColors);
+    static Mesh* newTerrain(std::shared_ptr<const HeightGrid> grid, std::vector<VertexColor> vertexColors);
 
     Kind kind_;
     Vec3 size_;
     Vec3 center_;
     std::shared_ptr<const HeightGrid> grid_;
     std::vector<ProfilePoint> outline_;
-    std::vector<Color> vertexColors_;
+    std::vector<VertexColor> vertexColors_;
     std::vector<GroundMix> groundMixes_;
     std::vector<MeshPart> parts_;
     float bottomRadius_ = 0, topRadius_ = 0;

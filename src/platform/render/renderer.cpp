@@ -88,7 +88,7 @@ struct Renderer::Impl {
     const Texture* worldShown = nullptr;          // the reduced world, when this frame's world went there
     WorldPass world{meshes, [this](std::string_view name) { return lookup(name); }, white};
     SkyPainter sky;
-    ShadowPass shadows{meshes};
+    std::unique_ptr<ShadowPass> shadows;  // only while the quality level casts shadows
     BlobPainter blobs;
     ParticlePainter particlePainter;
     ParticleField particles;
@@ -131,6 +131,7 @@ struct Renderer::Impl {
 
     void draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
     void drawWorld(Engine& engine, int width, int height);
+    void fitShadowsTo(const RenderQuality& quality);
     // One step of the world's warm-up into where the world is drawn; the frame then paints it over.
     void warmUp(const RenderQuality& quality, int width, int height);
     // Directs the cameras that draw to the screen at the world's resolution; returns its size.
@@ -164,6 +165,7 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     worldShown = nullptr;
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
+    fitShadowsTo(quality);
     // Not in the first frame, which the player waits for; from the second on, while the splash shows.
     if (drawn && scene.cameras.empty()) warmUp(quality, width, height);
     advanceParticles(engine, scene, quality);
@@ -199,6 +201,16 @@ void Renderer::Impl::warmUp(const RenderQuality& quality, int width, int height)
     ++warmUpStep;
 }
 
+// The shadow map and its programs are megabytes on the software renderer; a quality without shadows does
+// without them. They are built on the first frame drawn at a quality with shadows: the splash's first frame
+// when the game starts at one, or a settings menu's frame when the player raises it, never a frame of play.
+void Renderer::Impl::fitShadowsTo(const RenderQuality& quality) {
+    const bool wanted = quality.shadowRange > 0 && quality.shadowMapSize > 0;
+    if (wanted && !shadows) shadows = std::make_unique<ShadowPass>(meshes);
+    if (!wanted) shadows.reset();
+    world.keepShadowPrograms(wanted);
+}
+
 std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float scale) {
     int worldWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     int worldHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
@@ -228,7 +240,7 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
     // is drawn before this camera's first clear: the software renderer then draws the frame in one go
     // rather than in two parts that each wait for all its threads.
     const bool onScreen = drawingInto == nullptr;
-    const bool shaded = onScreen && shadows.draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, quality.shadowMapSize, stats);
+    const bool shaded = onScreen && shadows && shadows->draw(scene, view, glm::vec3(item.placed[2]), quality.shadowRange, quality.shadowMapSize, stats);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -243,7 +255,7 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
     SkyPainter::Look look = SkyPainter::lookOf(skybox, *scene.settings, scene.sun);
     WorldPass::Lighting lighting;
     lighting.haze = skybox ? look.horizon : glm::vec3(toGlm(clear));
-    if (shaded) lighting.shadow = &shadows;
+    if (shaded) lighting.shadow = shadows.get();
     world.prepare(scene, view, quality, drawingInto, lighting, stats);
     world.drawOpaque(stats);
     particlePainter.paintMarks(scene.tyreMarks, view, lastGameTime, stats);

@@ -36,6 +36,9 @@ ShaderProgram::ShaderProgram(std::string name, const char* vertexSource, const c
     glAttachShader(id_, vertex);
     glAttachShader(id_, fragment);
     glLinkProgram(id_);
+    // Detached as well as deleted, or the driver keeps each stage's compiled form for as long as the program.
+    glDetachShader(id_, vertex);
+    glDetachShader(id_, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint linked = 0;

@@ -20,9 +20,12 @@ public:
     static constexpr int kChunkQuads = 32;  // grid cells along each side of a whole chunk
     static constexpr int kLevels = 4;       // level n keeps every 2^n-th vertex
 
+    // Indices count from the chunk's first vertex: a chunk has so few that two bytes hold them, half the
+    // memory of indices into the whole terrain.
     struct IndexRange {
         std::uint32_t first = 0;
         std::uint32_t count = 0;
+        std::uint32_t baseVertex = 0;  // what each index counts from
     };
 
     struct Chunk {
@@ -34,7 +37,7 @@ public:
     explicit TerrainChunks(const Mesh& terrain);
 
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
-    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<std::uint16_t>& indices() const { return indices_; }
     const std::vector<Chunk>& chunks() const { return chunks_; }
     // The longer side of a whole chunk, in the terrain's own units.
     float chunkSize() const { return chunkSize_; }
@@ -47,32 +50,24 @@ private:
     struct Span {
         int firstColumn, lastColumn, firstRow, lastRow;
     };
-    // Where one chunk's vertices and indices go in the shared lists.
-    struct Place {
-        std::uint32_t vertex, index;
-    };
-    // Where one chunk's vertices sit in the shared vertex list.
+    // Where one chunk's vertices sit in the shared vertex list; at() and below() count from `base`.
     struct ChunkGrid {
         std::uint32_t base;
         int width, height;                    // vertices along each side
-        std::vector<std::uint32_t> skirtOf;   // the skirt vertex under each border vertex
-        std::uint32_t at(int column, int row) const { return base + static_cast<std::uint32_t>(row * width + column); }
-        std::uint32_t below(int column, int row) const { return skirtOf[static_cast<std::size_t>(row * width + column)]; }
+        std::vector<std::uint16_t> skirtOf;   // the skirt vertex under each border vertex
+        std::uint16_t at(int column, int row) const { return static_cast<std::uint16_t>(row * width + column); }
+        std::uint16_t below(int column, int row) const { return skirtOf[static_cast<std::size_t>(row * width + column)]; }
     };
 
-    // Sizes the lists for every chunk at once; returns where each chunk's part starts.
-    std::vector<Place> allot(const std::vector<Span>& spans);
-    // Fills the chunk's part of the lists, which no other chunk touches.
-    Chunk makeChunk(const Mesh& terrain, const Span& span, Place place);
-    // Writes the chunk's grid vertices from `first` on; returns its lowest and highest heights.
-    std::pair<float, float> addGridVertices(const Mesh& terrain, const Span& span, std::uint32_t first);
-    // Writes the skirt vertices from `next` on, moving it past them.
-    void addSkirtVertices(ChunkGrid& grid, float depth, std::uint32_t& next);
-    // Writes one level's indices from `next` on, moving it past them.
-    IndexRange addLevel(const ChunkGrid& grid, int step, std::uint32_t& next);
+    void reserveFor(const std::vector<Span>& spans);
+    void addChunk(const Mesh& terrain, const Span& span);
+    // Adds the chunk's grid vertices; returns its lowest and highest heights.
+    std::pair<float, float> addGridVertices(const Mesh& terrain, const Span& span);
+    void addSkirtVertices(ChunkGrid& grid, float depth);
+    IndexRange addLevel(const ChunkGrid& grid, int step);
 
     std::vector<MeshVertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint16_t> indices_;
     std::vector<Chunk> chunks_;
     float chunkSize_ = 0;
     float cellX_ = 0, cellZ_ = 0;

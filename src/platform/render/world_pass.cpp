@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/engine.h"
@@ -66,29 +67,42 @@ WorldPass::WorldPass(MeshCache& meshes, TextureLookup textures, const Texture& w
       white_(white),
       plain_("mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str()),
       textured_("textured mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(), "#define TEXTURED\n"),
-      plainShadowed_("shadowed mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(), "#define SHADOWED\n"),
-      texturedShadowed_("shadowed textured mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(),
-                        "#define TEXTURED\n#define SHADOWED\n"),
-      terrain_("terrain", vertex(shaders::kTerrainVertex).c_str(), fragment(shaders::kTerrainFragment).c_str()),
-      terrainShadowed_("shadowed terrain", vertex(shaders::kTerrainVertex).c_str(), fragment(shaders::kTerrainFragment).c_str(),
-                       "#define SHADOWED\n") {
+      terrain_("terrain", vertex(shaders::kTerrainVertex).c_str(), fragment(shaders::kTerrainFragment).c_str()) {
     glGenBuffers(1, &instanceBuffer_);
-    for (const ShaderProgram* program : {&textured_, &texturedShadowed_}) {
-        program->use();
-        program->set("uTexture", kTextureUnit);
-    }
-    for (const ShaderProgram* program : {&plainShadowed_, &texturedShadowed_, &terrainShadowed_}) {
+    textured_.use();
+    textured_.set("uTexture", kTextureUnit);
+    setUpGround(terrain_);
+}
+
+WorldPass::ShadowedPrograms::ShadowedPrograms()
+    : plain("shadowed mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(), "#define SHADOWED\n"),
+      textured("shadowed textured mesh", shaders::kMeshVertex, fragment(shaders::kMeshFragment).c_str(),
+               "#define TEXTURED\n#define SHADOWED\n"),
+      terrain("shadowed terrain", vertex(shaders::kTerrainVertex).c_str(), fragment(shaders::kTerrainFragment).c_str(),
+              "#define SHADOWED\n") {
+    textured.use();
+    textured.set("uTexture", kTextureUnit);
+    for (const ShaderProgram* program : {&plain, &textured, &terrain}) {
         program->use();
         program->set("uShadowMap", kShadowUnit);
     }
-    for (const ShaderProgram* program : {&terrain_, &terrainShadowed_}) {
-        program->use();
-        program->set("uPatterns", kGroundUnit);
-        program->set("uPatternScale", 1.0f / GroundTextures::kPeriod);
-    }
+    setUpGround(terrain);
+}
+
+void WorldPass::setUpGround(const ShaderProgram& program) {
+    program.use();
+    program.set("uPatterns", kGroundUnit);
+    program.set("uPatternScale", 1.0f / GroundTextures::kPeriod);
 }
 
 WorldPass::~WorldPass() { glDeleteBuffers(1, &instanceBuffer_); }
+
+// The driver keeps megabytes for each linked program, so the shadowed ones live only while a quality level
+// with shadows is chosen.
+void WorldPass::keepShadowPrograms(bool wanted) {
+    if (wanted && !shadowed_) shadowed_ = std::make_unique<ShadowedPrograms>();
+    if (!wanted) shadowed_.reset();
+}
 
 void WorldPass::prepare(const SceneSnapshot& scene, const CameraView& view, const RenderQuality& quality,
                         const Texture* drawingInto, const Lighting& lighting, RenderStats& stats) {
@@ -134,7 +148,9 @@ void WorldPass::setUp(const SceneSnapshot& scene) const {
     const float far = view_->drawDistance;
     const float fogEnd = std::min(settings.fogEnd, far), fogStart = std::min(settings.fogStart, fogEnd * kHazeStart);
     const glm::mat4 shadow = lighting_.shadow ? lighting_.shadow->shadowMatrix() : glm::mat4(1);
-    for (const ShaderProgram* program : {&plain_, &textured_, &plainShadowed_, &texturedShadowed_, &terrain_, &terrainShadowed_}) {
+    const ShaderProgram* const all[] = {&plain_, &textured_, &terrain_, shadowed_ ? &shadowed_->plain : nullptr,
+                                        shadowed_ ? &shadowed_->textured : nullptr, shadowed_ ? &shadowed_->terrain : nullptr};
+    for (const ShaderProgram* program : std::span(all).first(shadowed_ ? 6 : 3)) {
         program->use();
         program->set("uViewProjection", view_->viewProjection);
         program->set("uShadowMatrix", shadow);
@@ -280,7 +296,7 @@ bool WorldPass::shaded(glm::vec3 min, glm::vec3 max) const { return lighting_.sh
 // Reading the shadow map is much of a pixel's cost on the software renderer; what lies beyond the map is
 // drawn by the programs without it, to the same colour.
 const ShaderProgram& WorldPass::program(bool textured, bool shaded) const {
-    if (shaded) return textured ? texturedShadowed_ : plainShadowed_;
+    if (shaded) return textured ? shadowed_->textured : shadowed_->plain;
     return textured ? textured_ : plain_;
 }
 
@@ -298,7 +314,7 @@ void WorldPass::use(const Texture& texture, bool shaded) const {
 bool WorldPass::useGround(const MeshRenderer& renderer, bool shaded) const {
     if (renderer.mesh()->groundMixes().empty() || renderer.materials().empty() || !GroundPalette::isGround(renderer.material()))
         return false;
-    const ShaderProgram& ground = shaded ? terrainShadowed_ : terrain_;
+    const ShaderProgram& ground = shaded ? shadowed_->terrain : terrain_;
     ground.use();
     for (int layer = 0; layer < kGroundLayers; ++layer) {
         const Color color = renderer.material().getColor(GroundPalette::property(static_cast<GroundLayer>(layer)));
@@ -373,8 +389,9 @@ void WorldPass::drawTerrain(const SceneSnapshot::MeshItem& terrain, RenderStats&
     for (const auto& [shadedChunk, distance, range] : visibleChunks_) {
         if (drawnShaded != shadedChunk && !useGround(*terrain.renderer, shadedChunk)) use(*item.texture, shadedChunk);
         drawnShaded = shadedChunk;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_SHORT,
+                                 reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint16_t)),
+                                 static_cast<GLint>(range.baseVertex));
         ++stats.drawCalls;
         ++stats.terrainChunksDrawn;
         stats.triangles += range.count / 3;

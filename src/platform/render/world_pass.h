@@ -5,6 +5,7 @@
 // Everything fades into the horizon's haze before the draw distance, so nothing pops in at its edge; the
 // sun's shadow map, when there is one, darkens what it hides.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // surface showing it is drawn plain, since a texture cannot be read while it is being drawn.
     void prepare(const SceneSnapshot& scene, const CameraView& view, const RenderQuality& quality, const Texture* drawingInto,
                  const Lighting& lighting, RenderStats& stats);
+    // Builds the programs that read the sun's shadow map, or frees them; without them no camera may be
+    // drawn with a shadow map in its Lighting.
+    void keepShadowPrograms(bool wanted);
     // Terrain and solid shapes, writing depth.
     void drawOpaque(RenderStats& stats);
     // See-through shapes, blended over what is drawn, without writing depth.
@@ -73,6 +77,12 @@ private:
         bool shaded;  // within the sun's shadow map
     };
 
+    struct ShadowedPrograms {
+        ShadowedPrograms();
+        ShaderProgram plain, textured, terrain;
+    };
+
+    static void setUpGround(const ShaderProgram& program);
     void setUp(const SceneSnapshot& scene) const;
     static Instance identityInstance();
     static void opaqueState();
@@ -92,7 +102,8 @@ private:
     MeshCache& meshes_;
     TextureLookup textures_;
     const Texture& white_;
-    ShaderProgram plain_, textured_, plainShadowed_, texturedShadowed_, terrain_, terrainShadowed_;
+    ShaderProgram plain_, textured_, terrain_;
+    std::unique_ptr<ShadowedPrograms> shadowed_;
     GroundTextures ground_;
     unsigned instanceBuffer_ = 0;
 

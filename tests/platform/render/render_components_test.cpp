@@ -76,7 +76,7 @@ TEST(Mesh, TerrainGridMustMatchItsHeights) {
 TEST(Mesh, TerrainColoursNeedOnePerGridPoint) {
     auto grid = HeightGrid::make(10, 10, 2, 2, {0, 0, 0, 0});
     auto painted = Mesh::terrain(grid, {Color::white(), Color::black(), Color::white(), Color::black()});
-    EXPECT_EQ(painted->vertexColors()[1], Color::black());
+    EXPECT_EQ(painted->vertexColors()[1].color(), Color::black());
     EXPECT_TRUE(Mesh::terrain(grid)->vertexColors().empty());
     expectError([&] { Mesh::terrain(grid, {Color::white()}); }, "terrain mesh: a 2 x 2 grid needs 4 vertex colours, got 1");
 }

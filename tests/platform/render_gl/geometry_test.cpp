@@ -105,8 +105,8 @@ std::shared_ptr<const engine::Mesh> slope(int columns, int rows) {
 int upwardTriangles(const engine::TerrainChunks& chunks, const engine::TerrainChunks::IndexRange& range) {
     int up = 0;
     for (std::uint32_t i = range.first; i < range.first + range.count; i += 3) {
-        engine::Vec3 a = positionOf(chunks.vertices()[chunks.indices()[i]]), b = positionOf(chunks.vertices()[chunks.indices()[i + 1]]),
-                     c = positionOf(chunks.vertices()[chunks.indices()[i + 2]]);
+        auto at = [&](std::uint32_t k) { return positionOf(chunks.vertices()[range.baseVertex + chunks.indices()[k]]); };
+        engine::Vec3 a = at(i), b = at(i + 1), c = at(i + 2);
         if (engine::Vec3::cross(b - a, c - a).y > 1e-6f) ++up;
     }
     return up;
@@ -134,7 +134,7 @@ TEST(TerrainChunks, BoundsHoldTheChunkAndItsSkirt) {
     engine::TerrainChunks chunks(*mesh);
     for (const auto& chunk : chunks.chunks())
         for (std::uint32_t i = chunk.levels[0].first; i < chunk.levels[0].first + chunk.levels[0].count; ++i) {
-            engine::Vec3 p = positionOf(chunks.vertices()[chunks.indices()[i]]);
+            engine::Vec3 p = positionOf(chunks.vertices()[chunk.levels[0].baseVertex + chunks.indices()[i]]);
             ASSERT_TRUE(p.x >= chunk.boundsMin.x && p.x <= chunk.boundsMax.x && p.y >= chunk.boundsMin.y &&
                         p.y <= chunk.boundsMax.y && p.z >= chunk.boundsMin.z && p.z <= chunk.boundsMax.z);
         }

@@ -98,7 +98,10 @@ TEST_F(WorldLook, TheSunCastsAShadowAtTheHigherLevelsAndABlobStandsInForItAtTheL
     shot = frame();
     EXPECT_LT(brightness(middle(shot)), 0.7f * brightness(side(shot))) << "the blob under the car";
 
+    // The lowest level frees the shadow map and its programs; the higher ones build them again.
     qualityLevel(2);
+    shot = frame();
+    EXPECT_LT(brightness(middle(shot)), 0.7f * brightness(side(shot))) << "the slab's shadow back after the lowest level";
     slab.setActive(false);
     shot = frame();
     EXPECT_NEAR(brightness(middle(shot)), brightness(side(shot)), 0.15f) << "no blob where the sun casts shadows";
