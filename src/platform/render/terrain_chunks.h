@@ -59,12 +59,20 @@ private:
         std::uint16_t below(int column, int row) const { return skirtOf[static_cast<std::size_t>(row * width + column)]; }
     };
 
-    void reserveFor(const std::vector<Span>& spans);
-    void addChunk(const Mesh& terrain, const Span& span);
-    // Adds the chunk's grid vertices; returns its lowest and highest heights.
-    std::pair<float, float> addGridVertices(const Mesh& terrain, const Span& span);
-    void addSkirtVertices(ChunkGrid& grid, float depth);
-    IndexRange addLevel(const ChunkGrid& grid, int step);
+    // Where one chunk's part of the vertex and index arrays starts.
+    struct Place {
+        std::uint32_t vertex, index;
+    };
+
+    // Sizes the arrays for every chunk at once; returns each chunk's part.
+    std::vector<Place> allot(const std::vector<Span>& spans);
+    // Fills the chunk's part of the arrays, which no other chunk touches.
+    Chunk makeChunk(const Mesh& terrain, const Span& span, Place place);
+    // Writes the chunk's grid vertices from `first` on; returns its lowest and highest heights.
+    std::pair<float, float> addGridVertices(const Mesh& terrain, const Span& span, std::uint32_t first);
+    // Writes the skirt vertices from `next` on, moving it past them; likewise one level's indices.
+    void addSkirtVertices(ChunkGrid& grid, float depth, std::uint32_t& next);
+    IndexRange addLevel(const ChunkGrid& grid, int step, std::uint32_t& next);
 
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint16_t> indices_;
