@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "gameplay/level_content.h"
@@ -20,15 +22,25 @@ const char* fileOf(std::uint8_t choice) {
     return index < game::LevelContent::kLevelSets ? game::LevelContent::kWorldFiles[index] : game::LevelContent::kSharedFile;
 }
 
-// A copy of the shipped levels/ in a folder of its own, removed at exit.
+std::string readWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A copy of the shipped levels/ in a folder of its own, removed at exit. A replaced file is put back from
+// the shipped text held in memory: copying it again could be cut short by the fuzzer's timer signal.
 struct ContentCopy {
     fs::path root;
+    std::map<std::string, std::string> shipped;
 
     ContentCopy() {
         std::string name = (fs::temp_directory_path() / "mudtrack-fuzz-XXXXXX").string();
         if (!mkdtemp(name.data())) std::abort();
         root = name;
-        fs::copy(fs::path(MUDTRACK_CONTENT_DIR) / game::LevelContent::kFolder, root / game::LevelContent::kFolder);
+        const fs::path levels = fs::path(MUDTRACK_CONTENT_DIR) / game::LevelContent::kFolder;
+        fs::copy(levels, root / game::LevelContent::kFolder);
+        for (const auto& entry : fs::directory_iterator(levels))
+            shipped[entry.path().filename().string()] = readWhole(entry.path());
     }
     ~ContentCopy() { fs::remove_all(root); }
 
@@ -37,8 +49,8 @@ struct ContentCopy {
         out.write(data, static_cast<std::streamsize>(size));
     }
     void restore(const char* file) const {
-        fs::copy_file(fs::path(MUDTRACK_CONTENT_DIR) / game::LevelContent::kFolder / file,
-                      root / game::LevelContent::kFolder / file, fs::copy_options::overwrite_existing);
+        const std::string& text = shipped.at(file);
+        write(file, text.data(), text.size());
     }
 };
 
