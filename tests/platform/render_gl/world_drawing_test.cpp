@@ -15,7 +15,18 @@ float distance(engine::Color a, engine::Color b) {
 
 engine::Color centre(const engine::FramePixels& shot) { return shot.at(RenderFixture::kWidth / 2, RenderFixture::kHeight / 2); }
 
-using WorldDrawing = RenderFixture;
+class WorldDrawing : public RenderFixture {
+protected:
+    // A rust box in the sun, before a blue background: drawn, it shows rust in the middle and blue around.
+    engine::FramePixels rustBoxOnBlue() {
+        engine::Camera& view = camera();
+        view.setClearMode(engine::CameraClear::SolidColor);
+        view.setClearColor({0, 0, 1});
+        sun();
+        box({0, 0, 0}, material(kRust));
+        return frame();
+    }
+};
 
 TEST_F(WorldDrawing, BoxInFrontOfTheCameraShowsItsMaterialColour) {
     camera();
@@ -241,12 +252,7 @@ TEST_F(WorldDrawing, LowestQualityDrawsTheWorldSmallerAndStillFillsTheWindow) {
     engine::QualityLevels quality(engine.log());
     engine.services().provide(quality);
     quality.setLevel(0);
-    engine::Camera& view = camera();
-    view.setClearMode(engine::CameraClear::SolidColor);
-    view.setClearColor({0, 0, 1});
-    sun();
-    box({0, 0, 0}, material(kRust));
-    engine::FramePixels shot = frame();
+    engine::FramePixels shot = rustBoxOnBlue();
     EXPECT_TRUE(nearColor(centre(shot), kRust));
     EXPECT_TRUE(nearColor(shot.at(kWidth - 1, 0), {0, 0, 1}));
     EXPECT_TRUE(nearColor(shot.at(0, kHeight - 1), {0, 0, 1}));
@@ -267,12 +273,7 @@ TEST_F(WorldDrawing, FramesWithoutAWorldShowOnlyTheirInterfaceWhileTheWorldIsMad
         for (int i = 0; i < 10; ++i) ASSERT_EQ(frame().rgba, first.rgba) << "frame " << i + 1 << " at quality " << level;
     }
     canvas().setActive(false);
-    engine::Camera& view = camera();
-    view.setClearMode(engine::CameraClear::SolidColor);
-    view.setClearColor({0, 0, 1});
-    sun();
-    box({0, 0, 0}, material(kRust));
-    engine::FramePixels shot = frame();
+    engine::FramePixels shot = rustBoxOnBlue();
     EXPECT_TRUE(nearColor(centre(shot), kRust));
     EXPECT_TRUE(nearColor(shot.at(5, 5), {0, 0, 1}));
 }
