@@ -75,9 +75,11 @@ int AutopilotSoak::run(const LaunchOptions& options, std::ostream& out) {
             soakStart = app->engine().clock().time();
         }
     }
-    out << memoryLine(static_cast<int>(played - firstRound), (app->engine().clock().time() - soakStart) / 60, first, last)
-        << std::endl;
-    const bool held = played > firstRound && last <= first * (1 + kGrowthAllowed);
+    // A window closed during the first round leaves no soak to measure.
+    const bool soaked = played > firstRound;
+    const double minutes = soaked ? (app->engine().clock().time() - soakStart) / 60 : 0;
+    out << memoryLine(soaked ? static_cast<int>(played - firstRound) : 0, minutes, first, last) << std::endl;
+    const bool held = soaked && last <= first * (1 + kGrowthAllowed);
     return passed == static_cast<int>(played) && held ? 0 : 1;
 }
 

@@ -46,6 +46,7 @@ float footprint(const Entity& e) {
 
 void PilotSight::gatherMarkers() {
     gathered_ = true;
+    rateUs_ = engine_.findObjectOfType<game::GamePlayRateUsHandler>();
     for (Entity* e : engine_.allEntities(true)) {
         const std::string& tag = e->tag();
         if (tag == "Checkpoint") gates_.push_back({*e, 0});
@@ -64,8 +65,7 @@ PilotView PilotSight::look() {
     if (!gathered_) gatherMarkers();
     if (shown(c->gameCompleteScreen) || shown(c->gameFailedScreen)) return view;
     const Entity* self = nullptr;
-    const auto* rateUs = engine_.findObjectOfType<game::GamePlayRateUsHandler>();
-    if (rateUs && shown(rateUs->Rateusdialogue)) view.phase = PilotView::Phase::Dialog;
+    if (rateUs_ && shown(rateUs_->Rateusdialogue)) view.phase = PilotView::Phase::Dialog;
     else if (shown(c->AnimationCamera)) view.phase = PilotView::Phase::Tour;
     else if (shown(c->objectiveScreen)) view.phase = PilotView::Phase::Objective;
     if (shown(c->PlayerCharacter)) {

@@ -15,6 +15,10 @@ class Physics;
 struct QueryFilter;
 }  // namespace engine
 
+namespace game {
+class GamePlayRateUsHandler;
+}  // namespace game
+
 namespace app {
 
 class PilotSight {
@@ -41,6 +45,7 @@ private:
     bool gathered_ = false;
     std::vector<Marker> gates_, collectibles_, goals_, getIns_, hazards_, animals_;
     engine::Ref<engine::Entity> chosen_;  // the collectible headed for, kept until it is taken
+    engine::Ref<game::GamePlayRateUsHandler> rateUs_;  // its dialog asks over the game
 };
 
 }  // namespace app

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <span>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/engine.h"
@@ -148,9 +147,9 @@ void WorldPass::setUp(const SceneSnapshot& scene) const {
     const float far = view_->drawDistance;
     const float fogEnd = std::min(settings.fogEnd, far), fogStart = std::min(settings.fogStart, fogEnd * kHazeStart);
     const glm::mat4 shadow = lighting_.shadow ? lighting_.shadow->shadowMatrix() : glm::mat4(1);
-    const ShaderProgram* const all[] = {&plain_, &textured_, &terrain_, shadowed_ ? &shadowed_->plain : nullptr,
-                                        shadowed_ ? &shadowed_->textured : nullptr, shadowed_ ? &shadowed_->terrain : nullptr};
-    for (const ShaderProgram* program : std::span(all).first(shadowed_ ? 6 : 3)) {
+    std::vector<const ShaderProgram*> programs{&plain_, &textured_, &terrain_};
+    if (shadowed_) programs.insert(programs.end(), {&shadowed_->plain, &shadowed_->textured, &shadowed_->terrain});
+    for (const ShaderProgram* program : programs) {
         program->use();
         program->set("uViewProjection", view_->viewProjection);
         program->set("uShadowMatrix", shadow);
