@@ -69,8 +69,11 @@ void Engine::step(double realDelta) {
     runPhysics();                                // fixed steps on game time, then their events
     ticker_.runStarts();                         // before a script's first onUpdate
     ticker_.runUpdates();
-    scheduler_.runDue(clock_.time());            // after onUpdate, so a call scheduled there with no delay runs this frame
-    routines_.resumeDue(clock_.frameTime());
+    // Once a scene has asked to be replaced, what it scheduled would act on a scene the player has left
+    // (a result screen slowing the time of the next one): its calls and routines wait, and go with it.
+    const auto leaving = [this](const SceneScript& script) { return loader_.replacing(script.entity().scene()); };
+    scheduler_.runDue(clock_.time(), leaving);   // after onUpdate, so a call scheduled there with no delay runs this frame
+    routines_.resumeDue(clock_.frameTime(), leaving);
     ticker_.runLateUpdates();                    // cameras follow what moved this frame
     ticker_.runGui();                            // immediate-mode labels, drawn over the frame
     endOfFrame();

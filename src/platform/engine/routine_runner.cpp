@@ -79,12 +79,12 @@ void RoutineRunner::stopAll(const SceneScript& owner) {
         if (entry->owner == &owner) finish(*entry);
 }
 
-void RoutineRunner::resumeDue(const FrameTime& now) {
+void RoutineRunner::resumeDue(const FrameTime& now, const std::function<bool(const SceneScript&)>& held) {
     // Routines started during this pass have already run their first step; they wait for the next frame.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *entries_[i];
-        if (due(entry, now)) step(entry, now);
+        if (due(entry, now) && !held(*entry.owner)) step(entry, now);
     }
     compact();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Owns the running routines of every script and resumes each when its wait is over, once per frame at most.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ public:
     Id start(SceneScript& owner, std::string name, Routine routine, const FrameTime& now);
     void stop(Id id);
     void stopAll(const SceneScript& owner);
-    // Resumes every routine whose wait is over and which has not stepped in this frame.
-    void resumeDue(const FrameTime& now);
+    // Resumes every routine whose wait is over and which has not stepped in this frame, but those of an
+    // owner `held` names.
+    void resumeDue(const FrameTime& now, const std::function<bool(const SceneScript&)>& held);
     int countFor(const SceneScript& owner) const;
     std::size_t size() const;
 

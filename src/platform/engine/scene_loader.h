@@ -36,6 +36,8 @@ public:
     void boot(const std::string& name);
 
     Scene& activeScene() const { return *active_; }
+    // Whether a load requested this frame will replace `scene` at its end.
+    bool replacing(const Scene& scene) const { return !pendingLoad_.empty() && &scene == active_.get(); }
     Scene& persistentScene() const { return *persistent_; }
     // The active scene first, then the persistent one.
     std::vector<Scene*> loadedScenes() const { return {active_.get(), persistent_.get()}; }

@@ -79,14 +79,14 @@ bool Scheduler::pending(const SceneScript& owner, const OpKey& op) const {
 
 bool Scheduler::pendingAny(const SceneScript& owner) const { return firstOf_.contains(&owner); }
 
-void Scheduler::runDue(double now) {
+void Scheduler::runDue(double now, const std::function<bool(const SceneScript&)>& held) {
     const std::uint64_t firstOfThisPass = nextSeq_;
     std::vector<Due> later;
     while (!heap_.empty() && heap_.top().time <= now) {
         Due due = heap_.top();
         heap_.pop();
         if (slots_[due.slot].generation != due.generation) continue;
-        if (due.seq >= firstOfThisPass) {
+        if (due.seq >= firstOfThisPass || held(*slots_[due.slot].owner)) {
             later.push_back(due);
             continue;
         }

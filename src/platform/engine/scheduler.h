@@ -26,9 +26,10 @@ public:
     bool pending(const SceneScript& owner, const OpKey& op) const;
     bool pendingAny(const SceneScript& owner) const;
 
-    // Runs every call due by `now`. A call scheduled while this runs, and the next turn of a repeating
-    // call, waits for the next frame even when already due, so a zero delay cannot loop within a frame.
-    void runDue(double now);
+    // Runs every call due by `now`, but those of an owner `held` names, which stay due. A call scheduled
+    // while this runs, and the next turn of a repeating call, waits for the next frame even when already
+    // due, so a zero delay cannot loop within a frame.
+    void runDue(double now, const std::function<bool(const SceneScript&)>& held);
     std::size_t size() const { return live_; }
 
 private:

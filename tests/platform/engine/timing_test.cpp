@@ -159,3 +159,44 @@ TEST_F(Timing, ActionsPostedFromAnotherThreadRunOnTheMainThreadInTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes down what ran into a list that outlives it, as the scene it is in goes.
+class Noting : public engine::SceneScript {
+public:
+    std::vector<std::string>* notes = nullptr;
+    void Note() { notes->push_back(entity().name() + " called"); }
+    engine::Routine everyFrame() {
+        for (;;) {
+            notes->push_back(entity().name() + " stepped");
+            co_await engine::nextFrame();
+        }
+    }
+};
+
+// A scene that asks to be replaced keeps its scheduled calls and routines from acting in the frame it has
+// left, as a result screen due in that frame would slow the next scene's time; what the persistent scene
+// scheduled runs on.
+TEST_F(Timing, CallsAndRoutinesOfASceneBeingReplacedDoNotRunButThoseOfThePersistentSceneDo) {
+    std::vector<std::string> notes;
+    engine.scenes().add("Next", [](engine::Scene&) {});
+    auto noting = [&](const char* name) -> Noting& {
+        Noting& script = engine.createEntity(name).addComponent<Noting>();
+        script.notes = &notes;
+        script.invoke(&Noting::Note, 0);
+        return script;
+    };
+    Noting& leaving = noting("Leaving");
+    leaving.startRoutine("everyFrame", leaving.everyFrame());
+    engine.dontDestroyOnLoad(noting("Staying").entity());
+    notes.clear();
+    engine.loadScene("Next");
+    frames(1);
+    EXPECT_THAT(notes, ElementsAre("Staying called"));
+    EXPECT_EQ(engine.activeScene().name(), "Next");
+    EXPECT_EQ(engine.scheduler().size(), 0u);
+    EXPECT_EQ(engine.routines().size(), 0u);
+}
+
+}  // namespace
