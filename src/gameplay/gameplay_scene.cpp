@@ -53,6 +53,8 @@ struct Build {
     // The shared records' poses stand in every world: on the highest of their grounds, a person or a
     // vehicle set there comes down onto whichever world is played rather than starting inside it.
     GroundHeight highestGround;
+    // The stored level set, the one world this build of the scene plays (a level change builds it anew).
+    long long levelSetInPlay = 0;
 
     Entity& entity(const std::string& name, Entity* parent = nullptr, bool active = true) {
         Entity& e = scene.createEntity(name, parent ? &parent->transform() : nullptr);
@@ -81,8 +83,7 @@ GroundHeight highestOf(const std::array<GameplaySceneParts::World, LevelContent:
 
 // The sky, haze and light of the world about to be played; each world brings its own sun.
 void dressScene(Build& b) {
-    const auto levelSet = b.engine.services().get<engine::PrefsStore>().getInt("EnvironmentType", 0);
-    WorldBuilder::atmosphere(b.scene.settings<engine::RenderSettings>(), static_cast<int>(levelSet));
+    WorldBuilder::atmosphere(b.scene.settings<engine::RenderSettings>(), static_cast<int>(b.levelSetInPlay));
 }
 
 // Every entity named `name` under `root`, inactive ones included.
@@ -132,14 +133,15 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
         // Under the shared root, so that a level which starts on foot shows its goal or its get-in volume
         // before the level is set up (which is when a set's own root would otherwise come on).
         Entity& openCountry = b.entity(kSetNames[0], &shared, false);
-        b.parts.course(openCountry, b.content.sets[0].levels[i], contexts[0]);
         Entity& track = b.entity(kSetNames[1] + n, &shared, false);
-        b.parts.course(track, b.content.sets[1].levels[i], contexts[1]);
         Entity& mountain = b.entity(kSetNames[2] + n, &shared, false);
-        b.parts.course(mountain, b.content.sets[2].levels[i], contexts[2]);
-        roots.courses[0].push_back(openCountry);
-        roots.courses[1].push_back(track);
-        roots.courses[2].push_back(mountain);
+        const std::array<Entity*, LevelContent::kLevelSets> setRoots{&openCountry, &track, &mountain};
+        for (int s = 0; s < LevelContent::kLevelSets; ++s) {
+            // Only the world in play brings its courses out; building the other two would add some 15 ms
+            // to the frame the scene comes up in.
+            if (s == b.levelSetInPlay) b.parts.course(*setRoots[s], b.content.sets[s].levels[i], contexts[s]);
+            roots.courses[s].push_back(*setRoots[s]);
+        }
         for (Entity* root : {&shared, &track, &mountain}) roots.all.push_back(*root);
 
         LevelInfo info;
@@ -292,7 +294,7 @@ void buildFade(Build& b) {
 
 void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const LevelContent& content,
                         const GameplaySceneParts& parts) {
-    Build b{engine, scene, content, parts, {}, {}};
+    Build b{engine, scene, content, parts, {}, {}, engine.services().get<engine::PrefsStore>().getInt("EnvironmentType", 0)};
     for (int s = 0; s < LevelContent::kLevelSets; ++s) b.worlds[s] = parts.world(s, content.sets[s].world);
     b.highestGround = highestOf(b.worlds);
     dressScene(b);

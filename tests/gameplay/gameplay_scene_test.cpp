@@ -106,6 +106,13 @@ TEST_F(GameplaySceneTest, ARecordSwitchesItsObjectsByNameInEveryWorld) {
     EXPECT_EQ(onFoot.objectsToDisable[0], onFoot.objectsToEnable[0]);
 }
 
+TEST_F(GameplaySceneTest, OnlyTheWorldInPlayHasItsCoursesBuilt) {
+    play(1, 2);
+    EXPECT_TRUE(active("Levels/Level2/DirtTrack2/Course"));
+    for (const char* hidden : {"Levels/Level2/OpenCountry", "Levels/Level2/Mountain2", "Levels/Level5/OpenCountry"})
+        EXPECT_TRUE(find(hidden).transform().children().empty()) << hidden;
+}
+
 TEST_F(GameplaySceneTest, TheMapMarksTheNextLinkThenTheNearestPickupStillThere) {
     play(0, 0);
     engine::Entity* link = map().nextTarget();
