@@ -13,7 +13,8 @@
 //   renderer picks (targets: first frame drawn under 0.15 s after the
 //   game is created, longest frame of the run under 50 ms, scene loads included, peak memory under 120 MB).
 //   Counters: first_frame_ms, longest_ms, longest_at (the run's phase where the longest frame fell, see
-//   Phase) and peak_mb (the process's peak resident memory), each beside its target (*_target_*). Run it
+//   Phase) and peak_mb (the process's peak resident memory), each beside its target (*_target_*), and
+//   renderer_libraries_mb (how much of the resident memory is Mesa's libraries at the run's end). Run it
 //   alone (--benchmark_filter=wholeRun) for the peak to be this run's.
 #include <benchmark/benchmark.h>
 
@@ -154,6 +155,22 @@ double peakResidentMegabytes() {
     return 0;
 }
 
+// What the software renderer's own libraries (its JIT compiler and the driver) hold resident now. Their
+// pages are in from the first frame on, and count in the peak like the game's own memory.
+double rendererLibraryMegabytes() {
+    std::ifstream maps("/proc/self/smaps");
+    double kilobytes = 0;
+    bool renderer = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.rfind("Rss:", 0) == 0) {
+            if (renderer) kilobytes += std::stod(line.substr(4));
+        } else if (line.find(" r") != std::string::npos && line.find('-') < line.find(' ')) {
+            renderer = line.find("libLLVM") != std::string::npos || line.find("/dri/") != std::string::npos;
+        }
+    }
+    return kilobytes / 1024;
+}
+
 // A player's first start drawn by the software renderer stores the lowest quality; a driver session keeps
 // the quality as it is, so the run does what that first start does.
 void startsAsOnSoftwareRenderer(app::GameApp& game, app::Driver& driver) {
@@ -198,6 +215,7 @@ void wholeRun(benchmark::State& state) {
         state.counters["longest_ms"] = clock.longest;
         state.counters["longest_at"] = static_cast<double>(clock.longestAt);
         state.counters["frames"] = clock.frames;
+        state.counters["renderer_libraries_mb"] = rendererLibraryMegabytes();  // while the game still draws
     }
     state.counters["peak_mb"] = peakResidentMegabytes();
     state.counters["first_frame_target_ms"] = 150;
