@@ -151,8 +151,14 @@ private:
     void unlockNextLevel();
     void keepCompletionTime();
 
+    // How the run ended. The first completion or failure to reach the controller decides it; what comes
+    // later (a second goal, a delayed failure of a trigger, the countdown running out behind a result
+    // screen) changes nothing.
+    enum class Outcome { Open, Completed, Failed };
+    bool decided(const char* late) const;
+
     double levelStartTime_ = 0;  // game time of the level's set-up
-    bool failed_ = false;
+    Outcome outcome_ = Outcome::Open;
 };
 
 }  // namespace game

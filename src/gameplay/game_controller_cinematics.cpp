@@ -90,11 +90,6 @@ void GameController::playOutro() {
 }
 
 void GameController::outroFromBlack() {
-    if (failed_) {
-        // Failed in the black (the car toppled onto the ground, say): the failure screen stands, in view.
-        FadeoutFunction();
-        return;
-    }
     // A level won on foot: the walker goes with the driving controls; and the card of its controls, if
     // it was never put away.
     CharacterController->setActive(false);

@@ -47,22 +47,25 @@ std::string GameController::bestTimeKey(int levelSet, int level) {
     return "BestTime_" + std::to_string(levelSet) + "_" + std::to_string(level);
 }
 
+bool GameController::decided(const char* late) const {
+    if (outcome_ == Outcome::Open) return false;
+    const char* outcome = outcome_ == Outcome::Failed ? "failed" : "been completed";
+    log().info(std::string("GameController: the level has already ") + outcome + "; a late " + late +
+               " changes nothing");
+    return true;
+}
+
 void GameController::LevelCompleted() {
-    if (failed_) {
-        // A completion scheduled before the failure, arriving after it: the failure stands.
-        log().info("GameController: the level has already failed; a late completion changes nothing");
-        return;
-    }
-    const bool firstCompletion = levelRunTimeMs < 0;
+    if (decided("completion")) return;
+    outcome_ = Outcome::Completed;
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
     prefs.setInt("TotalCoins", saturatingAdd(prefs.getInt("TotalCoins", 0), kCoinsPerLevel));
-    // Gone after a completion screen already shown; there is nothing left to slow down then.
-    if (currentVehicle) carController(*currentVehicle).setSpeedValue(kCompletedSpeedValue);
+    carController(*currentVehicle).setSpeedValue(kCompletedSpeedValue);
     invoke(&GameController::LevelCompletedScreen, kCompletedScreenDelay);
     SoundAndMusicController::Instance->PlayMissionCompleteSound();
     unlockNextLevel();
     keepCompletionTime();
-    if (firstCompletion) playOutro();
+    playOutro();
 }
 
 void GameController::unlockNextLevel() {
@@ -75,7 +78,6 @@ void GameController::unlockNextLevel() {
 }
 
 void GameController::keepCompletionTime() {
-    if (levelRunTimeMs >= 0) return;  // the first completion of the run is its time
     const double ms = std::round((engine().clock().time() - levelStartTime_) * 1000);
     levelRunTimeMs = static_cast<int>(std::clamp(ms, 0.0, static_cast<double>(INT_MAX)));
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
@@ -87,8 +89,8 @@ void GameController::keepCompletionTime() {
 }
 
 void GameController::LevelCompletedScreen() {
-    // An outro and the completion may both have scheduled it: the player sees one screen and one ad.
-    if (gameCompleteScreen->activeSelf()) return;
+    // Both outros schedule it as well: the player sees one screen and one ad, and none over a failure.
+    if (outcome_ == Outcome::Failed || gameCompleteScreen->activeSelf()) return;
     if (currentVehicle) engine().destroy(*currentVehicle);
     engine().clock().setTimeScale(kResultTimeScale);
     gameCompleteScreen->setActive(true);
@@ -98,7 +100,8 @@ void GameController::LevelCompletedScreen() {
 }
 
 void GameController::levelFailed() {
-    failed_ = true;
+    if (decided("failure")) return;
+    outcome_ = Outcome::Failed;
     engine().clock().setTimeScale(kResultTimeScale);
     gameFailedScreen->setActive(true);
     if (currentVehicle) engine().destroy(*currentVehicle);

@@ -11,6 +11,7 @@
 #include "gameplay/gameplay_key_disabler.h"
 #include "gameplay/hud_builder.h"
 #include "gameplay/intro_tour_skip.h"
+#include "gameplay/level_failon_ground.h"
 #include "gameplay/outro_set_builder.h"
 #include "gameplay/rear_view_camera.h"
 #include "gameplay/screens_builder.h"
@@ -196,6 +197,7 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
                  car.transform().setEulerAngles(parked.euler);
                  car.addComponent<CarControl>();  // ahead of the car controller that fill adds
                  fill(car, v);
+                 car.addComponent<LevelFailonGround>();  // the danger zones fail the level for the player only
              }});
     // Every set's courses hang under the shared level roots; its world brings them out.
     std::array<engine::EntityTemplate, LevelContent::kLevelSets> worlds;
@@ -230,6 +232,7 @@ void buildPlayers(Build& b, GameController& c) {
     Entity& character = b.entity("Character", nullptr, false);
     character.setTag("PlayerCollider");
     b.parts.onFootCharacter(character);
+    character.addComponent<LevelFailonGround>();
     c.PlayerCharacter = character;
 
     Entity& followCamera = b.entity("FollowCamera", nullptr, false);

@@ -159,17 +159,20 @@ TEST_F(CinematicsTest, ACountdownThatWouldRunOutDuringTheOutroHoldsAndTheLevelSt
     EXPECT_THAT(faults(), IsEmpty());
 }
 
-TEST_F(CinematicsTest, AFailureInTheBlackBeforeTheOutroLeavesTheFailureScreenInViewAndNoOutro) {
+TEST_F(CinematicsTest, AFailureDuringTheOutroChangesNothingAndTheOutroPlaysToItsScreen) {
     play();
     controller().SkipIntroTour();
+    const int failSounds = effectPlays("MissionFailed");
     controller().LevelCompleted();
     advance(0.5);
-    controller().levelFailed();
-    advance(2.0 / 0.01);  // the slowed clock behind the result screen
-    EXPECT_TRUE(active("HUD/FailedScreen"));
-    EXPECT_FALSE(active("OutroSet"));
-    EXPECT_FALSE(active("HUD/CompleteScreen"));
-    EXPECT_FALSE(active("Fade/BlackoutImage")) << "the black is cleared off the failure screen";
+    controller().levelFailed();  // the car still rolling in the black, into a danger zone say
+    advance(1);
+    EXPECT_TRUE(active("OutroSet"));
+    controller().levelFailed();  // and while the outro plays
+    advance(3.5);  // to the screen, 4 s after the outro came up
+    EXPECT_TRUE(active("HUD/CompleteScreen"));
+    EXPECT_FALSE(active("HUD/FailedScreen"));
+    EXPECT_EQ(effectPlays("MissionFailed"), failSounds);
     EXPECT_THAT(faults(), IsEmpty());
 }
 

@@ -172,28 +172,25 @@ TEST_F(CourseTriggersTest, TheGoalCompletesAtOnceForTheCharacterEveryTime) {
     enter(at("Goal"), character);
     EXPECT_EQ(coins(), 500);
     enter(at("Goal"), character);
-    EXPECT_EQ(coins(), 1000);
+    EXPECT_EQ(coins(), 500) << "walking into it again pays nothing";
 }
 
 TEST_F(CourseTriggersTest, GroundFailsTheLevelAtOnceOnContactAndASecondAfterEnteringAHazardVolume) {
-    layout = [this](engine::Scene& scene) {
-        item(scene, "Roof").addComponent<game::LevelFailonGround>();
-        item(scene, "Body").addComponent<game::LevelFailonGround>();
-    };
+    layout = [this](engine::Scene& scene) { item(scene, "Body").addComponent<game::LevelFailonGround>(); };
     playCourse();
-    engine.deliverCollision(at("Roof"), tagged("Rock", "GroundCollider"));
-    engine.deliverTrigger(at("Roof"), tagged("Puddle", "Ground"), true);
+    engine.deliverCollision(at("Body"), tagged("Rock", "GroundCollider"));
+    engine.deliverTrigger(at("Body"), tagged("Puddle", "Ground"), true);
     EXPECT_THAT(errors(), ElementsAre("ENVIRONMENT TYPE 000"));
-    engine.deliverCollision(at("Roof"), tagged("Terrain", "Ground"));
+    engine.deliverCollision(at("Body"), tagged("Terrain", "Ground"));
     EXPECT_THAT(errors(), Contains("Level Is failed after collision").Times(1));
     EXPECT_TRUE(failed());
 
-    find("HUD/FailedScreen").setActive(false);
+    playCourse();
     engine.deliverTrigger(at("Body"), tagged("Lake", "GroundCollider"), true);
     EXPECT_THAT(errors(), Contains("Level Is failed after triggered"));
-    advance(1 * 100 - 1);  // the failure's slowed clock runs the delay at a hundredth of its speed
+    advance(1 - kDt);
     EXPECT_FALSE(failed());
-    advance(1);
+    frames(1);
     EXPECT_TRUE(failed());
 }
 
@@ -209,7 +206,7 @@ TEST_F(CourseTriggersTest, AGroundColliderFailsTheLevelOneAndAHalfSecondsAfterTh
     EXPECT_TRUE(failed());
 }
 
-TEST_F(CourseTriggersTest, HittingTheAnimalStopsItAndTheCarAndFailsTheLevelTwoSecondsLaterPerHit) {
+TEST_F(CourseTriggersTest, HittingTheAnimalStopsItAndTheCarAndFailsTheLevelTwoSecondsAfterTheFirstHit) {
     layout = [this](engine::Scene& scene) {
         engine::Entity& sheep = item(scene, "Sheep");
         sheep.addComponent<engine::WaypointPathFollower>();
@@ -231,8 +228,64 @@ TEST_F(CourseTriggersTest, HittingTheAnimalStopsItAndTheCarAndFailsTheLevelTwoSe
     EXPECT_TRUE(failed());
     EXPECT_EQ(effectPlays("MissionFailed"), failSounds + 1);
     advance(1 * 100);  // the second hit's call, on the failure's slowed clock
-    EXPECT_EQ(effectPlays("MissionFailed"), failSounds + 2) << "each hit schedules its own failure";
+    EXPECT_EQ(effectPlays("MissionFailed"), failSounds + 1) << "the first hit's failure decided the run";
     EXPECT_THAT(faults(), IsEmpty());
+}
+
+// Outcomes that arrive close together, some of them a moment after their trigger fired: the first call
+// to reach the controller decides the run, and the player sees its one screen, hears its one sound and
+// gets one ad; nothing later pays, unlocks or shows anything.
+TEST_F(CourseTriggersTest, TheFirstOutcomeToArriveDecidesTheRunWhateverFollows) {
+    layout = [this](engine::Scene& scene) {
+        item(scene, "Goal").addComponent<game::LevelCompleteonTrigger>();
+        item(scene, "Can").addComponent<game::Collectible>().total = 1;
+        engine::Entity& sheep = item(scene, "Sheep");
+        sheep.addComponent<engine::WaypointPathFollower>();
+        sheep.addComponent<engine::Animator>();
+        sheep.addComponent<game::sheepScript>();
+    };
+    auto goal = [this] { enter(at("Goal"), tagged("Walker", "PlayerCollider")); };
+    auto zone = [this] { enter(car(), tagged("Mud", "GroundCollider")); };
+    auto sheep = [this] { engine.deliverCollision(at("Sheep"), car()); };
+    auto pickup = [this] { enter(at("Can"), car()); };
+    auto wait = [this](double seconds) { return [this, seconds] { advance(seconds); }; };
+    struct Case {
+        const char* order;
+        float levelTime;
+        std::vector<std::function<void()>> steps;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"the goal, then a danger zone", 90, {goal, wait(0.25), zone}, true},
+        {"a danger zone, then the goal within its second", 90, {zone, wait(0.5), goal}, true},
+        {"a danger zone, then the goal after its failure", 90, {zone, wait(1.5), goal}, false},
+        {"the goal twice", 90, {goal, wait(0.5), goal}, true},
+        {"the animal, then the goal within its two seconds", 90, {sheep, wait(1), goal}, true},
+        {"the last pickup, then a danger zone", 90, {pickup, wait(0.25), zone}, true},
+        {"the goal, then the countdown running out", 3, {goal}, true},
+        {"a danger zone, then the countdown running out", 3, {zone}, false},
+        {"the countdown running out, then the goal", 1, {wait(1.5), goal}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        levelTime = c.levelTime;
+        playCourse();
+        car().addComponent<game::LevelFailonGround>();
+        frames(1);
+        const int completeSounds = effectPlays("MissionCompleted");
+        const int failSounds = effectPlays("MissionFailed");
+        const int largeBanners = largeBannerRequests();
+        const int coinsBefore = coins();
+        for (const auto& step : c.steps) step();
+        advance(3 / 0.01);  // past every call still pending, on the result screen's slowed clock
+        EXPECT_EQ(completed(), c.completes);
+        EXPECT_EQ(failed(), !c.completes);
+        EXPECT_EQ(coins() - coinsBefore, c.completes ? 500 : 0);
+        EXPECT_EQ(effectPlays("MissionCompleted"), completeSounds + (c.completes ? 1 : 0));
+        EXPECT_EQ(effectPlays("MissionFailed"), failSounds + (c.completes ? 0 : 1));
+        EXPECT_EQ(largeBannerRequests(), largeBanners + 1);
+        EXPECT_THAT(faults(), IsEmpty());
+    }
 }
 
 TEST_F(CourseTriggersTest, TheBarrierOpensForTheVehicleAndClosesBehindIt) {

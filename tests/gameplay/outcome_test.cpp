@@ -34,14 +34,27 @@ TEST_F(OutcomeTest, CompletionPaysAndSlowsTheCarAndShowsItsScreenOneAndAHalfSeco
     EXPECT_THAT(faults(), IsEmpty());
 }
 
-TEST_F(OutcomeTest, EachCompletionCallPaysAgainAndALateOneAfterTheScreenFaultsNothing) {
+TEST_F(OutcomeTest, ARunCompletesOnceAndALaterCompletionPaysNothingAndShowsNothing) {
+    prefs.setInt("TotalLevels", 10);
     play();
+    const int completeSounds = effectPlays("MissionCompleted");
+    const int largeBanners = largeBannerRequests();
     controller().LevelCompleted();
-    controller().LevelCompleted();
-    EXPECT_EQ(prefs.getInt("TotalCoins"), 1000);
-    advance(1.5);
-    controller().LevelCompleted();  // the vehicle is gone now
-    EXPECT_EQ(prefs.getInt("TotalCoins"), 1500);
+    advance(1);
+    const std::size_t before = logged.size();
+    controller().LevelCompleted();  // a second goal trigger, before the screen
+    EXPECT_EQ(prefs.getInt("TotalCoins"), 500);
+    EXPECT_EQ(prefs.getInt("UnlockedLevelsCount"), 1);
+    EXPECT_EQ(effectPlays("MissionCompleted"), completeSounds + 1);
+    EXPECT_THAT(infoSince(before),
+                Contains("GameController: the level has already been completed; a late completion changes nothing"));
+    advance(0.5);
+    EXPECT_TRUE(active("HUD/CompleteScreen")) << "on the first completion's time";
+    controller().LevelCompleted();  // and one behind the screen, with the vehicle gone
+    advance(3 / 0.01);
+    EXPECT_EQ(prefs.getInt("TotalCoins"), 500);
+    EXPECT_EQ(largeBannerRequests(), largeBanners + 1);
+    EXPECT_EQ(ads.state()["shown"].size(), 1u) << "one full-screen ad";
     EXPECT_THAT(faults(), IsEmpty());
 }
 
@@ -93,7 +106,9 @@ TEST_F(OutcomeTest, FailureShowsItsScreenAtOnceBehindTheSlowedClock) {
     EXPECT_TRUE(interstitialShowing());
     frames(1);
     EXPECT_FALSE(car);
-    controller().levelFailed();  // again, with the vehicle gone
+    controller().levelFailed();  // again, with the vehicle gone: the run has failed already
+    EXPECT_EQ(effectPlays("MissionFailed"), failSounds + 1);
+    EXPECT_EQ(largeBannerRequests(), largeBanners + 1);
     EXPECT_THAT(faults(), IsEmpty());
 }
 
@@ -112,13 +127,22 @@ TEST_F(OutcomeTest, ACompletionArrivingAfterAFailureLeavesTheLevelFailed) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
-TEST_F(OutcomeTest, AFailureAfterACompletionShowsOverItAndThePendingScreenStillFollows) {
+TEST_F(OutcomeTest, AFailureAfterACompletionChangesNothingAndTheCompletionScreenFollows) {
     play();
+    const int failSounds = effectPlays("MissionFailed");
     controller().LevelCompleted();
+    const std::size_t before = logged.size();
     controller().levelFailed();
-    EXPECT_TRUE(active("HUD/FailedScreen"));
-    advance(1.5 / 0.01);  // the completion screen's 1.5 s, at the result screens' scale
+    EXPECT_FALSE(active("HUD/FailedScreen"));
+    EXPECT_EQ(timeScale(), 1) << "the car rolls on to the completion screen";
+    EXPECT_THAT(infoSince(before),
+                Contains("GameController: the level has already been completed; a late failure changes nothing"));
+    advance(1.5);
     EXPECT_TRUE(active("HUD/CompleteScreen"));
+    controller().levelFailed();  // behind the completion screen
+    advance(1);
+    EXPECT_FALSE(active("HUD/FailedScreen"));
+    EXPECT_EQ(effectPlays("MissionFailed"), failSounds);
     EXPECT_EQ(prefs.getInt("TotalCoins"), 500);
 }
 
