@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace app {
 
@@ -15,6 +16,8 @@ constexpr double kDecideEvery = 0.1;   // seconds between looks for the clearest
 constexpr float kLookAhead = 30;       // metres of way that must be clear
 constexpr float kHeadingStep = 10;     // degrees between the ways tried
 constexpr int kHeadingSteps = 8;       // each side
+constexpr int kHeadingStepsRound = 18;  // each side, all the way round, to get round a danger zone
+constexpr int kSideBias = 3;            // steps further round it goes on the side it is going round
 constexpr float kTopSpeed = 75;        // km/h on a clear straight way
 constexpr float kTurnSpeed = 9;        // km/h with the target beside or behind
 constexpr float kSpeedGain = 0.12f;    // pedal per km/h off the wanted speed
@@ -26,6 +29,11 @@ constexpr float kGateApproach = 9;     // metres in front of a gate to line up o
 constexpr float kGateBeyond = 12;
 constexpr float kGateLinedUp = 3;
 constexpr float kGateHalfWidth = 4;
+constexpr float kRounding = 0.01f;   // metres nearer that are rounding, not a way in
+constexpr float kZoneNear = 12;      // metres outside a danger zone's margin where it takes care to go round
+constexpr float kZoneSpeed = 25;     // km/h there
+constexpr float kZoneDeep = 2;       // metres into a zone's margin where it backs away rather than turn
+constexpr double kZoneBackFor = 0.8;
 
 float wrap(float degrees) { return std::remainder(degrees, 360.0f); }
 
@@ -106,6 +114,14 @@ PilotControls Pilot::drive(const PilotView& view, double seconds) {
         out.horizontal = backingSteer_;
         return out;
     }
+    if (const std::optional<float> away = awayFromZone(view)) {
+        // Deep in a danger zone's margin and heading in: turning round would carry it in, so it backs away,
+        // the wheel turned so that the nose swings out.
+        backOut(wrap(*away - view.heading) >= 0 ? -1.0f : 1.0f, kZoneBackFor);
+        out.vertical = -1;
+        out.horizontal = backingSteer_;
+        return out;
+    }
     sinceChoice_ += seconds;
     if (sinceChoice_ >= kDecideEvery) {
         sinceChoice_ = 0;
@@ -141,16 +157,42 @@ Vec3 Pilot::throughGate(const PilotView& view) const {
     return gate + facing * side * std::clamp(std::fabs(along) * 0.5f, 0.0f, kGateApproach);
 }
 
+bool Pilot::nearZone(const PilotView& view) {
+    return std::any_of(view.keepouts.begin(), view.keepouts.end(), [&view](const PilotView::Keepout& k) {
+        return !k.moving && flatDistance(view.position, k.center) < k.radius + kZoneNear;
+    });
+}
+
+// The bearing straight out of the danger zone whose margin it is deep in, heading in; none otherwise.
+std::optional<float> Pilot::awayFromZone(const PilotView& view) const {
+    for (const PilotView::Keepout& k : view.keepouts) {
+        if (k.moving || flatDistance(view.position, k.center) > k.radius - kZoneDeep) continue;
+        if (view.target && flatDistance(*view.target, k.center) < k.radius) continue;
+        const float away = bearingTo(k.center, view.position);
+        if (std::fabs(wrap(away - view.heading)) > 90) return away;
+    }
+    return std::nullopt;
+}
+
 // The way nearest the target's bearing that is clear of solid things and keep-outs, trying both sides
-// in turn; with none clear all the way, the nearest clear for a good stretch, else the one clear furthest.
+// in turn; with none clear all the way, the nearest clear for a good stretch, else a way round the
+// keep-out in between, else the one clear furthest.
 float Pilot::chooseHeading(const PilotView& view, float bearing, float distance) {
     const float reach = std::clamp(distance, 4.0f, kLookAhead);
     float best = bearing, bestClear = -1;
     std::optional<float> stretch;
     float stretchClear = 0;
-    const float firstSide = wrap(chosenHeading_ - bearing) >= 0 ? 1.0f : -1.0f;
-    for (int step = 0; step <= kHeadingSteps; ++step) {
-        for (float side : {firstSide, -firstSide}) {
+    const float offset = wrap(chosenHeading_ - bearing);
+    const float firstSide = offset >= 0 ? 1.0f : -1.0f;
+    // Already going round a danger zone on one side, it keeps to that side, further round if need be,
+    // unless the other side is much nearer the target's way: swinging from one side to the other, it
+    // would cut across the zone's margin.
+    const int bias = std::fabs(offset) > kHeadingStep / 2 && nearZone(view) ? kSideBias : 0;
+    for (int i = 0; i <= kHeadingSteps + bias; ++i) {
+        // Its own side at step i, the other side `bias` steps behind; straight at the target once.
+        for (const auto& [side, step] : {std::pair{firstSide, i}, std::pair{-firstSide, i - bias}}) {
+            const int last = side == firstSide ? kHeadingSteps + bias : kHeadingSteps;
+            if (step < 0 || step > last || (step == 0 && side != firstSide)) continue;
             const float heading = bearing + side * kHeadingStep * static_cast<float>(step);
             const float clear = view.clearance ? view.clearance(heading, reach) : reach;
             const bool open = clear >= reach - 0.5f && !blockedByKeepout(view, heading, reach);
@@ -160,25 +202,50 @@ float Pilot::chooseHeading(const PilotView& view, float bearing, float distance)
             }
             if (!stretch && clear >= kGoodStretch && !blockedByKeepout(view, heading, clear)) stretch = heading, stretchClear = clear;
             if (clear > bestClear) bestClear = clear, best = heading;
-            if (step == 0) break;
         }
     }
     if (stretch) {
         clearAhead_ = stretchClear;
         return *stretch;
     }
+    if (blockedByKeepout(view, best, bestClear)) {
+        if (const std::optional<float> round = wayRound(view, bearing, firstSide)) return *round;
+    }
     clearAhead_ = bestClear;
     return best;
+}
+
+// Every way towards the target leads into a keep-out, as from the edge of a danger zone that lies in
+// between: the nearest way further round that is clear for a good stretch and keeps out, if any.
+std::optional<float> Pilot::wayRound(const PilotView& view, float bearing, float firstSide) {
+    for (int step = kHeadingSteps + 1; step <= kHeadingStepsRound; ++step) {
+        for (float side : {firstSide, -firstSide}) {
+            const float heading = bearing + side * kHeadingStep * static_cast<float>(step);
+            const float clear = view.clearance ? view.clearance(heading, kGoodStretch) : kGoodStretch;
+            if (clear >= kGoodStretch - 0.5f && !blockedByKeepout(view, heading, clear)) {
+                clearAhead_ = clear;
+                return heading;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool Pilot::blockedByKeepout(const PilotView& view, float heading, float reach) const {
     const float radians = heading / kDegrees;
     const Vec3 end = view.position + Vec3{std::sin(radians), 0, std::cos(radians)} * reach;
     for (const PilotView::Keepout& k : view.keepouts) {
-        // A marker inside a keep-out must be reached anyway; and one already left behind blocks nothing.
+        // A marker inside a keep-out must be reached anyway.
         if (view.target && flatDistance(*view.target, k.center) < k.radius) continue;
-        if (!k.moving && flatDistance(view.position, k.center) < k.radius) continue;
-        if (distanceToSegment(k.center, view.position, end) < k.radius) return true;
+        const float from = flatDistance(view.position, k.center);
+        const float closest = distanceToSegment(k.center, view.position, end);
+        // Inside the margin round a danger zone only a way straight out is open: one along it, with the
+        // wheel still turned from before, drifts in. An animal is kept clear of from close by too.
+        if (!k.moving && from < k.radius) {
+            if (closest < from - kRounding) return true;
+        } else if (closest < k.radius) {
+            return true;
+        }
     }
     return false;
 }
@@ -190,6 +257,8 @@ float Pilot::wantedSpeed(const PilotView& view, float turn, float distance) cons
     if (!view.targetIsGate) wanted = std::min(wanted, 18 + distance * 1.2f);
     // Something close ahead, or no clear way: slow to go round it.
     wanted = std::min(wanted, 12 + clearAhead_ * 2);
+    // Near a danger zone: slow enough to steer round it within its margin.
+    if (nearZone(view)) wanted = std::min(wanted, kZoneSpeed);
 
     return std::max(wanted, kTurnSpeed);
 }

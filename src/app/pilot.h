@@ -3,6 +3,7 @@
 // would use. It gets through the tour and the objective, walks to the vehicle or the flag, drives to each
 // marker in turn along the clearest way, keeps out of danger zones and away from animals, backs out when
 // it is stuck and puts the vehicle back on its wheels when it turns over.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ private:
     PilotControls drive(const PilotView& view, double seconds);
     engine::Vec3 throughGate(const PilotView& view) const;
     float chooseHeading(const PilotView& view, float bearing, float distance);
+    std::optional<float> wayRound(const PilotView& view, float bearing, float firstSide);
+    std::optional<float> awayFromZone(const PilotView& view) const;
+    static bool nearZone(const PilotView& view);
     bool blockedByKeepout(const PilotView& view, float heading, float reach) const;
     float wantedSpeed(const PilotView& view, float turn, float distance) const;
     bool tapNow(double seconds, double every);

@@ -35,11 +35,12 @@ float headingOf(const engine::Transform& t) {
 
 float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// How far from its middle a zone reaches: to its corners, whichever way it is turned.
 float footprint(const Entity& e) {
     const auto* collider = e.getComponent<engine::Collider>();
     if (!collider) return 4;
     const Vec3 size = Vec3::scale(collider->size(), e.transform().lossyScale());
-    return std::max(size.x, size.z) / 2;
+    return std::hypot(size.x, size.z) / 2;
 }
 
 }  // namespace
