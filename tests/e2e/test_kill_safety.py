@@ -147,14 +147,17 @@ class Player:
         self.acked = stored
 
     def complete_level(self, run):
+        """The level's goal, as its trigger calls it: the run's first completion pays, a later one nothing."""
         coins = self.acked.get("TotalCoins", 0)
+        first = run.send("get", script="GameController", field="levelRunTimeMs")["value"] < 0
         may = {"TotalCoins": (coins, coins + 500)}
         for key in UNLOCKED:
             old = self.acked.get(key)
             may[key] = (old, (old or 0) + 1)
         for key in [k for k in self.acked if k.startswith("BestTime_")] + ["BestTime_%d_0" % s for s in range(3)]:
             may[key] = (self.acked.get(key), ANY_TIME)
-        self.write(run, "call", may, {"TotalCoins": coins + 500}, script="GameController", op="LevelCompleted")
+        self.write(run, "call", may, {"TotalCoins": coins + 500 if first else coins}, script="GameController",
+                   op="LevelCompleted")
 
     def buy_vehicle(self, run):
         """In the garage, as its purchase dialog's yes does: only a vehicle not owned, only with the coins."""
