@@ -56,6 +56,8 @@ protected:
         boot();
         advance(2);  // into the main menu
     }
+    // Scripts hear their destruction while physics is still there, as in the app.
+    ~DangerZonesTest() override { engine.shutdown(); }
 
     // The level as the menus start it, with the zone of `z` found in its course and watched.
     engine::Entity& play(const Zone& z) {
