@@ -197,7 +197,7 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
                  car.transform().setEulerAngles(parked.euler);
                  car.addComponent<CarControl>();  // ahead of the car controller that fill adds
                  fill(car, v);
-                 car.addComponent<LevelFailonGround>();  // the danger zones fail the level for the player only
+                 car.addComponent<LevelFailonGround>();  // a danger zone fails the level for the player alone
              }});
     // Every set's courses hang under the shared level roots; its world brings them out.
     std::array<engine::EntityTemplate, LevelContent::kLevelSets> worlds;
@@ -232,7 +232,7 @@ void buildPlayers(Build& b, GameController& c) {
     Entity& character = b.entity("Character", nullptr, false);
     character.setTag("PlayerCollider");
     b.parts.onFootCharacter(character);
-    character.addComponent<LevelFailonGround>();
+    character.addComponent<LevelFailonGround>();  // and for the player on foot
     c.PlayerCharacter = character;
 
     Entity& followCamera = b.entity("FollowCamera", nullptr, false);
