@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/camera_block.h"
 #include "gameplay/ground_materials.h"
 #include "gameplay/model_kit.h"
 #include "gameplay/prop_models.h"
@@ -167,6 +168,7 @@ engine::EntityTemplate fir() {
                 collider.setRadius(0.35f);
                 collider.setHeight(5);
                 collider.setCenter({0, 2.5f, 0});
+                CameraBlock::addTo(tree);
             }};
 }
 

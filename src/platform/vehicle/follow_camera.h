@@ -3,8 +3,9 @@
 // it, swinging round after it as it turns and rising and falling after it, at rates that hold whatever the
 // frame rate. While the look-back action is held (or lookBack is set) it looks back from in front of the
 // target. It never shows the target from behind a wall or from under the ground: a sphere cast from the
-// target to where the camera wants to be pulls the camera in front of whatever is in the way, passing
-// through trigger volumes and the target's own colliders, and it eases back out once the way is clear.
+// target to where the camera wants to be pulls the camera in front of whatever is in the way, the shapes
+// on the camera layer too (tree crowns, roofs), passing through trigger volumes and the target's own
+// colliders, and it eases back out once the way is clear.
 //
 // It moves in onLateUpdate, after the frame's physics and scripts have moved the target, and sets the field
 // of view of a Camera on its entity. It follows the target where it is drawn (see DrawnPlacement), between

@@ -1,0 +1,15 @@
+#pragma once
+// Keeps the follow camera out of a prop that a car may pass under or brush past: a box round the whole of
+// the prop's drawn shape (a tree's crown, a house's roof and eaves) on the camera layer, which nothing but
+// the camera's cast meets, so the car still drives under the branches the camera stays out of.
+#include "platform/engine/entity.h"
+
+namespace game {
+
+class CameraBlock {
+public:
+    // Adds the box as a child "CameraBlock" of `prop`, fitted to the mesh its renderer draws.
+    static void addTo(engine::Entity& prop);
+};
+
+}  // namespace game
