@@ -1,5 +1,7 @@
 #include "gameplay/camera_block.h"
 
+#include <algorithm>
+
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_layers.h"
@@ -8,14 +10,16 @@
 
 namespace game {
 
-void CameraBlock::addTo(engine::Entity& prop) {
+void CameraBlock::addTo(engine::Entity& prop, float floor) {
     const auto* renderer = prop.getComponent<engine::MeshRenderer>();
     if (!renderer || !renderer->mesh()) return;
+    const engine::Vec3 size = renderer->mesh()->size(), center = renderer->mesh()->center();
+    const float top = center.y + size.y / 2, bottom = std::clamp(floor, center.y - size.y / 2, top);
     engine::Entity& block = prop.engine().createEntity("CameraBlock", &prop.transform());
     auto& collider = block.addComponent<engine::Collider>();
     collider.setShape(engine::ColliderShape::Box);
-    collider.setSize(renderer->mesh()->size());
-    collider.setCenter(renderer->mesh()->center());
+    collider.setSize({size.x, top - bottom, size.z});
+    collider.setCenter({center.x, (top + bottom) / 2, center.z});
     collider.setLayer(engine::kCameraLayer);
 }
 

@@ -203,7 +203,9 @@ private:
         }
         if (solid) addCollider(root, *solid, prop.kind);
         // A car passes under a crown and brushes past eaves that its collider leaves out; the camera must not.
-        if (const std::string tag = PropModels::tagOf(prop.kind); tag == "Tree" || tag == "Building")
+        if (const std::string tag = PropModels::tagOf(prop.kind); tag == "Tree")
+            CameraBlock::addTo(root, WorldBuilder::kUnderBranches / scale);
+        else if (tag == "Building")
             CameraBlock::addTo(root);
         clear_.keepCircle(x, z, PropModels::footprint(prop.kind) * scale);
     }

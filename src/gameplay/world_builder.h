@@ -22,6 +22,8 @@ namespace game {
 class WorldBuilder {
 public:
     static constexpr float kWallHeight = 80;
+    // Metres above the ground that a tree's crown leaves to the camera: it ducks beneath the branches.
+    static constexpr float kUnderBranches = 2.6f;
 
     // The template of the set's world, with room kept for the outro set of each of the shared `records`;
     // every copy shares the terrain's grid and meshes.

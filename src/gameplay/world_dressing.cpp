@@ -161,14 +161,15 @@ engine::EntityTemplate fir() {
                 auto& renderer = tree.addComponent<engine::MeshRenderer>();
                 renderer.setMesh(shape);
                 renderer.setMaterial(paint("Fir", Color::white()));
-                tree.transform().setLocalScale(Vec3::one() * 1.3f);
+                constexpr float kScale = 1.3f;
+                tree.transform().setLocalScale(Vec3::one() * kScale);
                 tree.setTag("Tree");
                 auto& collider = tree.addComponent<engine::Collider>();
                 collider.setShape(engine::ColliderShape::Capsule);
                 collider.setRadius(0.35f);
                 collider.setHeight(5);
                 collider.setCenter({0, 2.5f, 0});
-                CameraBlock::addTo(tree);
+                CameraBlock::addTo(tree, WorldBuilder::kUnderBranches / kScale);
             }};
 }
 

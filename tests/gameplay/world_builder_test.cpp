@@ -266,7 +266,7 @@ TEST_F(WorldBuilderTest, NoPropOfAnyWorldStandsOnTheOutroSetOfAnyLevel) {
     }
 }
 
-// The drawn shape of a prop, as a box in the world: props turn about the vertical only.
+// The drawn shape of a prop, as a box in the world (props turn about the vertical only), from `floor` up.
 struct DrawnBox {
     Vec3 center, half;
     engine::Quat turn;
@@ -276,40 +276,68 @@ struct DrawnBox {
     }
 };
 
-DrawnBox drawnBox(const engine::Transform& prop) {
+DrawnBox drawnBox(const engine::Transform& prop, float floor) {
     const engine::Mesh& mesh = *prop.entity().requireComponent<engine::MeshRenderer>().mesh();
     const float scale = prop.lossyScale().x;
-    return {prop.transformPoint(mesh.center()), mesh.size() * (scale / 2), prop.rotation()};
+    const Vec3 center = prop.transformPoint(mesh.center()), half = mesh.size() * (scale / 2);
+    const float top = center.y + half.y, bottom = std::max(center.y - half.y, floor);
+    return {{center.x, (top + bottom) / 2, center.z}, {half.x, (top - bottom) / 2, half.z}, prop.rotation()};
 }
 
-TEST_F(WorldBuilderTest, TheFollowCameraKeepsOutOfTreeCrownsAndHousesThatACarDrivesUnderOrPast) {
+TEST_F(WorldBuilderTest, TheFollowCameraKeepsOutOfTreeCrownsAndHousesAndDucksUnderTheCrowns) {
     for (int set = 0; set < 3; ++set) {
         Entity& world = build(set);
-        Entity& target = engine.createEntity("Car");
+        const game::WorldTerrain& terrain = *shippedTerrain(set);
+        Entity& car = engine.createEntity("Car");
         auto& follow = engine.createEntity("Camera").addComponent<engine::FollowCamera>();
-        follow.target = target;
-        int checked = 0;
+        follow.target = car;
+        int checked = 0, pulledOverTheCar = 0;
         for (const char* family : {"Props/Trees", "Props/Buildings"}) {
+            const bool trees = std::string(family) == "Props/Trees";
             engine::Transform* group = world.transform().find(family);
             if (!group) continue;
             for (engine::Transform* prop : group->children()) {
                 SCOPED_TRACE(testing::Message() << "set " << set << ", " << family << "/" << prop->entity().name()
                                                 << " at " << prop->position().x << ", " << prop->position().z);
-                const DrawnBox drawn = drawnBox(*prop);
-                // High in the crown or under the roof, clear of the trunk and the walls a car bumps into.
-                const Vec3 wanted = drawn.center + Vec3{0, drawn.half.y * 0.8f, 0};
-                // Behind a car facing +z, which is where the camera wants to be.
-                target.transform().setPosition(wanted - Vec3{0, follow.lookHeight + follow.height, -follow.distance});
+                // What a car passes under is the crown's and the camera's; a house is the camera's whole.
+                const float floor = trees ? prop->position().y + game::WorldBuilder::kUnderBranches : -1e9f;
+                const DrawnBox drawn = drawnBox(*prop, floor);
+                // A car on the ground facing away from the prop, whose camera wants to be in the crown beside
+                // the trunk, or in the house from outside it: of eight ways round, the one where the car
+                // stands most nearly as high as the prop.
+                const Vec3 away =
+                    trees ? Vec3{1, 0, follow.distance} : Vec3{0, 0, std::max(drawn.half.x, drawn.half.z) + 3};
+                float yaw = 0, rise = 1e9f;
+                for (float way = 0; way < 360; way += 45) {
+                    const Vec3 spot = prop->position() + engine::Quat::angleAxis(way, Vec3::up()) * away;
+                    const float r = terrain.groundAt(spot.x, spot.z) - prop->position().y;
+                    if (std::fabs(r) < std::fabs(rise)) {
+                        rise = r;
+                        yaw = way;
+                    }
+                }
+                const Vec3 spot = prop->position() + engine::Quat::angleAxis(yaw, Vec3::up()) * away;
+                car.transform().setPosition({spot.x, terrain.groundAt(spot.x, spot.z) + 0.5f, spot.z});
+                car.transform().setRotation(engine::Quat::angleAxis(yaw, Vec3::up()));
+                const bool level = std::fabs(rise) < 0.3f;
                 follow.snap();
                 engine.step(1.0 / 60);
-                EXPECT_FALSE(drawn.holds(follow.transform().position())) << "the camera is inside it";
-                const auto below = physics.raycast(wanted + Vec3{0, 30, 0}, {0, -1, 0}, 60, {});
+                const Vec3 at = follow.transform().position();
+                EXPECT_FALSE(drawn.holds(at)) << "the camera is inside it at " << at.y;
+                const float fromLook = Vec3::distance(at, car.transform().position() + Vec3{0, follow.lookHeight, 0});
+                if (trees && level && fromLook < 3) ++pulledOverTheCar;
+                const auto below = physics.raycast(drawn.center + Vec3{0, 30, 0}, {0, -1, 0}, 60, {});
                 ASSERT_TRUE(below);
                 EXPECT_NE(below->entity->name(), "CameraBlock") << "what a car meets stops at its collider";
                 ++checked;
             }
         }
         EXPECT_GT(checked, 50);
+        // Under a crown over level ground the camera ducks rather than being pulled in over the car; a trunk
+        // or a rock on the way may still pull it in now and then.
+        EXPECT_LT(pulledOverTheCar, checked / 20) << "set " << set;
+        engine.destroyNow(follow.entity());
+        engine.destroyNow(car);
         engine.destroyNow(world);
     }
 }
