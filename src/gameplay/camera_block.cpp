@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_layers.h"
 #include "platform/render/mesh.h"
@@ -15,8 +14,8 @@ void CameraBlock::addTo(engine::Entity& prop, float floor) {
     if (!renderer || !renderer->mesh()) return;
     const engine::Vec3 size = renderer->mesh()->size(), center = renderer->mesh()->center();
     const float top = center.y + size.y / 2, bottom = std::clamp(floor, center.y - size.y / 2, top);
-    engine::Entity& block = prop.engine().createEntity("CameraBlock", &prop.transform());
-    auto& collider = block.addComponent<engine::Collider>();
+    // A second collider of the prop's own rather than a child's: the physics walks every entity each step.
+    auto& collider = prop.addComponent<engine::Collider>();
     collider.setShape(engine::ColliderShape::Box);
     collider.setSize({size.x, top - bottom, size.z});
     collider.setCenter({center.x, (top + bottom) / 2, center.z});

@@ -10,8 +10,8 @@ namespace game {
 
 class CameraBlock {
 public:
-    // Adds the box as a child "CameraBlock" of `prop`, fitted to the mesh its renderer draws from `floor`
-    // up (in the prop's own space): a crown leaves the room under it free for the camera to duck into.
+    // Adds the box as a collider of `prop`, beside any it has, fitted to the mesh its renderer draws from
+    // `floor` up (in the prop's own space): a crown leaves the room under it free for the camera to duck into.
     static void addTo(engine::Entity& prop, float floor = -std::numeric_limits<float>::infinity());
 };
 

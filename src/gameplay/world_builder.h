@@ -7,7 +7,8 @@
 //
 // The copy's tree: "Terrain" (tag "Terrain"), "Props" with one group per family ("Trees", "Rocks",
 // "Buildings", "Fences", "Bushes", "Dressing"), each prop named by its recipe name or its kind and its
-// collider tagged "Tree", "Rock", "Building", "Fence" or "Prop"; "Edge" with four walls tagged "Boundary";
+// collider tagged "Tree", "Rock", "Building", "Fence" or "Prop" (trees and buildings with a second one on
+// the camera layer round their crown or roof); "Edge" with four walls tagged "Boundary";
 // "Sun"; and "TreeMarkers", spots kept clear round the first flat for trees to be planted on.
 #include <memory>
 

@@ -328,7 +328,7 @@ TEST_F(WorldBuilderTest, TheFollowCameraKeepsOutOfTreeCrownsAndHousesAndDucksUnd
                 if (trees && level && fromLook < 3) ++pulledOverTheCar;
                 const auto below = physics.raycast(drawn.center + Vec3{0, 30, 0}, {0, -1, 0}, 60, {});
                 ASSERT_TRUE(below);
-                EXPECT_NE(below->entity->name(), "CameraBlock") << "what a car meets stops at its collider";
+                EXPECT_NE(below->collider->layer(), engine::kCameraLayer) << "a car meets only its solid part";
                 ++checked;
             }
         }
