@@ -50,7 +50,7 @@ struct Stage {
         const game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);
         const auto& levelSet = content.sets[static_cast<std::size_t>(set)];
         terrain = game::TerrainBuilder::build(levelSet.world);
-        engine.instantiate(game::WorldBuilder::environment(levelSet, terrain));
+        engine.instantiate(game::WorldBuilder::environment(levelSet, content.levels, terrain));
         game::WorldBuilder::atmosphere(engine.activeScene().settings<engine::RenderSettings>(), set);
         engine::Entity& courses = engine.createEntity("Courses");
         game::CourseBuilder::build(courses, "Level", levelSet.levels[kHeaviestLevel], content.levels[kHeaviestLevel],

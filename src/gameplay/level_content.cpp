@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "gameplay/content_table.h"
+#include "gameplay/outro_set_builder.h"
+#include "gameplay/prop_models.h"
 
 namespace game {
 
@@ -193,7 +195,8 @@ WorldRecipe::Prop prop(ContentTable& table, const Bounds& bounds) {
     return p;
 }
 
-WorldRecipe world(ContentTable table) {
+// `propPlaces` gets where each prop was read, by its index in the recipe.
+WorldRecipe world(ContentTable table, std::vector<Place>& propPlaces) {
     WorldRecipe w;
     w.name = table.text("name", 40);
     w.size = static_cast<float>(table.number("size", 100, 2000));
@@ -219,7 +222,10 @@ WorldRecipe world(ContentTable table) {
         return WorldRecipe::Patch{t.choice("surface", kSurfaces), mapPoint(t, "center", bounds),
                                   static_cast<float>(t.number("radius", 1, 1000))};
     });
-    w.props = listOf<WorldRecipe::Prop>(table, "props", [&](ContentTable& t) { return prop(t, bounds); });
+    w.props = listOf<WorldRecipe::Prop>(table, "props", [&](ContentTable& t) {
+        propPlaces.push_back(Place::of(t, "at"));
+        return prop(t, bounds);
+    });
     w.freeMode = groundPose(table.table("free_mode"), bounds);
     table.finish();
     return w;
@@ -357,19 +363,38 @@ bool names(const std::vector<CourseMarker>& markers, const std::string& name) {
     return std::any_of(markers.begin(), markers.end(), [&](const CourseMarker& m) { return m.name == name; });
 }
 
+// Scattered props keep off every outro set by themselves; one placed by hand must be placed clear of them.
+void checkClearOfOutros(const WorldRecipe& world, const std::vector<Place>& propPlaces,
+                        const std::vector<LevelRecord>& records, const std::string& sharedName) {
+    for (std::size_t p = 0; p < world.props.size(); ++p) {
+        const WorldRecipe::Prop& prop = world.props[p];
+        const float radius = PropModels::footprint(prop.kind) * prop.scale;
+        for (const WorldRecipe::Point& at : prop.at)
+            for (std::size_t level = 0; level < records.size(); ++level) {
+                const ContentPose& outro = records[level].outro;
+                const auto outroGround = OutroSetBuilder::footprint(outro.position, outro.euler.y);
+                if (OutroSetBuilder::touches(outroGround, at.x, at.z, radius))
+                    propPlaces[p].fail("the " + prop.kind + " at [" + shown(at.x) + ", " + shown(at.z) +
+                                       "] stands where level " + std::to_string(level + 1) + " of " + sharedName +
+                                       " puts its outro set: place one of them elsewhere");
+            }
+    }
+}
+
 }  // namespace
 
 LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
     const std::filesystem::path folder = contentDir / kFolder;
     LevelContent content;
     std::array<std::vector<CoursePlaces>, kLevelSets> coursePlaces;
+    std::array<std::vector<Place>, kLevelSets> propPlaces;
     float smallestReach = 1e9f;
     for (int s = 0; s < kLevelSets; ++s) {
         LevelSet& set = content.sets[s];
         set.file = (folder / kWorldFiles[s]).string();
         const toml::table file = parseFile(folder / kWorldFiles[s]);
         ContentTable root(file, set.file, "");
-        set.world = world(root.table("world"));
+        set.world = world(root.table("world"), propPlaces[s]);
         const Bounds bounds{set.world.size / 2, "the world"};
         smallestReach = std::min(smallestReach, bounds.reach);
         for (ContentTable level : tenLevels(root)) {
@@ -394,6 +419,8 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
     }
     root.finish();
 
+    for (int s = 0; s < kLevelSets; ++s)
+        checkClearOfOutros(content.sets[s].world, propPlaces[s], content.levels, sharedName);
     for (int i = 0; i < kLevels; ++i) {
         const LevelRecord& record = content.levels[i];
         for (int s = 0; s < kLevelSets; ++s) {

@@ -1,9 +1,12 @@
 #include "gameplay/outro_set_builder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "gameplay/course_models.h"
 #include "gameplay/model_kit.h"
+#include "platform/engine/quat.h"
 #include "platform/render/camera.h"
 #include "world/axis_rotator.h"
 
@@ -20,6 +23,13 @@ constexpr float kStageTop = 0.35f;
 // Deep enough to meet the ground at the stage's rim on a slope of one in four.
 constexpr float kStageDepth = 1.6f;
 constexpr float kTurnDegreesPerSecond = 24;
+constexpr float kArchWidth = 12;
+constexpr float kArchAhead = kStageRadius + 1.5f;
+constexpr float kFlagsOut = kStageRadius + 2.5f;
+const Vec3 kCameraAt{0, 3.4f, -11};
+// Round the stage, the arch's posts, the flags and the cones, with a metre to spare.
+constexpr float kSetReach = 9.5f;
+constexpr float kCameraStrip = 3;  // half the width of the ground kept between the camera and the stage
 
 void stage(ModelKit& kit, Entity& set) {
     Entity& stage = kit.group(set, "Stage");
@@ -33,9 +43,9 @@ void stage(ModelKit& kit, Entity& set) {
 }
 
 void dressing(ModelKit& kit, Entity& set) {
-    CourseModels::arch(kit, kit.group(set, "FinishArch", {0, 0, kStageRadius + 1.5f}), 12, true);
+    CourseModels::arch(kit, kit.group(set, "FinishArch", {0, 0, kArchAhead}), kArchWidth, true);
     for (float side : {-1.0f, 1.0f}) {
-        CourseModels::marker(kit, kit.group(set, "Flag", {side * (kStageRadius + 2.5f), 0, 1}, {0, side * 20, 0}),
+        CourseModels::marker(kit, kit.group(set, "Flag", {side * kFlagsOut, 0, 1}, {0, side * 20, 0}),
                              "flag");
         for (float z : {-3.0f, -1.0f})
             CourseModels::marker(kit, kit.group(set, "Cone", {side * (kStageRadius + 1.2f), 0, z}), "cone");
@@ -43,6 +53,21 @@ void dressing(ModelKit& kit, Entity& set) {
 }
 
 }  // namespace
+
+std::vector<OutroSetBuilder::Ground> OutroSetBuilder::footprint(Vec3 position, float yaw) {
+    const engine::Quat turn = engine::Quat::angleAxis(yaw, Vec3::up());
+    auto at = [&](Vec3 local) { return position + turn * local; };
+    return {{at({0, 0, 1}), at({0, 0, 1}), kSetReach}, {at({0, 0, 0}), at({0, 0, kCameraAt.z - 1}), kCameraStrip}};
+}
+
+bool OutroSetBuilder::touches(const std::vector<Ground>& ground, float x, float z, float radius) {
+    for (const Ground& g : ground) {
+        const float dx = g.to.x - g.from.x, dz = g.to.z - g.from.z, length = dx * dx + dz * dz;
+        const float t = length > 0 ? std::clamp(((x - g.from.x) * dx + (z - g.from.z) * dz) / length, 0.0f, 1.0f) : 0;
+        if (std::hypot(x - (g.from.x + t * dx), z - (g.from.z + t * dz)) < g.radius + radius) return true;
+    }
+    return false;
+}
 
 OutroSetBuilder::Set OutroSetBuilder::build(engine::Scene& scene,
                                             const std::function<void(Entity&, int)>& vehicleModel, int vehicles) {
@@ -65,7 +90,7 @@ OutroSetBuilder::Set OutroSetBuilder::build(engine::Scene& scene,
 
     Entity& view = scene.createEntity("OutroCamera", &set.transform());
     view.addComponent<engine::Camera>().setFarClip(900);
-    view.transform().setLocalPosition({0, 3.4f, -11});
+    view.transform().setLocalPosition(kCameraAt);
     view.transform().setLocalEulerAngles({10, 0, 0});
     return out;
 }

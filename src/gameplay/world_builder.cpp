@@ -6,8 +6,10 @@
 #include <map>
 #include <optional>
 
+#include "gameplay/camera_block.h"
 #include "gameplay/clear_ground.h"
 #include "gameplay/model_kit.h"
+#include "gameplay/outro_set_builder.h"
 #include "gameplay/ground_materials.h"
 #include "gameplay/prop_models.h"
 #include "gameplay/terrain_painter.h"
@@ -99,9 +101,17 @@ void keepTrackAndPads(ClearGround& clear, const WorldTerrain& terrain) {
         clear.keepCircle(flat.center.x, flat.center.z, flat.radius + kPadMargin);
 }
 
+// Every level's outro set stands in every world, at the pose its shared record gives.
+void keepOutros(ClearGround& clear, const std::vector<LevelRecord>& records) {
+    for (const LevelRecord& record : records)
+        for (const OutroSetBuilder::Ground& g : OutroSetBuilder::footprint(record.outro.position, record.outro.euler.y))
+            clear.keepCorridor(g.from.x, g.from.z, g.to.x, g.to.z, g.radius);
+}
+
 class PropPlacer {
 public:
-    PropPlacer(Entity& props, const LevelContent::LevelSet& set, const WorldTerrain& terrain)
+    PropPlacer(Entity& props, const LevelContent::LevelSet& set, const std::vector<LevelRecord>& records,
+               const WorldTerrain& terrain)
         : props_(props),
           terrain_(terrain),
           clear_(terrain.size()),
@@ -109,6 +119,7 @@ public:
           random_(seed_) {
         keepTrackAndPads(clear_, terrain);
         keepCourses(clear_, set);
+        keepOutros(clear_, records);
     }
 
     void placeAll(const WorldRecipe& world) {
@@ -191,6 +202,11 @@ private:
             ModelKit::bake(root);
         }
         if (solid) addCollider(root, *solid, prop.kind);
+        // A car passes under a crown and brushes past eaves that its collider leaves out; the camera must not.
+        if (const std::string tag = PropModels::tagOf(prop.kind); tag == "Tree")
+            CameraBlock::addTo(root, WorldBuilder::kUnderBranches / scale);
+        else if (tag == "Building")
+            CameraBlock::addTo(root);
         clear_.keepCircle(x, z, PropModels::footprint(prop.kind) * scale);
     }
 
@@ -293,15 +309,18 @@ void buildSun(Entity& root) {
 }  // namespace
 
 engine::EntityTemplate WorldBuilder::environment(const LevelContent::LevelSet& set,
+                                                 const std::vector<LevelRecord>& records,
                                                  std::shared_ptr<const WorldTerrain> terrain) {
     auto kept = std::make_shared<const LevelContent::LevelSet>(set);
-    return {set.world.name, [kept, terrain](Entity& root) { build(root, *kept, *terrain); }};
+    auto keptRecords = std::make_shared<const std::vector<LevelRecord>>(records);
+    return {set.world.name, [kept, keptRecords, terrain](Entity& root) { build(root, *kept, *keptRecords, *terrain); }};
 }
 
-void WorldBuilder::build(Entity& root, const LevelContent::LevelSet& set, const WorldTerrain& terrain) {
+void WorldBuilder::build(Entity& root, const LevelContent::LevelSet& set, const std::vector<LevelRecord>& records,
+                         const WorldTerrain& terrain) {
     buildTerrain(root, terrain);
     Entity& props = root.engine().createEntity("Props", &root.transform());
-    PropPlacer placer(props, set, terrain);
+    PropPlacer placer(props, set, records, terrain);
     placer.placeAll(set.world);
     buildEdge(root, terrain);
     buildSun(root);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/camera_block.h"
 #include "gameplay/ground_materials.h"
 #include "gameplay/model_kit.h"
 #include "gameplay/prop_models.h"
@@ -160,13 +161,15 @@ engine::EntityTemplate fir() {
                 auto& renderer = tree.addComponent<engine::MeshRenderer>();
                 renderer.setMesh(shape);
                 renderer.setMaterial(paint("Fir", Color::white()));
-                tree.transform().setLocalScale(Vec3::one() * 1.3f);
+                constexpr float kScale = 1.3f;
+                tree.transform().setLocalScale(Vec3::one() * kScale);
                 tree.setTag("Tree");
                 auto& collider = tree.addComponent<engine::Collider>();
                 collider.setShape(engine::ColliderShape::Capsule);
                 collider.setRadius(0.35f);
                 collider.setHeight(5);
                 collider.setCenter({0, 2.5f, 0});
+                CameraBlock::addTo(tree, WorldBuilder::kUnderBranches / kScale);
             }};
 }
 

@@ -47,7 +47,7 @@ void addWorldParts(GameplaySceneParts& parts, const LevelContent& content) {
     parts.prepare = [terrains] { terrains->start(); };
     parts.world = [terrains, skies, &content](int levelSet, const WorldRecipe&) {
         std::shared_ptr<const WorldTerrain> terrain = terrains->get(levelSet);
-        return GameplaySceneParts::World{WorldBuilder::environment(content.sets[levelSet], terrain),
+        return GameplaySceneParts::World{WorldBuilder::environment(content.sets[levelSet], content.levels, terrain),
                                          [terrain](float x, float z) { return terrain->groundAt(x, z); },
                                          [terrain, skies](engine::Entity& root) {
                                              WorldDressing::dress(root, *terrain, *skies);

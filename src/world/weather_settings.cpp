@@ -20,7 +20,12 @@ void WeatherSettings::onStart() {
     SetTheWeather(static_cast<int>(prefs.getInt("WeatherType", 0)));
 }
 
-void WeatherSettings::SkyBox(int i) { scene().skybox = skybox[i]; }
+// The scene gets its own copy of the world's sky: the weather colours it for this scene only, and the next
+// scene starts again from the world's own sky.
+void WeatherSettings::SkyBox(int i) {
+    const std::shared_ptr<engine::Material>& world = skybox[i];
+    scene().skybox = world ? std::make_shared<engine::Material>(*world) : nullptr;
+}
 
 void WeatherSettings::SetTheWeather(int Weatherval) {
     log().error(std::to_string(Weatherval));

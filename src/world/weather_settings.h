@@ -1,7 +1,7 @@
 #pragma once
 // Gives the scene the sky of the world being played and the weather the player chose, once, on its first
-// frame: rain, the dust storm, the fog flag and the sky's colour. The colours go into the shared sky
-// material itself, so they stay on it for the rest of the run until a later weather overwrites them.
+// frame: rain, the dust storm, the fog flag and the sky's colour. The sky materials of the list live for
+// the whole run; the scene's sky is a copy of one, so a weather's colours never reach a later scene.
 #include <memory>
 
 #include "platform/engine/entity.h"

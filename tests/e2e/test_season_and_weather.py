@@ -18,9 +18,9 @@ class SeasonAndWeather(SessionTest):
     # --- helpers -------------------------------------------------------------------------------------
 
     def play(self, **prefs):
-        """Free drive with these stored choices; returns the error lines from the scene's start and the
-        path of the world played."""
-        for key, value in dict(FreeMode=1, **prefs).items():
+        """Free drive (unless FreeMode says otherwise) with these stored choices; returns the error lines
+        from the scene's start and the path of the world played."""
+        for key, value in {"FreeMode": 1, **prefs}.items():
             self.ok("prefs.set", key=key, int=value)
         self.ok("prefs.set", key="SceneToLoad", string="GamePlay")
         self.ok("load", scene="Loading")
@@ -89,7 +89,7 @@ class SeasonAndWeather(SessionTest):
         self.assertEqual([e for e in errors if e != "trees"][-2:], ["0", SKIES[0]])
 
     def test_each_weather_sets_its_effects_fog_and_sky_on_the_sky_of_its_world(self):
-        # One run: the colours a weather writes stay on the shared sky into later scenes.
+        # One run: each scene's sky starts again from its world's own, whatever the scene before wrote.
         cases = [
             # level set, weather, rain, dust, fog, the log after the trees
             (1, 2, False, False, True, ["2"]),
@@ -112,12 +112,30 @@ class SeasonAndWeather(SessionTest):
                 colours = state["sky"]["colors"]
                 if level_set == 1 and weather == 0:
                     self.assert_colour(colours["_Tint"], CLEAR_TINT)
-                    self.assert_colour(colours["_Color"], DARK)  # left there by weather 2 in the scene before
+                    # The world's own blue, not the grey weather 2 wrote in the scene before.
+                    self.assertGreater(colours["_Color"][2] - DARK[2], 0.4)
                 if weather == 1:
                     self.assert_colour(colours["_Tint"], DARK)
                 if weather in (3, -1):
                     self.assert_colour(colours["_Tint"], [0.5, 0.5, 0.5, 1])  # never written this run
-                    self.assertNotEqual(colours["_Color"][:3], DARK[:3])
+                    self.assertGreater(colours["_Color"][2] - DARK[2], 0.4)
+
+    def test_a_foggy_level_leaves_every_later_level_its_own_worlds_sky(self):
+        def sky_and_fog():
+            state = self.ok("state")
+            return state["sky"], state["fog"]
+
+        for level_set in range(3):
+            with self.subTest(level_set=level_set):
+                self.play(FreeMode=0, EnvironmentType=level_set, WeatherType=0)
+                clear = sky_and_fog()
+                self.play(FreeMode=0, EnvironmentType=level_set, WeatherType=2)
+                foggy_sky, foggy = sky_and_fog()
+                self.assert_colour(foggy_sky["colors"]["_Color"], DARK)
+                self.assertIs(foggy, True)
+                self.play(FreeMode=0, EnvironmentType=(level_set + 1) % 3, WeatherType=0)
+                self.play(FreeMode=0, EnvironmentType=level_set, WeatherType=0)
+                self.assertEqual(sky_and_fog(), clear)
 
     def test_a_level_set_nothing_stands_for_dresses_no_world_and_the_game_goes_on(self):
         errors, world = self.play(EnvironmentType=4, WeatherType=1)

@@ -21,7 +21,8 @@ protected:
     CoursePlayTest() {
         // The played set's world and its courses stand in for the first set's, which the fixture plays.
         course = [this](engine::Scene& scene, game::GameController& c) {
-            c.BiggerEnvironment = game::WorldBuilder::environment(shippedLevels().sets[set], shippedTerrain(set));
+            c.BiggerEnvironment =
+                game::WorldBuilder::environment(shippedLevels().sets[set], shippedLevels().levels, shippedTerrain(set));
             engine::Entity& courses = scene.createEntity("Courses");
             for (int i = 0; i < kLevels; ++i)
                 c.levelInfo[i].parentLevelObject = &game::CourseBuilder::build(

@@ -189,6 +189,9 @@ TEST(LevelContentErrorsTest, EachBadFileIsRefusedWithOneLineNamingTheFileTheLine
          "world.free_mode.position: [0, -400] lies outside the world, which reaches 160 m from its centre"},
         {"dirt_track.toml", "[[levels]]\nstart", "[[levels]]\ngoal = { position = [0, 1, 0], size = [4, 3, 4] }\nstart", "goal =",
          "levels[0].goal: only the character on foot can reach a goal, and this level starts in the vehicle (<shared>)"},
+        {"dirt_track.toml", "at = [[-20, 16]]", "at = [[18, 14]]", "[[18, 14]]",
+         "world.props[6].at: the hut at [18, 14] stands where level 1 of <shared> puts its outro set: place one of "
+         "them elsewhere"},
         {"mountain.toml", "mode = \"ping_pong\"", "mode = \"wander\"", "wander",
          "levels[6].animals[0].mode: expected one of loop, ping_pong, once, got \"wander\""},
         {"mountain.toml", "closed = false", "closed = 0", "closed = 0", "world.track.closed: expected true or false, got a number"},

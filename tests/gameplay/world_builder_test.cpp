@@ -1,20 +1,25 @@
 // The shipped worlds in a physics world: they build without a complaint, the ground the cars drive on is
 // the ground that is drawn and feels like the surface painted there, every start and course item has room
-// on the map, scattered props keep off the track, solid props stop a car and plants do not, and the map's
-// edge holds a car in.
+// on the map, scattered props keep off the track and every outro set, solid props stop a car and plants do
+// not, the follow camera keeps out of tree crowns and houses that a car passes under, and the map's edge
+// holds a car in.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "gameplay/course_builder.h"
+#include "gameplay/outro_set_builder.h"
+#include "gameplay/prop_models.h"
 #include "gameplay/terrain_painter.h"
 #include "gameplay/world_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/vehicle/follow_camera.h"
 #include "shipped_worlds.h"
 
 namespace {
@@ -23,7 +28,7 @@ using engine::Entity;
 using engine::Vec3;
 using game::LevelCourse;
 
-constexpr engine::QueryFilter kSolidOnly{engine::kAllLayers, engine::TriggerHits::Skip};
+constexpr engine::QueryFilter kSolidOnly{engine::kPhysicalLayers, engine::TriggerHits::Skip};
 
 class WorldBuilderTest : public ::testing::Test {
 protected:
@@ -36,7 +41,8 @@ protected:
     // The world of `set` with all its courses, as the gameplay scene holds them, settled into physics.
     Entity& build(int set) {
         Entity& world =
-            engine.instantiate(game::WorldBuilder::environment(shippedLevels().sets[set], shippedTerrain(set)));
+            engine.instantiate(game::WorldBuilder::environment(shippedLevels().sets[set], shippedLevels().levels,
+                                                               shippedTerrain(set)));
         Entity& courses = engine.createEntity("Courses");
         for (int level = 0; level < 10; ++level)
             game::CourseBuilder::build(courses, "Level" + std::to_string(level),
@@ -102,7 +108,8 @@ TEST_F(WorldBuilderTest, EveryCopyOfAWorldHasItsPropsInTheSamePlaces) {
             for (engine::Transform* prop : family->children()) out.push_back(prop->position() + prop->lossyScale());
         return out;
     };
-    const auto recipe = game::WorldBuilder::environment(shippedLevels().sets[0], shippedTerrain(0));
+    const auto recipe =
+        game::WorldBuilder::environment(shippedLevels().sets[0], shippedLevels().levels, shippedTerrain(0));
     Entity& first = engine.instantiate(recipe);
     Entity& second = engine.instantiate(recipe);
     EXPECT_EQ(places(first), places(second));
@@ -233,6 +240,104 @@ TEST_F(WorldBuilderTest, ScatteredPropsKeepOffTheTrackAndOnlySolidOnesHaveCollid
                     EXPECT_EQ(prop->entity().getComponent<engine::Collider>(), nullptr);
                 }
             }
+        engine.destroyNow(world);
+    }
+}
+
+TEST_F(WorldBuilderTest, NoPropOfAnyWorldStandsOnTheOutroSetOfAnyLevel) {
+    for (int set = 0; set < 3; ++set) {
+        Entity& world = build(set);
+        std::map<std::string, std::string> kindOf;
+        for (const auto& prop : shippedLevels().sets[set].world.props)
+            kindOf[prop.name.empty() ? prop.kind : prop.name] = prop.kind;
+        for (int level = 0; level < 10; ++level) {
+            const game::ContentPose& outro = shippedLevels().levels[level].outro;
+            const auto footprint = game::OutroSetBuilder::footprint(outro.position, outro.euler.y);
+            for (engine::Transform* family : world.transform().find("Props")->children())
+                for (engine::Transform* prop : family->children()) {
+                    const std::string& kind = kindOf.at(prop->entity().name());
+                    const float radius = game::PropModels::footprint(kind) * prop->lossyScale().x;
+                    const Vec3 at = prop->position();
+                    EXPECT_FALSE(game::OutroSetBuilder::touches(footprint, at.x, at.z, radius))
+                        << "set " << set << ", level " << level << ": the " << kind << " at " << at.x << ", " << at.z;
+                }
+        }
+        engine.destroyNow(world);
+    }
+}
+
+// The drawn shape of a prop, as a box in the world (props turn about the vertical only), from `floor` up.
+struct DrawnBox {
+    Vec3 center, half;
+    engine::Quat turn;
+    bool holds(Vec3 p) const {
+        const Vec3 local = turn.inverse() * (p - center);
+        return std::fabs(local.x) < half.x && std::fabs(local.y) < half.y && std::fabs(local.z) < half.z;
+    }
+};
+
+DrawnBox drawnBox(const engine::Transform& prop, float floor) {
+    const engine::Mesh& mesh = *prop.entity().requireComponent<engine::MeshRenderer>().mesh();
+    const float scale = prop.lossyScale().x;
+    const Vec3 center = prop.transformPoint(mesh.center()), half = mesh.size() * (scale / 2);
+    const float top = center.y + half.y, bottom = std::max(center.y - half.y, floor);
+    return {{center.x, (top + bottom) / 2, center.z}, {half.x, (top - bottom) / 2, half.z}, prop.rotation()};
+}
+
+TEST_F(WorldBuilderTest, TheFollowCameraKeepsOutOfTreeCrownsAndHousesAndDucksUnderTheCrowns) {
+    for (int set = 0; set < 3; ++set) {
+        Entity& world = build(set);
+        const game::WorldTerrain& terrain = *shippedTerrain(set);
+        Entity& car = engine.createEntity("Car");
+        auto& follow = engine.createEntity("Camera").addComponent<engine::FollowCamera>();
+        follow.target = car;
+        int checked = 0, pulledOverTheCar = 0;
+        for (const char* family : {"Props/Trees", "Props/Buildings"}) {
+            const bool trees = std::string(family) == "Props/Trees";
+            engine::Transform* group = world.transform().find(family);
+            if (!group) continue;
+            for (engine::Transform* prop : group->children()) {
+                SCOPED_TRACE(testing::Message() << "set " << set << ", " << family << "/" << prop->entity().name()
+                                                << " at " << prop->position().x << ", " << prop->position().z);
+                // What a car passes under is the crown's and the camera's; a house is the camera's whole.
+                const float floor = trees ? prop->position().y + game::WorldBuilder::kUnderBranches : -1e9f;
+                const DrawnBox drawn = drawnBox(*prop, floor);
+                // A car on the ground facing away from the prop, whose camera wants to be in the crown beside
+                // the trunk, or in the house from outside it: of eight ways round, the one where the car
+                // stands most nearly as high as the prop.
+                const Vec3 away =
+                    trees ? Vec3{1, 0, follow.distance} : Vec3{0, 0, std::max(drawn.half.x, drawn.half.z) + 3};
+                float yaw = 0, rise = 1e9f;
+                for (float way = 0; way < 360; way += 45) {
+                    const Vec3 spot = prop->position() + engine::Quat::angleAxis(way, Vec3::up()) * away;
+                    const float r = terrain.groundAt(spot.x, spot.z) - prop->position().y;
+                    if (std::fabs(r) < std::fabs(rise)) {
+                        rise = r;
+                        yaw = way;
+                    }
+                }
+                const Vec3 spot = prop->position() + engine::Quat::angleAxis(yaw, Vec3::up()) * away;
+                car.transform().setPosition({spot.x, terrain.groundAt(spot.x, spot.z) + 0.5f, spot.z});
+                car.transform().setRotation(engine::Quat::angleAxis(yaw, Vec3::up()));
+                const bool level = std::fabs(rise) < 0.3f;
+                follow.snap();
+                engine.step(1.0 / 60);
+                const Vec3 at = follow.transform().position();
+                EXPECT_FALSE(drawn.holds(at)) << "the camera is inside it at " << at.y;
+                const float fromLook = Vec3::distance(at, car.transform().position() + Vec3{0, follow.lookHeight, 0});
+                if (trees && level && fromLook < 3) ++pulledOverTheCar;
+                const auto below = physics.raycast(drawn.center + Vec3{0, 30, 0}, {0, -1, 0}, 60, {});
+                ASSERT_TRUE(below);
+                EXPECT_NE(below->collider->layer(), engine::kCameraLayer) << "a car meets only its solid part";
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 50);
+        // Under a crown over level ground the camera ducks rather than being pulled in over the car; a trunk
+        // or a rock on the way may still pull it in now and then.
+        EXPECT_LT(pulledOverTheCar, checked / 20) << "set " << set;
+        engine.destroyNow(follow.entity());
+        engine.destroyNow(car);
         engine.destroyNow(world);
     }
 }

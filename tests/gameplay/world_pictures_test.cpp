@@ -39,7 +39,7 @@ protected:
     // The world of `set` with the course of `level` out, as the level starts.
     void stage(int set, int level) {
         const auto& levels = shippedLevels();
-        engine.instantiate(game::WorldBuilder::environment(levels.sets[set], shippedTerrain(set)));
+        engine.instantiate(game::WorldBuilder::environment(levels.sets[set], levels.levels, shippedTerrain(set)));
         game::WorldBuilder::atmosphere(engine.activeScene().settings<engine::RenderSettings>(), set);
         engine::Entity& courses = engine.createEntity("Courses");
         game::CourseBuilder::build(courses, "Level", levels.sets[set].levels[level], levels.levels[level],

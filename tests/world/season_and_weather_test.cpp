@@ -175,12 +175,13 @@ TEST_F(WorldDressingTest, EachWeatherSetsItsEffectsFogAndSkyColourAndLogsItsNumb
         auto& w = weather();
         w.RainingParticles->setActive(true);
         frame();
-        EXPECT_EQ(settings().skybox, sky("TrackSky")) << c.weather;
+        ASSERT_TRUE(settings().skybox) << c.weather;
+        EXPECT_EQ(settings().skybox->name(), "TrackSky") << c.weather;
         EXPECT_EQ(w.RainingParticles->activeSelf(), c.rain) << c.weather;
         EXPECT_EQ(w.Duststrom->activeSelf(), c.dust) << c.weather;
         EXPECT_EQ(settings().fog, c.fog) << c.weather;
-        EXPECT_EQ(sky("TrackSky")->getColor(Material::kTint), c.tint) << c.weather;
-        EXPECT_EQ(sky("TrackSky")->getColor(Material::kMainColor), c.main) << c.weather;
+        EXPECT_EQ(settings().skybox->getColor(Material::kTint), c.tint) << c.weather;
+        EXPECT_EQ(settings().skybox->getColor(Material::kMainColor), c.main) << c.weather;
         EXPECT_EQ(errors, c.log) << c.weather;
         restart();
     }
@@ -189,7 +190,7 @@ TEST_F(WorldDressingTest, EachWeatherSetsItsEffectsFogAndSkyColourAndLogsItsNumb
 TEST_F(WorldDressingTest, AFreshInstallGetsTheFirstSkyAndTheDustStorm) {
     auto& w = weather();
     frame();
-    EXPECT_EQ(settings().skybox, sky("BigSky"));
+    EXPECT_EQ(settings().skybox->name(), "BigSky");
     EXPECT_TRUE(w.Duststrom->activeSelf());
     EXPECT_FALSE(w.RainingParticles->activeSelf());
     EXPECT_FALSE(settings().fog);
@@ -208,17 +209,21 @@ TEST_F(WorldDressingTest, ASkyIndexOutsideTheListLeavesTheSkyAndTheWeatherAloneW
     ASSERT_EQ(errors.size(), 1u);
 }
 
-TEST_F(WorldDressingTest, TheSkyColoursStayOnTheSharedMaterialIntoLaterScenes) {
-    prefs.setInt("WeatherType", 2);
+TEST_F(WorldDressingTest, EachScenesSkyComesFromItsOwnWeatherAndTheWorldsSkiesStayAsMade) {
+    for (int stored : {0, 1, 2}) {
+        prefs.setInt("WeatherType", stored);
+        weather();
+        frame();
+        EXPECT_EQ(sky("BigSky")->getColor(Material::kTint), Color::white()) << stored << " colours the scene's copy";
+        EXPECT_EQ(sky("BigSky")->getColor(Material::kMainColor), Color::white()) << stored;
+        engine.loadScene("Later");
+        frame();
+    }
+    prefs.setInt("WeatherType", 3);
     weather();
     frame();
-    engine.loadScene("Later");
-    frame();
-    prefs.setInt("WeatherType", 0);
-    weather();
-    frame();
-    EXPECT_EQ(sky("BigSky")->getColor(Material::kTint), game::WeatherSettings::kClearTint);
-    EXPECT_EQ(sky("BigSky")->getColor(Material::kMainColor), game::WeatherSettings::kDarkSky);
+    EXPECT_EQ(settings().skybox->getColor(Material::kTint), Color::white()) << "no grey left over from the fog";
+    EXPECT_EQ(settings().skybox->getColor(Material::kMainColor), Color::white());
 }
 
 TEST_F(WorldDressingTest, EveryEnablingPlantsATreeOnEachMarkerInOrderAndNoMarkersPlantNone) {

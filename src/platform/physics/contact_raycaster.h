@@ -25,7 +25,8 @@ public:
         btVector3 point{0, 0, 0};
     };
 
-    ContactRaycaster(const btCollisionWorld& world, const btCollisionObject* chassis, LayerMask layers = kAllLayers)
+    ContactRaycaster(const btCollisionWorld& world, const btCollisionObject* chassis,
+                     LayerMask layers = kPhysicalLayers)
         : world_(world), chassis_(chassis), layers_(layers) {}
 
     // The object hit, or nullptr; `result` as Bullet's own raycaster fills it.

@@ -1,5 +1,6 @@
 #pragma once
-// Which colliders a ray or shape cast may hit: those on the layers of the mask, trigger volumes unless told
+// Which colliders a ray or shape cast may hit: those on the layers of the mask (by default every layer but
+// the camera's), trigger volumes unless told
 // to pass through them, and none of the entity the query ignores (a camera's car, a character casting for
 // its own feet), its children included.
 #include "platform/physics/collision_layers.h"
@@ -11,7 +12,7 @@ class Entity;
 enum class TriggerHits { Include, Skip };
 
 struct QueryFilter {
-    LayerMask layers = kAllLayers;
+    LayerMask layers = kPhysicalLayers;
     TriggerHits triggers = TriggerHits::Include;
     const Entity* ignore = nullptr;
 };

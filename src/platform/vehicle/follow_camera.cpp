@@ -57,15 +57,19 @@ void FollowCamera::onLateUpdate() {
     }
     const Vec3 lookPoint{origin.x, lookY_, origin.z};
     const float facing = heading_ + (back ? 180.0f : 0.0f);
-    const Vec3 wanted = lookPoint + Quat::angleAxis(facing, Vec3::up()) * Vec3{0, 0, -distance} + Vec3{0, height, 0};
+    const Vec3 above = lookPoint + Quat::angleAxis(facing, Vec3::up()) * Vec3{0, 0, -distance} + Vec3{0, height, 0};
 
     // The arm starts at the target's own look point, not the smoothed one, which may lag into the ground.
     const Vec3 armStart = origin + Vec3{0, lookHeight, 0};
-    const float arm = Vec3::distance(armStart, wanted);
-    const float shortBy = arm - clearReach(*followed, armStart, wanted);
     // In at once, so that nothing comes between the camera and the target; out gently.
     const bool cut = !snapped_ || back != wasLookingBack_;
-    pull_ = cut ? shortBy : std::max(shortBy, pull_ * (1 - share(returnDamping, seconds)));
+    const float ease = 1 - share(returnDamping, seconds);
+    const float duck = ducking(*followed, armStart, above);
+    duck_ = cut ? duck : std::max(duck, duck_ * ease);
+    const Vec3 wanted{above.x, above.y - (above.y - armStart.y) * duck_, above.z};
+    const float arm = Vec3::distance(armStart, wanted);
+    const float shortBy = arm - clearReach(*followed, armStart, wanted, kAllLayers);
+    pull_ = cut ? shortBy : std::max(shortBy, pull_ * ease);
     const Vec3 at = arm > 0 ? armStart + (wanted - armStart) * ((arm - pull_) / arm) : armStart;
 
     transform().setPosition(at);
@@ -84,13 +88,21 @@ float FollowCamera::headingOf(Quat rotation) const {
     return std::atan2(forward.x, forward.z) * kDegreesPerRadian;
 }
 
-float FollowCamera::clearReach(const Entity& followed, Vec3 from, Vec3 wanted) const {
+float FollowCamera::clearReach(const Entity& followed, Vec3 from, Vec3 wanted, LayerMask layers) const {
     const Vec3 arm = wanted - from;
     const float length = arm.length();
     if (length < 1e-4f || !engine().services().has<Physics>()) return length;
     const Physics& physics = engine().services().get<Physics>();
-    const auto hit = physics.sphereCast(from, collisionRadius, arm, length, {kAllLayers, TriggerHits::Skip, &followed});
+    const auto hit = physics.sphereCast(from, collisionRadius, arm, length, {layers, TriggerHits::Skip, &followed});
     return hit ? hit->distance : length;
+}
+
+float FollowCamera::ducking(const Entity& followed, Vec3 from, Vec3 wanted) const {
+    const float reach = clearReach(followed, from, wanted, kAllLayers);
+    // Only what the camera alone meets (a crown) sends it under; a wall or a hill pulls it in as before.
+    if (reach >= clearReach(followed, from, wanted, kPhysicalLayers) - 1e-3f) return 0;
+    const Vec3 low{wanted.x, from.y, wanted.z};
+    return clearReach(followed, from, low, kAllLayers) > reach + kDuckGain ? 1.0f : 0.0f;
 }
 
 std::string FollowCamera::settingsProblem() const {

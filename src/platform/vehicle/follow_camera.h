@@ -3,8 +3,11 @@
 // it, swinging round after it as it turns and rising and falling after it, at rates that hold whatever the
 // frame rate. While the look-back action is held (or lookBack is set) it looks back from in front of the
 // target. It never shows the target from behind a wall or from under the ground: a sphere cast from the
-// target to where the camera wants to be pulls the camera in front of whatever is in the way, passing
-// through trigger volumes and the target's own colliders, and it eases back out once the way is clear.
+// target to where the camera wants to be pulls the camera in front of whatever is in the way, the shapes
+// on the camera layer too (tree crowns, roofs), passing through trigger volumes and the target's own
+// colliders, and it eases back out once the way is clear. Where only a shape of the camera layer is in the
+// way, such as a crown over the road, it drops to the height of the look point to see under it, rather
+// than being pulled in over the target, and rises again once the view over it is clear.
 //
 // It moves in onLateUpdate, after the frame's physics and scripts have moved the target, and sets the field
 // of view of a Camera on its entity. It follows the target where it is drawn (see DrawnPlacement), between
@@ -18,6 +21,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/engine/vec3.h"
+#include "platform/physics/collision_layers.h"
 #include "platform/vehicle/problem_report.h"
 
 namespace engine {
@@ -61,14 +65,20 @@ private:
     std::string settingsProblem() const;
     bool settingsUsable();
     float headingOf(Quat rotation) const;
-    // How far from `from` towards `wanted` the camera can go without touching anything but the target.
-    float clearReach(const Entity& followed, Vec3 from, Vec3 wanted) const;
+    // How far from `from` towards `wanted` the camera can go without touching anything on `layers` but
+    // the target.
+    float clearReach(const Entity& followed, Vec3 from, Vec3 wanted, LayerMask layers) const;
+    // 1 when only the camera layer stands between `from` and `wanted` and the view is clearer lower down.
+    float ducking(const Entity& followed, Vec3 from, Vec3 wanted) const;
+
+    static constexpr float kDuckGain = 0.5f;  // m of view the lower camera must gain to be worth the drop
 
     bool snapped_ = false;
     bool wasLookingBack_ = false;
     float heading_ = 0;  // degrees about the vertical, as the camera follows it
     float lookY_ = 0;    // the look point's height, as the camera follows it
     float pull_ = 0;     // m short of the whole arm, where an obstacle pulled the camera in
+    float duck_ = 0;     // 0 at its height over the look point to 1 down at the look point's height
     ProblemReport problems_;
 };
 

@@ -139,4 +139,23 @@ TEST_F(BodiesTest, LayersThatDoNotMeetPassThroughEachOther) {
     EXPECT_FALSE(world.layers().meet(3, 0));
 }
 
+TEST_F(BodiesTest, WhatOnlyTheCameraSeesStopsNoBodyAndOnlyCastsThatAskForItMeetIt) {
+    ground();
+    Entity& crown = engine.createEntity("Crown");
+    crown.transform().setPosition({0, 2, 0});
+    auto& shape = crown.addComponent<Collider>();
+    shape.setSize({4, 1, 4});
+    shape.setLayer(kCameraLayer);
+    Entity& falling = ball("Falling", {0, 4, 0});
+    runSeconds(2);
+    EXPECT_NEAR(falling.transform().position().y, 0.5f, 0.02f) << "through the crown onto the ground";
+    const auto seen = world.raycast({1.5f, 6, 0}, {0, -1, 0}, 10);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->entity->name(), "Ground");
+    const auto camera = world.sphereCast({1.5f, 6, 0}, 0.3f, {0, -1, 0}, 10, {kAllLayers, TriggerHits::Skip});
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->entity.get(), &crown);
+    for (int layer = 0; layer < Collider::kLayerCount; ++layer) EXPECT_FALSE(world.layers().meet(kCameraLayer, layer));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The follow camera sits behind and above what it follows and settles there at the same pace whatever the
 // frame rate, keeps in front of walls and hills without being fooled by triggers or the target's own
-// collider, looks back while asked to, and stays put with one error line for settings it cannot use.
+// collider, ducks under what only the camera meets, looks back while asked to, and stays put with one error
+// line for settings it cannot use.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -181,6 +182,31 @@ TEST(FollowCameraTest, KeepsInFrontOfAWallOrAHillBehindTheTargetAndEasesOutOnceI
         EXPECT_THAT(chase.at(), Near(chase.settled()));
         EXPECT_THAT(chase.errors, ElementsAre());
     }
+}
+
+TEST(FollowCameraTest, DucksUnderWhatOnlyTheCameraMeetsAndRisesAgainOnceItIsBehind) {
+    Chase chase;
+    // A crown over the way behind the car, from 2 m up: the car's own look point stays beneath it.
+    Entity& crown = chase.wall({0, 3.5f, -5}, {8, 3, 4});
+    crown.getComponent<Collider>()->setLayer(kCameraLayer);
+    chase.runTo(1);
+    EXPECT_NEAR(Vec3::distance(chase.at(), chase.lookPoint()), chase.follow->distance, 0.05f) << "as far back as ever";
+    EXPECT_NEAR(chase.at().y, chase.lookPoint().y, 0.05f) << "down at the look point's height";
+    EXPECT_TRUE(chase.seesTheCar());
+    chase.engine.destroy(crown);
+    chase.runTo(1.1f);
+    EXPECT_LT(chase.at().y, chase.settled().y - 0.3f) << "rises gently";
+    chase.runTo(4);
+    EXPECT_THAT(chase.at(), Near(chase.settled()));
+
+    // A wall on the camera layer down to the ground leaves no way under: it pulls the camera in.
+    const float full = Vec3::distance(chase.settled(), chase.lookPoint());
+    Entity& hedge = chase.wall({0, 2, chase.car->transform().position().z - 3}, {12, 6, 0.4f});
+    hedge.getComponent<Collider>()->setLayer(kCameraLayer);
+    chase.runTo(4.2f);
+    EXPECT_LT(Vec3::distance(chase.at(), chase.lookPoint()), full - 1) << "pulled in";
+    EXPECT_TRUE(chase.seesTheCar());
+    EXPECT_THAT(chase.errors, ElementsAre());
 }
 
 TEST(FollowCameraTest, LooksBackFromInFrontOfTheTargetWhileTheKeyIsHeldOrTheFlagIsSet) {
