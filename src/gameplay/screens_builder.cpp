@@ -1,8 +1,8 @@
 #include "gameplay/screens_builder.h"
 
+#include "frame/game_settings.h"
 #include "gameplay/completion_screen.h"
 #include "gameplay/objective_screen_disabler.h"
-#include "frame/game_settings.h"
 #include "gameplay/ui_kit.h"
 #include "platform/engine/clock_hold.h"
 #include "platform/ui/canvas.h"

@@ -36,7 +36,6 @@ public:
     void setMute(bool mute);
     // A sound of the game world (an engine, a siren, a horn) rather than of the interface: while game time
     // stands it goes on unheard, and it is heard again where it has got to once game time runs.
-    bool pausesWithGame() const { return pausesWithGame_; }
     void setPausesWithGame(bool pauses);
     // Game time slower than this stands: the game pauses by slowing its clock to a crawl (a thousandth under
     // a pause or a dialog, a hundredth behind the result screens).
