@@ -279,6 +279,8 @@ void buildLaterParts(Build& b, GameController& c) {
     b.entity("GhostCar").addComponent<GhostCar>();
     auto& horn = cabin.horn->addComponent<engine::SoundSource>();
     horn.setClip(GameClips::horn());
+    horn.setLoop(true);  // it sounds for as long as it is held
+    horn.setPausesWithGame(true);
 }
 
 // The black overlay that hides camera cuts: over every other canvas, letting clicks through so that a
@@ -337,13 +339,13 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     c.CharacterController = screens.characterControllerScreen;
     buttons.pauseScreen = screens.pauseScreen;
     hud.hud->resultScreens = {screens.gameCompleteScreen, screens.gameFailedScreen};
-    placeLevelMenuParts(scene, *screens.pauseScreen,
-                        {screens.objectiveScreen, screens.pauseScreen, screens.gameCompleteScreen, screens.gameFailedScreen});
+    placeLevelMenuParts(scene, *screens.pauseScreen);
 
     c.TimeAudiosound = sound(b, root, "TimeBonusSound", GameClips::buttonClick());
     c.CheckpointSoud = sound(b, root, "PickupSound", GameClips::keyHit());
     c.sirenAudio = sound(b, root, "SirenSound", GameClips::siren())->requireComponent<engine::SoundSource>();
     c.sirenAudio->setLoop(true);
+    c.sirenAudio->setPausesWithGame(true);
     buildPlayers(b, c);
     buildLaterParts(b, c);
 }

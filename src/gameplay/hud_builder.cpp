@@ -177,18 +177,21 @@ RectPlacement cabinCell(int column, int row) {
     return {{1, 1}, {1, 1}, {-210.0f * static_cast<float>(column), -112.0f * static_cast<float>(row)}, {200, 104}, {1, 1}};
 }
 
+// A cabin button's look: its caption along the bottom, under the hints.
+engine::Button& captionBelow(engine::Button& button) {
+    RectPlacement& below = button.entity().transform().find("Label")->entity().requireComponent<engine::RectLayout>();
+    below = {{0, 0}, {1, 0}, {0, 8}, {0, 52}, {0.5f, 0}};
+    return button;
+}
+
 // A cabin button in its cell of the grid, clicked by the inputs bound to `action`: its key and pad input as
 // hints along the top, its caption below.
 engine::Button& cabinButton(Entity& panel, const char* name, RectPlacement at, const char* caption, const char* action,
                             engine::SceneScript& handler, const char* op) {
     engine::Button& button = ui::button(panel, name, at, caption, ui::ButtonWeight::Plain, handler, op, action);
-    if (*action) {
-        keyHint(button.entity(), action);
-        padHint(button.entity(), action);
-    }
-    RectPlacement& below = button.entity().transform().find("Label")->entity().requireComponent<engine::RectLayout>();
-    below = {{0, 0}, {1, 0}, {0, 8}, {0, 52}, {0.5f, 0}};
-    return button;
+    keyHint(button.entity(), action);
+    padHint(button.entity(), action);
+    return captionBelow(button);
 }
 
 }  // namespace
@@ -214,11 +217,11 @@ HudBuilder::Cabin HudBuilder::buildCabin(Entity& canvas, engine::SceneScript& co
     }
     cabinButton(column, "RearView", cabinCell(1, 0), "Mirror", "RearView", controller, "ToggleRearCamera");
     cabinButton(column, "Siren", cabinCell(0, 1), "Siren", "Siren", controller, "sirenLightbuttonPressed");
-    // A click sounds the horn once; its key sounds it while held.
+    // The horn sounds while its button or its key is held.
     Entity& horn = ui::element(column, "Horn", cabinCell(1, 1));
     auto& handler = horn.addComponent<HornHandler>();
     handler.key = "Horn";
-    cabinButton(horn, "Button", RectPlacement::stretched(), "Horn", "", handler, "PlayHornSound");
+    handler.button = captionBelow(ui::holdButton(horn, "Button", RectPlacement::stretched(), "Horn", ui::ButtonWeight::Plain));
     keyHint(horn, "Horn");
     padHint(horn, "Horn");
     cabin.horn = horn;

@@ -1,9 +1,12 @@
 #include "gameplay/screens_builder.h"
 
+#include "frame/game_settings.h"
 #include "gameplay/completion_screen.h"
 #include "gameplay/objective_screen_disabler.h"
 #include "gameplay/ui_kit.h"
+#include "platform/engine/clock_hold.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_scope.h"
 
 namespace game {
 
@@ -30,6 +33,9 @@ Entity& backdrop(Entity& canvas, const char* name, engine::Color color = colors:
     return screen;
 }
 
+// The screen takes the keyboard and gamepad focus while it is up, its ring first on the way forward.
+void focusFirstOn(Entity& screen, engine::Button& forward) { screen.addComponent<engine::FocusScope>().firstSelected = forward; }
+
 // A caption on the left of a row and its value on the right; returns the value's label.
 engine::Text& row(Entity& panel, const char* name, float y, const char* caption, engine::Color valueColor) {
     Entity& line = ui::element(panel, name, at({0, y}, {760, 70}));
@@ -45,8 +51,8 @@ Entity& objective(Entity& canvas, ScreensBuilder::Screens& out) {
     out.objectiveText = text.entity();
     auto& closer = ui::element(panel, "Closer", at({0, 0}, {0, 0})).addComponent<ObjectiveScreenDisabler>();
     closer.ObjectiveScreen = screen;
-    ui::button(panel, "StartButton", at({0, -190}, {360, 100}), "Start", ButtonWeight::Primary, closer,
-               "OnStartButtonClicked", "Return");
+    focusFirstOn(screen, ui::button(panel, "StartButton", at({0, -190}, {360, 100}), "Start", ButtonWeight::Primary,
+                                    closer, "OnStartButtonClicked"));
     return screen;
 }
 
@@ -84,9 +90,11 @@ Entity& characterControls(Entity& canvas) {
 Entity& pause(Entity& canvas, GamePlayButtonHandler& buttons) {
     Entity& screen = backdrop(canvas, "PauseScreen");
     Entity& panel = ui::titledPanel(screen, "Panel", {760, 600}, "PAUSED", colors::kAccent);
+    // The level stands while it is paused, whatever dialog comes and goes over it.
+    screen.addComponent<engine::ClockHold>().timeScale = GameSettings::Instance->pausedTimeScale;
     const Vec2 wide{520, 100};
-    ui::button(panel, "ResumeButton", at({0, 70}, wide), "Resume", ButtonWeight::Primary, buttons, "ResumeBtnClicked",
-               "Escape");
+    focusFirstOn(screen, ui::button(panel, "ResumeButton", at({0, 70}, wide), "Resume", ButtonWeight::Primary, buttons,
+                                    "ResumeBtnClicked", "Escape"));
     ui::button(panel, "RestartButton", at({0, -60}, wide), "Restart", ButtonWeight::Plain, buttons,
                "RestartBtnClicked");
     ui::button(panel, "HomeButton", at({0, -190}, wide), "Main menu", ButtonWeight::Plain, buttons,
@@ -108,8 +116,8 @@ Entity& completion(Entity& canvas, GamePlayButtonHandler& buttons) {
                "BackToHomeBtnClicked");
     ui::button(panel, "RestartButton", at({0, -250}, kButton), "Restart", ButtonWeight::Plain, buttons,
                "RestartBtnClicked");
-    ui::button(panel, "NextLevelButton", at({320, -250}, kButton), "Next level", ButtonWeight::Primary, buttons,
-               "NextLevelBtnClicked", "Return");
+    focusFirstOn(screen, ui::button(panel, "NextLevelButton", at({320, -250}, kButton), "Next level",
+                                    ButtonWeight::Primary, buttons, "NextLevelBtnClicked"));
     return screen;
 }
 
@@ -119,8 +127,8 @@ Entity& failure(Entity& canvas, GamePlayButtonHandler& buttons) {
     ui::label(panel, "Message", at({0, 50}, {780, 160}), "That run is over. Try again?", 46);
     ui::button(panel, "HomeButton", at({-170, -170}, kButton), "Main menu", ButtonWeight::Plain, buttons,
                "BackToHomeBtnClicked");
-    ui::button(panel, "RestartButton", at({170, -170}, kButton), "Restart", ButtonWeight::Primary, buttons,
-               "RestartBtnClicked", "Return");
+    focusFirstOn(screen, ui::button(panel, "RestartButton", at({170, -170}, kButton), "Restart", ButtonWeight::Primary,
+                                    buttons, "RestartBtnClicked"));
     return screen;
 }
 

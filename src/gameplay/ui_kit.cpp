@@ -24,19 +24,34 @@ engine::Text& label(engine::Entity& parent, const std::string& name, const engin
     return t;
 }
 
-engine::Button& button(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
-                       const std::string& caption, ButtonWeight weight, engine::SceneScript& handler,
-                       const std::string& op, const std::string& key) {
+namespace {
+
+engine::Button& face(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
+                     const std::string& caption, ButtonWeight weight, const std::string& key) {
     const bool primary = weight == ButtonWeight::Primary;
     engine::Entity& e = element(parent, name, placement);
     e.addComponent<engine::Image>(primary ? colors::kAccent : colors::kPlainButton);
     auto& b = e.addComponent<engine::Button>(key);
-    b.onClick.add(&handler, op);
     // A darker edge along the bottom gives the flat button a little depth.
     image(e, "Edge", {{0, 0}, {1, 0}, {0, 0}, {0, 8}, {0.5f, 0}},
           primary ? engine::Color{0.72f, 0.38f, 0.05f, 1} : engine::Color{0.16f, 0.15f, 0.13f, 1})
         .raycastTarget = false;
     label(e, "Label", engine::RectPlacement::stretched(), caption, 46, primary ? colors::kDarkText : colors::kText);
+    return b;
+}
+
+}  // namespace
+
+engine::Button& holdButton(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
+                           const std::string& caption, ButtonWeight weight) {
+    return face(parent, name, placement, caption, weight, "");
+}
+
+engine::Button& button(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
+                       const std::string& caption, ButtonWeight weight, engine::SceneScript& handler,
+                       const std::string& op, const std::string& key) {
+    engine::Button& b = face(parent, name, placement, caption, weight, key);
+    b.onClick.add(&handler, op);
     return b;
 }
 

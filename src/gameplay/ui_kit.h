@@ -35,6 +35,9 @@ engine::Image& image(engine::Entity& parent, const std::string& name, const engi
 engine::Text& label(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
                     const std::string& text, float fontSize, engine::Color color = colors::kText,
                     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+// A button bound to nothing, for a script that watches the pointer hold it.
+engine::Button& holdButton(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
+                           const std::string& caption, ButtonWeight weight);
 // A button that runs `handler`'s operation `op` when clicked, or when `key` is pressed ("" for none).
 engine::Button& button(engine::Entity& parent, const std::string& name, const engine::RectPlacement& placement,
                        const std::string& caption, ButtonWeight weight, engine::SceneScript& handler,

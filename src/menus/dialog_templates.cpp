@@ -5,6 +5,7 @@
 #include "menus/exit_dialog_button_handler.h"
 #include "menus/menu_kit.h"
 #include "menus/rate_us_buttons_handler.h"
+#include "platform/engine/clock_hold.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/icons.h"
 
@@ -13,6 +14,9 @@ namespace game {
 namespace {
 // Above the menus and the driving HUD, below the house ads.
 constexpr int kDialogSortOrder = 40;
+// The crawl that the rate-us dialog holds game time at while it is up, answered or not, so that a level's
+// countdown does not run behind it.
+constexpr double kRateUsTimeScale = 0.001;
 
 std::string fiveStars() {
     std::string stars;
@@ -35,6 +39,7 @@ engine::EntityTemplate exitDialogTemplate() {
 engine::EntityTemplate rateUsDialogTemplate() {
     return {"RateUsDialog", [](engine::Entity& root) {
                 root.addComponent<engine::Canvas>(kDialogSortOrder);
+                root.addComponent<engine::ClockHold>().timeScale = kRateUsTimeScale;
                 auto& handler = root.addComponent<RateUsButtonsHandler>();
                 engine::Entity& panel = menu::dialog(
                     root, "Enjoying Mudtrack?", "A rating in the store helps us build more trails. It takes a few seconds.",

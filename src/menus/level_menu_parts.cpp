@@ -6,7 +6,6 @@
 #include "menus/game_play_rate_us_handler.h"
 #include "menus/gp_sound_settings.h"
 #include "menus/menu_kit.h"
-#include "platform/ui/focus_scope.h"
 #include "platform/ui/icons.h"
 
 namespace game {
@@ -21,9 +20,7 @@ engine::Entity& childNamed(engine::Entity& parent, const std::string& name) {
 
 }  // namespace
 
-void placeLevelMenuParts(engine::Scene& scene, engine::Entity& pauseScreen,
-                         const std::vector<engine::Ref<engine::Entity>>& menuScreens) {
-    for (const auto& screen : menuScreens) screen->addComponent<engine::FocusScope>();
+void placeLevelMenuParts(engine::Scene& scene, engine::Entity& pauseScreen) {
     engine::Entity& pausePanel = childNamed(pauseScreen, "Panel");
     scene.createEntity("RateUs").addComponent<GamePlayRateUsHandler>().RateUsTemplate = rateUsDialogTemplate();
 

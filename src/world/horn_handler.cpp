@@ -4,15 +4,27 @@
 #include "platform/engine/entity.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/log.h"
+#include "platform/ui/ui_system.h"
 
 namespace game {
 
 void HornHandler::onStart() { HornSound = entity().requireComponent<engine::SoundSource>(); }
 
 void HornHandler::onUpdate() {
-    if (key.empty()) return;
-    if (engine().input().actionDown(key)) PlayHornSound();
-    if (engine().input().actionUp(key)) StopHornSound();
+    const bool now = held();
+    if (now == held_) return;
+    held_ = now;
+    if (now) PlayHornSound();
+    else StopHornSound();
+}
+
+// Hidden with the driving controls, the horn is let go; a press that outlasts that sounds it again.
+void HornHandler::onDisable() { held_ = false; }
+
+bool HornHandler::held() const {
+    if (!key.empty() && engine().input().action(key)) return true;
+    if (!button || !button->isInteractable() || !engine().services().has<engine::UiSystem>()) return false;
+    return engine().services().get<engine::UiSystem>().pressed() == button.get();
 }
 
 void HornHandler::PlayHornSound() { HornSound->play(); }
@@ -25,6 +37,7 @@ void HornHandler::OnPointerUp() { log().error("OnPointerup"); }
 
 void HornHandler::describe(engine::Inspector& in) {
     in.field("HornSound", HornSound);
+    in.field("button", button);
     in.field("key", key);
     in.op("PlayHornSound", &HornHandler::PlayHornSound);
     in.op("StopHornSound", &HornHandler::StopHornSound);

@@ -239,9 +239,9 @@ class GameplayScene(SessionTest):
         self.ok("click", path="HUD/PauseButton")
         self.dismiss_ad()
         self.assertIs(self.ok("click", path="Screens/PauseScreen/Panel/HomeButton")["clicked"], True)
-        self.assert_time_scale(1)
         self.ok("frames", n=1)
         self.assertEqual(self.ok("state")["scene"], "Loading")
+        self.assert_time_scale(1)  # the pause screen held the clock until it went with the level
         wait = self.ok("until", scene="MainMenu", max_seconds=9)
         self.assertIs(wait["met"], True)
         self.assertGreater(wait["elapsed"], 8)

@@ -119,6 +119,9 @@ class Menus(SessionTest):
         self.assertEqual(self.ok("urls")["opened"][-1],
                          "https://play.mudtrack.example/store/apps/details?id=com.mudtrack.offroad")
         self.assertEqual((self.pref("MainmenuRateusCount"), self.pref("GameplayRateUsCount")), (5, 5))
+        self.assertAlmostEqual(self.ok("state")["timeScale"], 0.001, msg="time stands while the dialog is up")
+        self.click("RateUsDialog/Panel/NoButton")
+        self.ok("frames", n=1)
         self.assertAlmostEqual(self.ok("state")["timeScale"], 1)
         for _ in range(6):
             self.enter("MainMenu")

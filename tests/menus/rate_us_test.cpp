@@ -33,10 +33,11 @@ TEST_F(RateUsTest, TheMainMenuAsksOnEveryThirdArrivalUntilThePlayerRates) {
     ASSERT_TRUE(click("RateUsDialog/Panel/YesButton"));
     EXPECT_EQ(device.urlOpener.opened().back(), "https://play.mudtrack.example/store/apps/details?id=com.mudtrack.offroad");
     EXPECT_EQ(dialogs(), 1) << "rating leaves the dialog up until the player closes it";
-    EXPECT_DOUBLE_EQ(engine.clock().timeScale(), 1);
+    EXPECT_DOUBLE_EQ(engine.clock().timeScale(), 0.001) << "and time stands while it is up";
     EXPECT_EQ(prefs.getInt("GameplayRateUsCount"), 5);
     click("RateUsDialog/Panel/NoButton");
     EXPECT_EQ(dialogs(), 0);
+    EXPECT_DOUBLE_EQ(engine.clock().timeScale(), 1);
 
     for (int arrival = 0; arrival < 6; ++arrival) {
         backToTheMenu();

@@ -36,6 +36,11 @@ void SoundSource::setMute(bool mute) {
     applyVolume();
 }
 
+void SoundSource::setPausesWithGame(bool pauses) {
+    pausesWithGame_ = pauses;
+    followGameTime();
+}
+
 void SoundSource::play() {
     if (!canPlay(clip_, "play")) return;
     if (voice_) system().backend().stop(voice_);
@@ -69,6 +74,15 @@ void SoundSource::onEnable() {
 }
 
 void SoundSource::onDisable() { release(); }
+
+void SoundSource::onUpdate() { followGameTime(); }
+
+void SoundSource::followGameTime() {
+    const bool stands = pausesWithGame_ && engine().clock().timeScale() < kStandingTimeScale;
+    if (stands == gameStands_) return;
+    gameStands_ = stands;
+    applyVolume();
+}
 
 void SoundSource::summarize(nlohmann::json& summary) const {
     summary["sound"] = {
@@ -104,7 +118,7 @@ VoiceId SoundSource::startVoice(std::shared_ptr<AudioClip> clip, float volumeSca
 }
 
 float SoundSource::heardVolume(float volumeScale) const {
-    return mute_ ? 0.0f : std::clamp(volume_ * volumeScale, 0.0f, 1.0f);
+    return mute_ || gameStands_ ? 0.0f : std::clamp(volume_ * volumeScale, 0.0f, 1.0f);
 }
 
 void SoundSource::applyVolume() {

@@ -34,6 +34,12 @@ public:
     // A muted source keeps playing, unheard.
     bool mute() const { return mute_; }
     void setMute(bool mute);
+    // A sound of the game world (an engine, a siren, a horn) rather than of the interface: while game time
+    // stands it goes on unheard, and it is heard again where it has got to once game time runs.
+    void setPausesWithGame(bool pauses);
+    // Game time slower than this stands: the game pauses by slowing its clock to a crawl (a thousandth under
+    // a pause or a dialog, a hundredth behind the result screens).
+    static constexpr double kStandingTimeScale = 0.1;
 
     // Starts the clip from its beginning, stopping the main voice if it was sounding.
     void play();
@@ -49,6 +55,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void onUpdate() override;
     void summarize(nlohmann::json& summary) const override;
 
 private:
@@ -64,6 +71,7 @@ private:
     VoiceId startVoice(std::shared_ptr<AudioClip> clip, float volumeScale, bool loop);
     float heardVolume(float volumeScale) const;
     void applyVolume();
+    void followGameTime();
     void release();
     void forgetSystem();
     std::string where() const;
@@ -73,6 +81,8 @@ private:
     float volume_ = 1;
     float pitch_ = 1;
     bool mute_ = false;
+    bool pausesWithGame_ = false;
+    bool gameStands_ = false;  // as last seen, for a source that pauses with the game
     int plays_ = 0;
     AudioSystem* system_ = nullptr;  // set while this source is in the system's list
     VoiceId voice_ = 0;

@@ -5,9 +5,23 @@
 
 namespace engine {
 
-void Clock::setTimeScale(double scale) {
-    timeScale_ = std::isfinite(scale) ? std::clamp(scale, 0.0, kMaxTimeScale) : 1.0;
+namespace {
+
+double clampedScale(double scale) { return std::isfinite(scale) ? std::clamp(scale, 0.0, Clock::kMaxTimeScale) : 1.0; }
+
+}  // namespace
+
+double Clock::timeScale() const {
+    double scale = timeScale_;
+    for (const auto& [holder, cap] : holds_) scale = std::min(scale, cap);
+    return scale;
 }
+
+void Clock::setTimeScale(double scale) { timeScale_ = clampedScale(scale); }
+
+void Clock::hold(const void* holder, double cap) { holds_[holder] = clampedScale(cap); }
+
+void Clock::release(const void* holder) { holds_.erase(holder); }
 
 void Clock::setPhysicsStep(double seconds) {
     if (std::isfinite(seconds) && seconds > 0) physicsStep_ = seconds;
@@ -18,7 +32,7 @@ void Clock::beginFrame(double realDelta) {
     ++frame_;
     realDelta_ = realDelta;
     realTime_ += realDelta;
-    delta_ = realDelta * timeScale_;
+    delta_ = realDelta * timeScale();
     time_ += delta_;
     physicsDebt_ += delta_;
 }

@@ -1,6 +1,12 @@
 #pragma once
 // Game time and real time. Each frame's real delta, multiplied by the time scale, advances game time;
 // physics advances game time in fixed steps of its own.
+//
+// The time scale is the one scripts set, capped by every hold on the clock: a panel that stops the game
+// holds it while it is up (see ClockHold), so that another panel closing over it and setting the scale
+// back to normal cannot start time again beneath it.
+#include <map>
+
 #include "platform/engine/frame_time.h"
 
 namespace engine {
@@ -10,9 +16,12 @@ public:
     static constexpr double kDefaultPhysicsStep = 0.02;
     static constexpr double kMaxTimeScale = 100;
 
-    double timeScale() const { return timeScale_; }
+    double timeScale() const;
     // Clamped to 0..100: a negative scale would run time backwards.
     void setTimeScale(double scale);
+    // `holder` keeps the time scale at `cap` or below until it lets go; holding again moves its cap.
+    void hold(const void* holder, double cap);
+    void release(const void* holder);
 
     double time() const { return time_; }                    // game seconds since start
     double deltaTime() const { return inPhysicsStep_ ? physicsStep_ : delta_; }
@@ -34,6 +43,7 @@ public:
 
 private:
     double timeScale_ = 1;
+    std::map<const void*, double> holds_;
     double time_ = 0, delta_ = 0;
     double realTime_ = 0, realDelta_ = 0;
     double physicsStep_ = kDefaultPhysicsStep;

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/slider.h"
@@ -191,9 +192,13 @@ bool UiSystem::setSlider(Entity& entity, float value) {
 Button* UiSystem::buttonForKey(std::string_view key) const {
     if (key.empty()) return nullptr;
     std::vector<UiNode> nodes = drawList();
+    const FocusScope* scope = topScope();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         Button* button = it->entity->getComponent<Button>();
         if (button && engine_.input().actions().stands(key, button->key) && button->isInteractable()) return button;
+        // The screen or dialog that has the focus keeps the keys from what lies under it, as it keeps the
+        // pointer: the back key on a dialog must not pause the level behind it.
+        if (scope && it->entity == &scope->entity()) break;
     }
     return nullptr;
 }

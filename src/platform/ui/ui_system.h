@@ -75,11 +75,12 @@ public:
     bool setToggle(Entity& entity, bool on);
     bool setSlider(Entity& entity, float value);
 
-    // The topmost active, interactable button whose key is `key` or an action `key` stands for, or nullptr.
+    // The topmost active, interactable button whose key is `key` or an action `key` stands for, or nullptr;
+    // while a focus scope is shown, only among its buttons and what is drawn over it.
     Button* buttonForKey(std::string_view key) const;
-    // What a key does to the interface: clicks the button bound to it; failing that, the arrow keys
-    // ("Up", "Down", "Left", "Right") move the focus and "Return", "KeypadEnter" and "Space" confirm it.
-    // Returns whether anything answered.
+    // What a key does to the interface: "Return", "KeypadEnter" and "Space" confirm the focus when there
+    // is one; otherwise a key clicks the button bound to it, and failing that the arrow keys ("Up",
+    // "Down", "Left", "Right") move the focus. Returns whether anything answered.
     bool pressKey(std::string_view key);
 
     // The keyboard and gamepad focus: a selectable of the topmost active FocusScope (see focus_scope.h),

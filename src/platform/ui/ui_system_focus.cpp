@@ -126,9 +126,11 @@ bool UiSystem::confirm() {
 }
 
 bool UiSystem::pressKey(std::string_view key) {
+    // Enter presses what the ring is on, even where a button of the screen is bound to Enter too: the ring
+    // shows the player what it will do.
+    if (isConfirmKey(key) && focused()) return confirm();
     if (Button* button = buttonForKey(key); button && button->press()) return true;
     if (std::optional<NavDirection> direction = directionOf(key)) return navigate(*direction);
-    if (isConfirmKey(key)) return confirm();
     return false;
 }
 

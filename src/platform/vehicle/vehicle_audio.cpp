@@ -30,6 +30,7 @@ SoundSource& addSource(Entity& parent, std::string name, std::shared_ptr<AudioCl
     source.setClip(std::move(clip));
     source.setLoop(loop);
     source.setVolume(0);
+    source.setPausesWithGame(true);  // the engine falls silent under a pause and picks up again after it
     return source;
 }
 

@@ -240,4 +240,33 @@ TEST(SoundSourceWithoutAudio, ComesUpQuietlyAndNamesTheMissingServiceWhenPlayed)
     }
 }
 
+TEST_F(SoundSourceTest, AWorldSoundGoesOnUnheardWhileGameTimeStandsAndAnInterfaceSoundPlaysOn) {
+    source.setClip(horn);
+    source.setLoop(true);
+    source.setVolume(0.5f);
+    source.setPausesWithGame(true);
+    source.play();
+    SoundSource& click = engine.createEntity("Click").addComponent<SoundSource>();
+    click.setClip(splash);
+    click.setLoop(true);
+    click.play();
+    const auto loudness = [this] {
+        std::vector<float> out;
+        for (const auto& voice : silent->heard()) out.push_back(voice.loudness);
+        return out;
+    };
+    frame(0.1);
+    EXPECT_THAT(loudness(), ElementsAre(FloatEq(0.5f), FloatEq(1)));
+    for (double crawl : {0.01, 0.001, 0.0}) {
+        engine.clock().setTimeScale(crawl);
+        frame(0.1);
+        EXPECT_THAT(loudness(), ElementsAre(FloatEq(0), FloatEq(1))) << "at a time scale of " << crawl;
+    }
+    EXPECT_TRUE(source.isPlaying()) << "the voice goes on, so that it takes up where it has got to";
+    engine.clock().setTimeScale(1);
+    frame(0.1);
+    EXPECT_THAT(loudness(), ElementsAre(FloatEq(0.5f), FloatEq(1)));
+    EXPECT_EQ(source.plays(), 1);
+}
+
 }  // namespace

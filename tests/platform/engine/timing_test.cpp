@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine_fixture.h"
+#include "platform/engine/clock_hold.h"
 #include "platform/engine/inspector.h"
 
 using ::testing::ElementsAre;
@@ -55,6 +56,30 @@ TEST_F(Timing, TheTimeScaleScalesGameDeltasButNotRealOnes) {
     EXPECT_DOUBLE_EQ(engine.clock().realDeltaTime(), 0.1);
     engine.clock().setTimeScale(-3);
     EXPECT_EQ(engine.clock().timeScale(), 0) << "a negative scale would run time backwards";
+}
+
+TEST_F(Timing, APanelThatHoldsTheClockKeepsItCrawlingUntilTheLastHoldLetsGo) {
+    auto panel = [&](const char* name, double scale) -> engine::Entity& {
+        engine::Entity& e = engine.createEntity(name);
+        e.setActive(false);
+        e.addComponent<engine::ClockHold>().timeScale = scale;
+        return e;
+    };
+    engine::Entity& pause = panel("Pause", 0.001);
+    engine::Entity& dialog = panel("Dialog", 0.01);
+    pause.setActive(true);
+    dialog.setActive(true);
+    EXPECT_DOUBLE_EQ(engine.clock().timeScale(), 0.001) << "the slowest hold wins";
+    dialog.setActive(false);
+    engine.clock().setTimeScale(1);  // the dialog's answer sets time going again
+    EXPECT_DOUBLE_EQ(engine.clock().timeScale(), 0.001) << "but the pause screen is still up";
+    engine.step(1);
+    EXPECT_DOUBLE_EQ(engine.clock().deltaTime(), 0.001);
+    engine.destroy(pause);  // as it goes with its scene
+    engine.step(0.1);
+    EXPECT_DOUBLE_EQ(engine.clock().timeScale(), 1);
+    engine.step(0.1);
+    EXPECT_DOUBLE_EQ(engine.clock().deltaTime(), 0.1);
 }
 
 TEST_F(Timing, PhysicsStepsAreFixedOnGameTime) {

@@ -91,14 +91,19 @@ TEST_F(FocusTest, TheFocusLeavesButtonsThatCannotBeUsedAndSlidersStepUnderLeftAn
     EXPECT_TRUE(toggle.isOn());
 }
 
-TEST_F(FocusTest, ABoundKeyClicksItsButtonBeforeTheFocus) {
-    grid();
-    engine::Entity& skip = element("Skip", {0, 400}, {200, 80});
-    skip.addComponent<engine::Image>();
-    skip.addComponent<engine::Button>("Space").onClick.add(script, "Choose", json::array({"Skip"}));
-    ui.pressKey("Space");
-    ui.pressKey("Return");
-    EXPECT_EQ(script.calls, json::parse(R"([["Choose","Skip"],["Choose","R0C0"]])"));
+TEST_F(FocusTest, EnterPressesTheRingAndOtherKeysTheirButtonsOnTheScopeOrOverItButNotUnderIt) {
+    button("Pause", {0, -450}).key = "Escape";
+    engine::Entity& screen = grid();
+    // The way forward is bound to Enter, but the ring is on another button.
+    screen.transform().children()[5]->entity().getComponent<engine::Button>()->key = "Return";
+    button("Skip", {0, 400}).key = "S";
+    for (const char* key : {"Return", "KeypadEnter", "Space", "S"}) EXPECT_TRUE(ui.pressKey(key)) << key;
+    EXPECT_FALSE(ui.pressKey("Escape")) << "the screen with the focus keeps the keys from what lies under it";
+    EXPECT_EQ(script.calls, json::parse(R"([["Choose","R0C0"],["Choose","R0C0"],["Choose","R0C0"],["Choose","Skip"]])"));
+
+    screen.setActive(false);
+    EXPECT_TRUE(ui.pressKey("Escape"));
+    EXPECT_EQ(script.calls.back(), json::parse(R"(["Choose","Pause"])"));
 }
 
 TEST_F(FocusTest, ThePointerMovesTheFocusTooSoThatOneButtonIsLit) {

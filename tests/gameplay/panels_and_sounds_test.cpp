@@ -1,0 +1,222 @@
+// The driving scene's panels and sounds as the game builds them: a panel up (pause, a dialog) holds the
+// clock whatever else opens and closes, Enter presses what the focus ring is on, the horn sounds while it
+// is held, and the sounds of the world fall silent while game time stands.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/game_fixture.h"
+#include "gameplay/game_controller.h"
+#include "gameplay/game_play_button_handler.h"
+#include "gameplay/gameplay_scene.h"
+#include "gameplay/level_content.h"
+#include "gameplay/vehicle_package_parts.h"
+#include "gameplay/world_parts.h"
+#include "menus/game_play_rate_us_handler.h"
+#include "platform/audio/silent_audio_backend.h"
+#include "platform/engine/entity_paths.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/vehicle_audio.h"
+#include "platform/vehicle/vehicle_catalog.h"
+#include "world/horn_handler.h"
+
+namespace {
+
+class PanelsAndSoundsTest : public GameFixture {
+protected:
+    PanelsAndSoundsTest() {
+        engine.services().provide(content);
+        game::GameplaySceneParts parts;
+        game::addWorldParts(parts, content);
+        game::addVehiclePackageParts(parts, vehicles);
+        game::registerGameplayScene(engine, std::move(parts));
+        boot();
+        advance(2);  // into the main menu
+    }
+
+    // The first level of the open country, the rate-us dialog over it when `rateUs`.
+    void play(bool rateUs = false) {
+        prefs.setInt("GameplayRateUsCount", rateUs ? 3 : 0);
+        engine.clock().setTimeScale(1);
+        engine.loadScene(game::kGameplayScene);
+        frames(3);  // the switch, the level's set-up, its course's first frame
+        ASSERT_EQ(dialogUp(), rateUs);
+    }
+
+    engine::Entity& find(const std::string& path) {
+        engine::Entity* found = engine::EntityPaths::find(engine, path);
+        if (!found) throw std::runtime_error("no entity at " + path);
+        return *found;
+    }
+    bool active(const std::string& path) { return find(path).activeInHierarchy(); }
+    bool dialogUp() { return engine::EntityPaths::find(engine, "RateUsDialog") != nullptr; }
+    std::string countdown() { return find("HUD/TimerPanel/TimerText").requireComponent<engine::Text>().text; }
+    game::GameController& controller() { return *game::GameController::Instance; }
+    game::GamePlayButtonHandler& buttons() { return *engine.findObjectOfType<game::GamePlayButtonHandler>(); }
+    double timeScale() { return engine.clock().timeScale(); }
+
+    // A key tapped as the window taps it: down for a frame, the interface told of it.
+    void key(const std::string& name) {
+        engine.input().tap(name);
+        frames(1);
+        if (engine.input().keyDown(name)) ui.pressKey(name);
+        frames(1);
+    }
+    void click(const std::string& path) {
+        ASSERT_TRUE(ui.click(find(path))) << path;
+        frames(1);
+    }
+    std::string ring() { return ui.focused() ? engine::EntityPaths::pathOf(ui.focused()->entity()) : "none"; }
+
+    // How loud the voices playing `clip` are heard, together.
+    float heard(const std::string& clip) {
+        float loudness = 0;
+        for (const auto& voice : static_cast<engine::SilentAudioBackend&>(audio->backend()).heard())
+            if (voice.clip.starts_with(clip)) loudness += voice.loudness;
+        return loudness;
+    }
+
+    game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);
+    engine::VehicleCatalog vehicles = engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
+};
+
+TEST_F(PanelsAndSoundsTest, TheBackKeyUnderTheRateUsDialogLeavesTheLevelUnpausedAndTheClockStandingUntilItCloses) {
+    play(true);
+    EXPECT_DOUBLE_EQ(timeScale(), 0.001);
+    key("Escape");
+    EXPECT_FALSE(active("Screens/PauseScreen")) << "the dialog keeps the keys from the pause button under it";
+    const std::string before = countdown();
+    advance(30);
+    EXPECT_EQ(countdown(), before);
+    click("RateUsDialog/Panel/NoButton");
+    EXPECT_FALSE(dialogUp());
+    EXPECT_DOUBLE_EQ(timeScale(), 1);
+}
+
+TEST_F(PanelsAndSoundsTest, WhenPauseAndTheRateUsDialogOverlapTheClockRunsOnlyOnceBothAreClosed) {
+    struct Case {
+        const char* name;
+        bool pauseFirst;
+        bool resumeFirst;
+    };
+    const Case cases[] = {{"pause over the dialog, Later first", false, false},
+                          {"pause over the dialog, Resume first", false, true},
+                          {"the dialog over pause, Later first", true, false},
+                          {"the dialog over pause, Resume first", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play(!c.pauseFirst);
+        buttons().PauseBtnClicked();
+        if (c.pauseFirst) engine.findObjectOfType<game::GamePlayRateUsHandler>()->showRateUsDialog();
+        frames(1);
+        const std::string before = countdown();
+        if (c.resumeFirst) click("Screens/PauseScreen/Panel/ResumeButton");
+        else click("RateUsDialog/Panel/NoButton");
+        EXPECT_NEAR(timeScale(), 0.001, 1e-6) << "one panel is still up";
+        advance(30);
+        EXPECT_EQ(countdown(), before);
+        if (c.resumeFirst) click("RateUsDialog/Panel/NoButton");
+        else click("Screens/PauseScreen/Panel/ResumeButton");
+        EXPECT_FALSE(active("Screens/PauseScreen"));
+        EXPECT_FALSE(dialogUp());
+        EXPECT_DOUBLE_EQ(timeScale(), 1);
+    }
+}
+
+TEST_F(PanelsAndSoundsTest, EnterPressesWhatTheRingIsOnOnEveryScreen) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        const char* ringFirst;  // where the ring starts: the way forward
+        const char* moveTo;     // where the player moves it, or nullptr
+        std::function<bool()> pressed;
+    };
+    auto leftFor = [this](const char* scene) { return [this, scene] { return prefs.getString("SceneToLoad", "") == scene; }; };
+    const Case cases[] = {
+        {"completion", [this] { controller().LevelCompletedScreen(); }, "Screens/LevelCompleteScreen/Panel/NextLevelButton",
+         "Screens/LevelCompleteScreen/Panel/HomeButton", leftFor("MainMenu")},
+        {"failure", [this] { controller().levelFailed(); }, "Screens/LevelFailedScreen/Panel/RestartButton",
+         "Screens/LevelFailedScreen/Panel/HomeButton", leftFor("MainMenu")},
+        {"pause", [this] { buttons().PauseBtnClicked(); }, "Screens/PauseScreen/Panel/ResumeButton",
+         "Screens/PauseScreen/Panel/HomeButton", leftFor("MainMenu")},
+        {"objective", [this] { controller().ShowObjectiveDialgoue(); }, "Screens/ObjectiveScreen/Panel/StartButton",
+         nullptr, [this] { return !active("Screens/ObjectiveScreen"); }},
+        {"rate us", [] {}, "RateUsDialog/Panel/NoButton", "RateUsDialog/Panel/YesButton",
+         [this] { return !device.urlOpener.opened().empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play(std::string(c.name) == "rate us");
+        prefs.setString("SceneToLoad", "");
+        c.show();
+        frames(1);
+        EXPECT_EQ(ring(), c.ringFirst);
+        if (c.moveTo) {
+            // As the arrow keys or the pointer passing over it would.
+            ASSERT_TRUE(ui.setFocus(find(c.moveTo).getComponent<engine::Button>()));
+            EXPECT_EQ(ring(), c.moveTo);
+        }
+        key("Return");
+        EXPECT_TRUE(c.pressed());
+        EXPECT_NE(prefs.getString("SceneToLoad", ""), "GamePlay") << "no other button of the screen answered Enter";
+    }
+}
+
+TEST_F(PanelsAndSoundsTest, TheOnScreenHornSoundsWhileItIsHeldLikeItsKey) {
+    play();
+    engine::Selectable& button = *engine.findObjectOfType<game::HornHandler>()->button;
+    const engine::Vec2 at = ui.screenRect(button.entity())->center();
+    ui.pointerDown(at);
+    ASSERT_EQ(ui.pressed(), &button);
+    frames(1);
+    EXPECT_GT(heard("horn"), 0) << "the press sounds it";
+    advance(2);
+    EXPECT_GT(heard("horn"), 0) << "for as long as it is held, past the clip's length";
+    ui.pointerUp(at);
+    frames(1);
+    EXPECT_EQ(heard("horn"), 0);
+
+    // Nobody has bound the horn here, so the action's own name is its key.
+    engine.input().press("Horn");
+    ui.pointerDown(at);
+    advance(1);
+    ui.pointerUp(at);
+    frames(1);
+    EXPECT_GT(heard("horn"), 0) << "the key still holds it";
+    engine.input().release("Horn");
+    frames(1);
+    EXPECT_EQ(heard("horn"), 0);
+}
+
+TEST_F(PanelsAndSoundsTest, TheEngineAndTheSirenFallSilentUnderPauseAndTheResultScreensAndComeBackOnResume) {
+    play();
+    controller().sirenLightbuttonPressed();
+    // As the car controller feeds its sound after each frame: revving, and sliding.
+    engine::VehicleAudio& car = controller().currentVehicle->requireComponent<engine::VehicleAudio>();
+    car.update(3000, 0.8f, 1, 0);
+    frames(1);
+    ASSERT_GT(heard("engine"), 0);
+    ASSERT_GT(heard("siren"), 0);
+    ASSERT_GT(heard("skid"), 0);
+    buttons().PauseBtnClicked();
+    frames(1);
+    EXPECT_EQ(heard("engine"), 0);
+    EXPECT_EQ(heard("siren"), 0);
+    EXPECT_EQ(heard("skid"), 0);
+    car.update(3000, 0.8f, 1, 0);  // a physics step now and then while time crawls
+    EXPECT_EQ(heard("engine"), 0);
+    buttons().ResumeBtnClicked();
+    frames(1);
+    EXPECT_GT(heard("engine"), 0);
+    EXPECT_GT(heard("siren"), 0);
+    EXPECT_GT(heard("skid"), 0);
+
+    controller().levelFailed();
+    frames(1);
+    EXPECT_EQ(heard("engine"), 0) << "the vehicle is gone";
+    EXPECT_EQ(heard("siren"), 0);
+}
+
+}  // namespace
