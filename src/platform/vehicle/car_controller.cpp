@@ -214,8 +214,10 @@ void CarController::onPhysicsStep() {
     forwardKmh_ = Vec3::dot(velocity, fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(2))) * 3.6f;
     noteImpact();
 
-    const Move move = takeMove();
-    Pedals pedals = readPedals(move, seconds);
+    Move move;
+    if (driverAboard_) move = takeMove();
+    else moved_.reset();  // nobody at the wheel: a move handed in goes unused
+    Pedals pedals = driverAboard_ ? readPedals(move, seconds) : Pedals{0, 1, 1};
     capSpeed(pedals);
     steer(move.steering, seconds);
     CarDynamics::Controls& c = dynamics_->controls;
@@ -229,7 +231,7 @@ void CarController::onPhysicsStep() {
     throttle_ = reversing_ ? -pedals.throttle : pedals.throttle;
 
     watchUpsideDown(seconds);
-    if (engine().input().actionDown(kRightAction)) {
+    if (driverAboard_ && engine().input().actionDown(kRightAction)) {
         const float lean = Vec3::dot(fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1)), Vec3::up());
         if (lean < kTilted && velocity.length() < kRightSpeed) rightUp();
     }
@@ -309,6 +311,7 @@ void CarController::describe(Inspector& in) {
     in.readOnly("speedValue", speedValue_);
     in.readOnly("steer", steerDegrees_);
     in.readOnly("timesRighted", timesRighted_);
+    in.readOnly("driverAboard", driverAboard_);
     in.op("setSpeedValue", &CarController::setSpeedValue);
     in.op("setDriveMode", &CarController::setDriveMode);
     in.op("move", &CarController::move);
