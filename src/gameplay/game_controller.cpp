@@ -91,9 +91,13 @@ void GameController::letThePlayerAct() {
 }
 
 // Nothing moves by the player's input before they can act; then the person on foot does, or the vehicle
-// once they sit in it (the one left parked stands braked while they walk).
+// they sit in (the one left parked stands braked while they walk to it).
 void GameController::handControls() {
-    if (currentVehicle) carController(*currentVehicle).setDriverAboard(playerCanAct_ && !onFoot_);
+    if (currentVehicle) {
+        engine::CarController& car = carController(*currentVehicle);
+        car.setDriverAboard(!onFoot_);
+        car.holdInput(!playerCanAct_);
+    }
     if (auto* walker = PlayerCharacter->getComponent<engine::OnFootCharacter>())
         walker->setPlayerInControl(playerCanAct_ && onFoot_);
 }

@@ -94,7 +94,7 @@ TEST_F(CabinTest, GettingInStartsTheCountdownWithTheFullTimeAtThatMoment) {
     EXPECT_TRUE(timer().isRunning);
     EXPECT_NEAR(timer().CurrentTime, levelTime, 0.2);
     EXPECT_LT(controller().levelSeconds(), 0.2) << "the level's clock starts with the countdown, at the switch";
-    EXPECT_TRUE(vehicle()->requireComponent<engine::CarController>().driverAboard());
+    EXPECT_TRUE(vehicle()->requireComponent<engine::CarController>().takesInput());
     EXPECT_LT(engine::Vec3::distance(vehiclePosition(), startOf(0, 2)), 1e-3f);
     advance(2.0);
     EXPECT_LT(blackness(), 0.15f) << "and the screen clears after it";

@@ -149,7 +149,7 @@ TEST_F(GameplaySceneTest, OnEveryOnFootLevelTheArrowStandsOverTheParkedVehicleUn
             advance(2.5);
             EXPECT_FALSE(active("Character"));
             EXPECT_FALSE(arrow.activeInHierarchy()) << "gone once the player is in";
-            EXPECT_TRUE(vehicle.requireComponent<engine::CarController>().driverAboard());
+            EXPECT_TRUE(vehicle.requireComponent<engine::CarController>().takesInput());
         }
     EXPECT_EQ(levels, 6) << "two such levels in each world";
 }

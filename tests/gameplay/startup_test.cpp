@@ -124,7 +124,7 @@ TEST_F(StartupTest, ALevelThatStartsOnFootLeavesTheVehicleWaitingAndTheCountdown
 // and the countdown shows the level's full time until the objective is put away.
 TEST_F(StartupTest, TheCountdownAndTheControlsWaitUntilThePlayerPutsTheObjectiveAwayAfterTheTour) {
     play();
-    auto aboard = [this] { return vehicle()->requireComponent<engine::CarController>().driverAboard(); };
+    auto aboard = [this] { return vehicle()->requireComponent<engine::CarController>().takesInput(); };
     EXPECT_EQ(timerText(), "01:30");
     EXPECT_FALSE(timer().isRunning);
     EXPECT_FALSE(aboard());

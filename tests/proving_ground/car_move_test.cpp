@@ -89,8 +89,12 @@ TEST_F(CarMoveTest, AnEmptyCarTakesNoInputByAnyRouteAndStandsBrakedUntilADriverI
     engine.input().release(std::string(engine::CarController::kHandbrakeAction));
 
     controller().setDriverAboard(true);
+    controller().holdInput(true);  // aboard, not yet let drive
+    runSeconds(2);
+    EXPECT_LT(engine::Vec3::distance(position(), parked), 0.05f);
+    controller().holdInput(false);
     runSeconds(3);
-    EXPECT_GT(controller().forwardSpeedKmh(), 20) << "the same axes drive it once a driver is aboard";
+    EXPECT_GT(controller().forwardSpeedKmh(), 20) << "the same axes drive it once its driver may";
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 

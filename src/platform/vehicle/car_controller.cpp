@@ -215,9 +215,11 @@ void CarController::onPhysicsStep() {
     noteImpact();
 
     Move move;
-    if (driverAboard_) move = takeMove();
-    else moved_.reset();  // nobody at the wheel: a move handed in goes unused
-    Pedals pedals = driverAboard_ ? readPedals(move, seconds) : Pedals{0, 1, 1};
+    if (takesInput()) move = takeMove();
+    else moved_.reset();  // nobody drives: a move handed in goes unused
+    Pedals pedals;
+    if (takesInput()) pedals = readPedals(move, seconds);
+    else if (!driverAboard_) pedals = {0, 1, 1};  // parked, it stands braked
     capSpeed(pedals);
     steer(move.steering, seconds);
     CarDynamics::Controls& c = dynamics_->controls;
@@ -231,7 +233,7 @@ void CarController::onPhysicsStep() {
     throttle_ = reversing_ ? -pedals.throttle : pedals.throttle;
 
     watchUpsideDown(seconds);
-    if (driverAboard_ && engine().input().actionDown(kRightAction)) {
+    if (takesInput() && engine().input().actionDown(kRightAction)) {
         const float lean = Vec3::dot(fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1)), Vec3::up());
         if (lean < kTilted && velocity.length() < kRightSpeed) rightUp();
     }
@@ -312,6 +314,7 @@ void CarController::describe(Inspector& in) {
     in.readOnly("steer", steerDegrees_);
     in.readOnly("timesRighted", timesRighted_);
     in.readOnly("driverAboard", driverAboard_);
+    in.readOnly("inputHeld", inputHeld_);
     in.op("setSpeedValue", &CarController::setSpeedValue);
     in.op("setDriveMode", &CarController::setDriveMode);
     in.op("move", &CarController::move);
