@@ -161,7 +161,7 @@ private:
     void unlockNextLevel();
     void keepCompletionTime();
 
-    double levelStartTime_ = 0;  // game time of the countdown's start
+    double levelStartTime_ = 0;  // game time of the countdown's start (of the scene's, until then)
     bool clockStarted_ = false;
     bool countdownHeld_ = false;  // set up, standing at its full time for the player to act
     bool playerCanAct_ = false;

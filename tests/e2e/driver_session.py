@@ -82,8 +82,8 @@ class SessionTest(unittest.TestCase):
         self.ok("ads.fill", network="primary", format="appOpen", result="noad")
 
     def take_over(self):
-        """What a player does in a level before the first move: skips the tour (Space) and puts the objective
-        away (Return). The countdown starts and the player's controls take hold as the objective goes."""
+        """What a player does in a level before the first move: skips the tour (Space) and puts what it brings
+        up away (Return). The countdown starts and the player's controls take hold as the objective goes."""
         self.ok("key", key="Space")
         self.ok("frames", n=2)
         self.ok("key", key="Return")
