@@ -34,6 +34,12 @@ constexpr float kZoneNear = 12;      // metres outside a danger zone's margin wh
 constexpr float kZoneSpeed = 25;     // km/h there
 constexpr float kZoneDeep = 2;       // metres into a zone's margin where it backs away rather than turn
 constexpr double kZoneBackFor = 0.8;
+constexpr double kNoProgressFor = 12;  // seconds without closing on a gate before running up to it afresh
+constexpr double kRunUpFor = 20;       // seconds it tries to reach the run-up point
+constexpr float kRunUp = 45;           // metres back along the gate's axis that the run-up starts from
+constexpr float kRunUpReached = 6;
+constexpr float kCloser = 2;           // metres nearer that count as progress
+constexpr float kVolumeReach = 3;      // metres from a get-in volume's or a goal's middle to where it is entered
 
 float wrap(float degrees) { return std::remainder(degrees, 360.0f); }
 
@@ -74,7 +80,7 @@ PilotControls Pilot::steer(const PilotView& view, double seconds) {
             if (view.getInShown) {
                 if (tapNow(seconds, 1)) out.taps.push_back("E");
             } else {
-                out = walk(view);
+                out = walk(view, seconds);
             }
             break;
         case PilotView::Phase::Driving: out = drive(view, seconds); break;
@@ -83,10 +89,18 @@ PilotControls Pilot::steer(const PilotView& view, double seconds) {
     return out;
 }
 
-PilotControls Pilot::walk(const PilotView& view) {
+// On foot it keeps to the clearest way too: the vehicle it is not walking to stands braked in its way.
+PilotControls Pilot::walk(const PilotView& view, double seconds) {
     PilotControls out;
     if (!view.target) return out;
-    const float turn = wrap(bearingTo(view.position, *view.target) - view.heading);
+    sinceChoice_ += seconds;
+    if (sinceChoice_ >= kDecideEvery) {
+        sinceChoice_ = 0;
+        // Up to the edge of the volume it walks into, not the vehicle or the flag inside it.
+        const float distance = flatDistance(view.position, *view.target) - kVolumeReach;
+        chosenHeading_ = chooseHeading(view, bearingTo(view.position, *view.target), distance);
+    }
+    const float turn = wrap(chosenHeading_ - view.heading);
     out.horizontal = std::clamp(turn / 20, -1.0f, 1.0f);
     out.vertical = std::fabs(turn) < 50 ? 1.0f : 0.2f;
     return out;
@@ -105,7 +119,7 @@ PilotControls Pilot::drive(const PilotView& view, double seconds) {
         out.vertical = view.forwardKmh > 1 ? -0.5f : 0;
         return out;
     }
-    const Vec3 aim = view.targetIsGate ? throughGate(view) : *view.target;
+    const Vec3 aim = watchProgress(view, view.targetIsGate ? throughGate(view) : *view.target, seconds);
     const float distance = flatDistance(view.position, aim);
     const float bearing = bearingTo(view.position, aim);
     if (backingFor_ > 0) {
@@ -172,6 +186,34 @@ std::optional<float> Pilot::awayFromZone(const PilotView& view) const {
         if (std::fabs(wrap(away - view.heading)) > 90) return away;
     }
     return std::nullopt;
+}
+
+// Circling a gate without closing on it (caught below a ledge beside it, say), it drives back to a point
+// well before the gate on its axis, on the side it is on, and runs up to the gate from there.
+Vec3 Pilot::watchProgress(const PilotView& view, Vec3 aim, double seconds) {
+    const Vec3 target = *view.target;
+    const float toTarget = flatDistance(view.position, target);
+    if (!progressTarget_ || flatDistance(*progressTarget_, target) > 0.5f) {
+        progressTarget_ = target;
+        runUp_.reset();
+        closest_ = toTarget;
+        sinceCloser_ = 0;
+    }
+    sinceCloser_ += seconds;
+    if (toTarget < closest_ - kCloser) closest_ = toTarget, sinceCloser_ = 0;
+    if (runUp_) {
+        runUpFor_ += seconds;
+        if (flatDistance(view.position, *runUp_) > kRunUpReached && runUpFor_ < kRunUpFor) return *runUp_;
+        runUp_.reset();
+        closest_ = toTarget;
+        sinceCloser_ = 0;
+    }
+    if (!view.targetIsGate || sinceCloser_ < kNoProgressFor) return aim;
+    const Vec3 facing = Vec3{view.gateFacing.x, 0, view.gateFacing.z}.normalized();
+    const float side = Vec3::dot(view.position - target, facing) >= 0 ? 1.0f : -1.0f;
+    runUp_ = target + facing * side * kRunUp;
+    runUpFor_ = 0;
+    return *runUp_;
 }
 
 // The way nearest the target's bearing that is clear of solid things and keep-outs, trying both sides

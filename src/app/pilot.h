@@ -2,7 +2,8 @@
 // The autopilot's hands: from what it sees each frame (PilotView), the virtual axes and the keys a player
 // would use. It gets through the tour and the objective, walks to the vehicle or the flag, drives to each
 // marker in turn along the clearest way, keeps out of danger zones and away from animals, backs out when
-// it is stuck and puts the vehicle back on its wheels when it turns over.
+// it is stuck, runs up to a gate afresh when it circles it, and puts the vehicle back on its wheels when it
+// turns over.
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +23,10 @@ public:
     PilotControls steer(const PilotView& view, double seconds);
 
 private:
-    PilotControls walk(const PilotView& view);
+    PilotControls walk(const PilotView& view, double seconds);
     PilotControls drive(const PilotView& view, double seconds);
     engine::Vec3 throughGate(const PilotView& view) const;
+    engine::Vec3 watchProgress(const PilotView& view, engine::Vec3 aim, double seconds);
     float chooseHeading(const PilotView& view, float bearing, float distance);
     std::optional<float> wayRound(const PilotView& view, float bearing, float firstSide);
     std::optional<float> awayFromZone(const PilotView& view) const;
@@ -44,6 +46,11 @@ private:
     float backingSteer_ = 0;
     double sinceLastStuck_ = 1e9;
     int stuckInARow_ = 0;
+    std::optional<engine::Vec3> progressTarget_;  // the target whose approach is being watched
+    float closest_ = 0;                           // metres: the nearest it came to it
+    double sinceCloser_ = 0;
+    std::optional<engine::Vec3> runUp_;           // where it runs up to a gate from, after circling it
+    double runUpFor_ = 0;
 };
 
 }  // namespace app

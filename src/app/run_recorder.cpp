@@ -47,9 +47,10 @@ void RunRecorder::frameStarted() {
     frame.down.assign(input.keysDown().begin(), input.keysDown().end());
     frame.up.assign(input.keysUp().begin(), input.keysUp().end());
     running_->frames.push_back(std::move(frame));
-    samplePath();
     const game::GameController* controller = game::GameController::Instance.get();
-    if (controller && controller->levelRunTimeMs >= 0) {
+    const bool finished = controller && controller->levelRunTimeMs >= 0;
+    samplePath(finished);
+    if (finished) {
         running_->finishMs = controller->levelRunTimeMs;
         library_.offer(*running_);
         lastFinished_ = std::move(running_);
@@ -57,19 +58,18 @@ void RunRecorder::frameStarted() {
     }
 }
 
-// Where the vehicle stood at the end of the last frame, on the level's clock; a clock that starts again
-// (the player got in) starts the path again.
-void RunRecorder::samplePath() {
+// Where the vehicle stood at the end of the last frame, on the level's clock, from the frame after the
+// clock started (a vehicle parked while the player walks to it is no part of the run), and always at the
+// finish, so that a ghost drives all the way to it.
+void RunRecorder::samplePath(bool finish) {
     const game::GameController* controller = game::GameController::Instance.get();
-    if (!controller || !controller->currentVehicle || !controller->currentVehicle->activeInHierarchy()) return;
+    if (!controller || !controller->levelClockStarted() || !controller->currentVehicle ||
+        !controller->currentVehicle->activeInHierarchy())
+        return;
     // The pose is the one the last frame left, so it goes with that frame's time.
     const double now = controller->levelSeconds() - engine_.clock().deltaTime();
     std::vector<game::Replay::PathPoint>& path = running_->path;
-    if (!path.empty() && now < path.back().time) {
-        path.clear();
-        nextSample_ = 0;
-    }
-    if (now < nextSample_) return;
+    if (now < nextSample_ && !finish) return;
     const engine::Transform& t = controller->currentVehicle->transform();
     path.push_back({now, t.position(), t.rotation()});
     nextSample_ = now + kPathEvery;

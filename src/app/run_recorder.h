@@ -33,7 +33,7 @@ public:
 private:
     void sceneActivated(engine::Scene& scene);
     void frameStarted();
-    void samplePath();
+    void samplePath(bool finish);
 
     engine::Engine& engine_;
     game::ReplayLibrary& library_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/collectible.h"
+#include "gameplay/detect_the_carand_btn.h"
 #include "gameplay/level_info_codec.h"
 #include "gameplay/timer.h"
 #include "platform/engine/engine.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/on_foot_character.h"
 #include "world/sound_and_music_controller.h"
 
 namespace game {
@@ -61,12 +63,63 @@ void GameController::onStart() {
     objectiveScreen->setActive(false);
     if (prefs(*this).getInt("FreeMode", 0) == 1) startFreeMode(vehicle, levelSet);
     else startLevelMode(levelSet);
+    // Free driving has no tour or objective to wait for.
+    playerCanAct_ = isFreeMode;
     if (levelInfo[currentLevelNo].IsCharStartheGame) startOnFoot();
     else startDriving();
+    handControls();
     // Every level opens with its tour; free driving has no objective to bring up.
     if (isFreeMode) AnimationCamera->setActive(false);
     else PlayIntroTour();
 }
+
+// The objective put away after the tour is where the player first takes over, however it was put away.
+void GameController::onUpdate() {
+    if (!playerCanAct_ && objectiveShown_ && !objectiveScreen->activeSelf()) letThePlayerAct();
+}
+
+void GameController::letThePlayerAct() {
+    playerCanAct_ = true;
+    handControls();
+    if (outcome_ != Outcome::Open) return;  // the run is over before it began
+    if (countdownHeld_) {
+        Timer::Instance->ResumeTimer();
+        startClock();
+    } else if (onFoot_ && !vehicleToGetInto()) {
+        startCountdown(levelInfo[currentLevelNo].levelTime);
+    }
+}
+
+// Nothing moves by the player's input before they can act; then the person on foot does, or the vehicle
+// they sit in (the one left parked stands braked while they walk to it).
+void GameController::handControls() {
+    if (currentVehicle) {
+        engine::CarController& car = carController(*currentVehicle);
+        car.setDriverAboard(!onFoot_);
+        car.holdInput(!playerCanAct_);
+    }
+    if (auto* walker = PlayerCharacter->getComponent<engine::OnFootCharacter>())
+        walker->setPlayerInControl(playerCanAct_ && onFoot_);
+}
+
+void GameController::startCountdown(float seconds) {
+    Timer::Instance->StartTimer(seconds);
+    if (playerCanAct_) {
+        startClock();
+        return;
+    }
+    Timer::Instance->PauseTimer();
+    countdownHeld_ = true;
+}
+
+void GameController::startClock() {
+    countdownHeld_ = false;
+    clockStarted_ = true;
+    levelStartTime_ = engine().clock().time();
+}
+
+// The get-in volume of a level that starts on foot stands by the vehicle waiting for the player.
+bool GameController::vehicleToGetInto() const { return engine().findObjectOfType<DetectTheCarandBtn>() != nullptr; }
 
 void GameController::startLevelMode(int levelSet) {
     bestLevelTimeMs = prefs(*this).getInt(bestTimeKey(levelSet, currentLevelNo), -1);
@@ -83,6 +136,7 @@ void GameController::startFreeMode(int vehicle, int levelSet) {
 }
 
 void GameController::startOnFoot() {
+    onFoot_ = true;
     TorvexCanvas->setActive(false);
     TorvexCamera->setActive(false);
     PlayerControllerCanvas->setActive(true);
@@ -142,14 +196,13 @@ void GameController::initLevel(engine::Ref<engine::Entity> vehicle) {
         }
         copyPose(*start, vehicle->transform());
         ObjectiveText->requireComponent<engine::Text>().text = level.ObjectiveText;
-        Timer::Instance->StartTimer(level.levelTime);
-        levelStartTime_ = engine().clock().time();
+        startCountdown(level.levelTime);
         level.parentLevelObject->setActive(true);
     }
     for (engine::Ref<engine::Entity>& object : levelInfo[currentLevelNo].objectsToEnable) object->setActive(true);
 }
 
-double GameController::levelSeconds() const { return engine().clock().time() - levelStartTime_; }
+double GameController::levelSeconds() const { return clockStarted_ ? engine().clock().time() - levelStartTime_ : 0; }
 
 engine::CarController& GameController::carController(engine::Entity& vehicle) {
     return vehicle.requireComponent<engine::CarController>();

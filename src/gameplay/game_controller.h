@@ -86,12 +86,15 @@ public:
     int bestLevelTimeMs = -1;  // the best time of this level, this run included; -1 when none is kept
     bool isNewBestTime = false;
 
-    // Game seconds since the level was set up (the countdown's start, or the scene's first frame while a
-    // level that starts on foot waits for the player to get in).
+    // Game seconds on the level's clock: from the countdown's start, 0 before it. The countdown starts when
+    // the player can first act (the tour over or skipped and the objective put away), or when they get in
+    // on a level that starts on foot by a vehicle; the walk to it is not timed.
     double levelSeconds() const;
+    bool levelClockStarted() const { return clockStarted_; }
 
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
     void describe(engine::Inspector& in) override;
 
     void InitCharacterPosition(engine::Ref<engine::Entity> character);
@@ -145,6 +148,13 @@ private:
     void startOnFoot();
     void startDriving();
     void applyControlScheme();
+    // The player takes over: the clock starts and their input moves the person or the vehicle.
+    void letThePlayerAct();
+    void handControls();
+    // The level's countdown at `seconds`; until the player can act it shows that time and stands.
+    void startCountdown(float seconds);
+    void startClock();
+    bool vehicleToGetInto() const;
 
     static engine::CarController& carController(engine::Entity& vehicle);
     void openOtherGame(std::size_t index);
@@ -157,8 +167,13 @@ private:
     enum class Outcome { Open, Completed, Failed };
     bool decided(const char* late) const;
 
-    double levelStartTime_ = 0;  // game time of the level's set-up
+    double levelStartTime_ = 0;  // game time of the countdown's start (of the scene's, until then)
     Outcome outcome_ = Outcome::Open;
+    bool clockStarted_ = false;
+    bool countdownHeld_ = false;  // set up, standing at its full time for the player to act
+    bool playerCanAct_ = false;
+    bool objectiveShown_ = false;
+    bool onFoot_ = false;
 };
 
 }  // namespace game

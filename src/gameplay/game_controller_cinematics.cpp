@@ -21,9 +21,14 @@ void copyPose(const engine::Transform& from, engine::Transform& to) {
 
 }  // namespace
 
-// Viewpoint 0 is where the tour camera already stands, so the walk starts at 1.
+// The tour opens on its first viewpoint and holds each one for a while; the cuts to the next are made in
+// the black of a fade.
 engine::Routine GameController::CameraAnimations() {
     const engine::SceneList<engine::Ref<engine::Transform>>& points = levelInfo[currentLevelNo].CameraPositions;
+    if (!points.empty()) {
+        copyPose(*points[0], AnimationCamera->transform());
+        co_await engine::waitSeconds(kTourStep);
+    }
     for (int j = 1; j < points.size(); ++j) {
         FadeInFunction();
         const engine::Ref<engine::Transform> point = points[j];
@@ -57,6 +62,7 @@ void GameController::SkipIntroTour() {
 void GameController::ShowObjectiveDialgoue() {
     ObjectiveText->requireComponent<engine::Text>().text = levelInfo[currentLevelNo].ObjectiveText;
     objectiveScreen->setActive(true);
+    objectiveShown_ = true;
 }
 
 void GameController::ShowCharacterControllerScreen() { CharacterController->setActive(true); }

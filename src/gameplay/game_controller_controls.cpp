@@ -98,9 +98,11 @@ void GameController::ChangeControlstoCar() {
     PlayerCamera->setActive(false);
     PlayerCharacter->setActive(false);
     GoinsideTheCarBtn->setActive(false);
+    onFoot_ = false;
     if (!isFreeMode) initLevel(currentVehicle);
     TorvexCanvas->setActive(true);
     TorvexCamera->setActive(true);
+    handControls();
 }
 
 void GameController::Crossadpromotionlinkgp() { openOtherGame(0); }

@@ -446,6 +446,12 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
         };
         resolve(record.enable, recordPlaces[i].enable);
         resolve(record.disable, recordPlaces[i].disable);
+        if (!record.onFoot) continue;
+        for (const std::string& name : record.enable)
+            if (std::find(record.disable.begin(), record.disable.end(), name) != record.disable.end())
+                recordPlaces[i].enable.fail("\"" + name +
+                                            "\" is also in disable: a level that starts on foot is set up as the "
+                                            "player gets in, so it would show only after that");
     }
     return content;
 }

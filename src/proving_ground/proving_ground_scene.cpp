@@ -277,6 +277,7 @@ void buildProvingGroundScene(engine::Scene& scene, engine::Engine& engine, const
     car.setTag("PlayerCar");
     car.transform().setPosition({0, 0.05f, 0});
     auto& controller = engine::CarController::addTo(car, design);
+    controller.setDriverAboard(true);  // the proving ground is driven from the first frame
     car.addComponent<TriggerCounter>();
     buildView(b, car, controller, design, index, count);
 }

@@ -81,6 +81,14 @@ class SessionTest(unittest.TestCase):
         runs, since the first load is asked for in the first frames."""
         self.ok("ads.fill", network="primary", format="appOpen", result="noad")
 
+    def take_over(self):
+        """What a player does in a level before the first move: skips the tour (Space) and puts what it brings
+        up away (Return). The countdown starts and the player's controls take hold as the objective goes."""
+        self.ok("key", key="Space")
+        self.ok("frames", n=2)
+        self.ok("key", key="Return")
+        self.ok("frames", n=2)
+
     def ok(self, cmd, **fields):
         reply = self.session.send(cmd, **fields)
         self.assertIs(reply.get("ok"), True, "%s %s -> %s" % (cmd, fields, reply))

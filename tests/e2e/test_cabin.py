@@ -7,6 +7,7 @@ from driver_session import DriverSession, SessionTest
 
 CABIN = "VehicleControls/Buttons"
 ON_FOOT_LEVEL = 1  # the shared records' second level starts on foot, with 120 s on the clock
+ON_FOOT_BY_VEHICLE_LEVEL = 3  # starts on foot by the parked vehicle, with 160 s on the clock
 FOUR_POINT_TOUR_LEVEL = 4  # its tour has four camera points
 VEHICLES = 5
 
@@ -96,9 +97,10 @@ class Cabin(SessionTest):
         self.assertFalse(lit())
 
     def test_getting_in_starts_the_countdown_with_the_full_time_then(self):
-        self.enter(SelectedLevel=ON_FOOT_LEVEL)
-        self.assertIs(self.get("Timer", "isRunning"), False)
+        self.enter(SelectedLevel=ON_FOOT_BY_VEHICLE_LEVEL)
+        self.take_over()
         self.ok("advance", seconds=5)
+        self.assertIs(self.get("Timer", "isRunning"), False, "the walk to the vehicle is not timed")
         self.ok("call", script="GameController", op="SitInCarButtonPressed")
         self.ok("advance", seconds=1.7)
         self.assertTrue(self.active("Character"))
@@ -107,7 +109,7 @@ class Cabin(SessionTest):
         self.assertTrue(self.active("VehicleControls"))
         self.assertTrue(self.active("FollowCamera"))
         self.assertIs(self.get("Timer", "isRunning"), True)
-        self.assertAlmostEqual(self.get("Timer", "CurrentTime"), 120, delta=0.5)
+        self.assertAlmostEqual(self.get("Timer", "CurrentTime"), 160, delta=0.5)
 
     def test_getting_in_during_free_drive_moves_nothing_and_starts_no_countdown(self):
         self.enter(SelectedLevel=ON_FOOT_LEVEL, FreeMode=1)
@@ -118,6 +120,50 @@ class Cabin(SessionTest):
         self.assertIs(self.get("Timer", "isRunning"), False)
         after = self.vehicle()["position"]
         self.assertLess(sum((a - b) ** 2 for a, b in zip(after, before)) ** 0.5, 1.0)
+
+
+class OnFoot(Cabin):
+    def distance(self, a, b):
+        return sum((x - y) ** 2 for x, y in zip(a, b)) ** 0.5
+
+    def test_on_every_level_that_starts_by_the_vehicle_it_waits_under_its_arrow_while_the_player_walks(self):
+        keys = ["SelectedLevel", "SelectedLevelNew", "SelectedLevelNew2"]
+        played = 0
+        for level_set, key in enumerate(keys):
+            for level in range(10):
+                self.enter(EnvironmentType=level_set, GameplayRateUsCount=0, **{key: level})
+                if not self.get("GameController", "levelInfo")[level]["IsCharStartheGame"]:
+                    continue
+                if not self.ok("find", tag="GetIn")["found"]:
+                    continue  # a walk to a flag, with no vehicle to get into
+                with self.subTest(level_set=level_set, level=level):
+                    played += 1
+                    self.take_over()
+                    self.ok("advance", seconds=1)  # the parked vehicle settles on its springs
+                    parked = self.vehicle()["position"]
+                    walker = self.entity("Character")["position"]
+                    arrow = "Levels/Level%d/Markers/GetInArrow" % level
+                    self.assertTrue(self.active(arrow), "the arrow shows the way to the vehicle")
+                    over = self.entity(arrow)["position"]
+                    self.assertLess(self.distance(over[::2], parked[::2]), 0.5)
+                    self.assertGreater(over[1], parked[1] + 1.5)
+
+                    self.ok("axis", name="Vertical", value=1)
+                    self.ok("advance", seconds=3)
+                    self.ok("axis", name="Vertical", value=0)
+                    self.assertGreater(self.distance(self.entity("Character")["position"], walker), 5, "the player walks")
+                    self.assertLess(self.distance(self.vehicle()["position"], parked), 0.05, "nobody drives it")
+
+                    self.ok("call", script="GameController", op="SitInCarButtonPressed")
+                    self.ok("advance", seconds=2.5)
+                    self.assertFalse(self.active("Character"))
+                    self.assertFalse(self.active(arrow), "the arrow goes once the player is in")
+                    start = self.vehicle()["position"]
+                    self.ok("axis", name="Vertical", value=1)
+                    self.ok("advance", seconds=3)
+                    self.ok("axis", name="Vertical", value=0)
+                    self.assertGreater(self.distance(self.vehicle()["position"], start), 2, "and the same keys drive it")
+        self.assertEqual(played, 6)
 
 
 class Cinematics(Cabin):
@@ -132,11 +178,15 @@ class Cinematics(Cabin):
             elapsed = at
             self.assertEqual(list(state()), expected, "at %s s" % at)
 
-    def test_a_four_point_tour_brings_the_objective_up_at_15_s_and_the_on_foot_card_a_second_later(self):
+    def test_a_four_point_tour_opens_on_its_first_point_brings_the_objective_up_at_17_s_and_the_card_after(self):
         self.enter(SelectedLevel=FOUR_POINT_TOUR_LEVEL)
+        first = self.entity("Poses/Level%d/Tour0" % FOUR_POINT_TOUR_LEVEL)
+        camera = self.entity("TourCamera")
+        for got, wanted in zip(camera["position"] + camera["euler"], first["position"] + first["euler"]):
+            self.assertAlmostEqual(got, wanted, places=2)
         screens = ("TourCamera", "Screens/ObjectiveScreen", "Screens/CharacterControllerScreen")
-        self.run_to([(13.8, True, False, False), (14.2, False, False, False), (14.8, False, False, False),
-                     (15.2, False, True, False), (15.8, False, True, False), (16.2, False, True, True)],
+        self.run_to([(15.8, True, False, False), (16.2, False, False, False), (16.8, False, False, False),
+                     (17.2, False, True, False), (17.8, False, True, False), (18.2, False, True, True)],
                     lambda: map(self.active, screens))
         # Return closes the objective in front first, then the card.
         for shown in ([False, True], [False, False]):

@@ -69,6 +69,7 @@ class ControlsSession(SessionTest):
         self.ok("load", scene="Loading")
         self.assertIs(self.ok("until", scene="GamePlay", max_seconds=14)["met"], True)
         self.ok("frames", n=3)
+        self.take_over()
 
     def speed_holding(self, key, seconds=1.5):
         self.ok("key", key=key, down=True)

@@ -29,6 +29,7 @@ class Driving(SessionTest):
         self.ok("prefs.set", key=key, int=level)
         self.ok("load", scene="GamePlay")
         self.ok("frames", n=3)
+        self.take_over()
 
     def car(self):
         reply = self.ok("vehicle")

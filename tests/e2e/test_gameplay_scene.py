@@ -99,10 +99,6 @@ class GameplayScene(SessionTest):
         objective = self.get("GameController", "levelInfo")[0]["ObjectiveText"]
         self.assertEqual(self.text("Screens/ObjectiveScreen/Panel/ObjectiveText"), objective)
 
-        self.assertIs(self.active("HUD/TimerPanel"), True)
-        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "02:00")
-        self.ok("advance", seconds=1)
-        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "01:59")
         self.assertIs(self.active("HUD/Speedometer"), True)
         self.assertEqual(self.text("HUD/Speedometer/Gear/GearText"), "1")  # a car at rest waits in first gear
         for dot in ["Player", "Heading", "Target"]:
@@ -112,6 +108,16 @@ class GameplayScene(SessionTest):
         self.assertIs(self.active("HUD/ControlsCard"), True)
         self.assertIs(self.ok("click", path="HUD/ControlsCard/GotIt")["clicked"], True)
         self.assertIs(self.active("HUD/ControlsCard"), False)
+
+        # The countdown stands at its full time through the tour and the objective, and runs from there.
+        self.ok("advance", seconds=3)
+        self.assertIs(self.active("HUD/TimerPanel"), False)
+        self.assertEqual(self.get("Timer", "CurrentTime"), 120)
+        self.take_over()
+        self.assertIs(self.active("HUD/TimerPanel"), True)
+        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "02:00")
+        self.ok("advance", seconds=1)
+        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "01:59")
 
     def test_free_drive_starts_each_world_at_its_own_pose_with_no_level_and_no_countdown(self):
         for level_set, name in enumerate(SETS):
@@ -145,6 +151,7 @@ class GameplayScene(SessionTest):
 
     def test_escape_pauses_the_level_to_a_crawl_and_resumes_it(self):
         self.enter()
+        self.take_over()
         self.ok("key", key="Escape")
         self.ok("frames", n=2)
         self.assertIs(self.active("Screens/PauseScreen"), True)

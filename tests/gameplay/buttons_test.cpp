@@ -16,6 +16,7 @@ protected:
 
 TEST_F(ButtonsTest, PauseSlowsTimeToAThousandthAndResumeRestoresItWithTheCountdownBarelyMoved) {
     play();
+    takeOver();
     const int clicked = clicks();
     const int largeBanners = largeBannerRequests();
     const int topBanners = topBannerRequests();

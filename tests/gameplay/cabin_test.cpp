@@ -1,5 +1,6 @@
 // The cabin's buttons: the drive-wheel cycle and its indicators, the rear view of the selected vehicle,
 // the siren with its light bar, getting in from on foot, and the store pages of the other games.
+#include "gameplay/detect_the_carand_btn.h"
 #include "gameplay_fixture.h"
 #include "world/horn_handler.h"
 #include "world/police_siren.h"
@@ -67,10 +68,17 @@ TEST_F(CabinTest, TheRearViewTogglesTheSelectedVehiclesCameraAndPlaneOnly) {
 
 TEST_F(CabinTest, GettingInStartsTheCountdownWithTheFullTimeAtThatMoment) {
     onFootLevel = 2;
+    course = [](engine::Scene& scene, game::GameController& c) {
+        engine::Entity& volume = scene.createEntity("GetIn", &c.levelInfo[2].parentLevelObject->transform());
+        volume.addComponent<game::DetectTheCarandBtn>().GoInsidertheCarBtn = c.GoinsideTheCarBtn;
+    };
     prefs.setInt("SelectedLevel", 2);
     play();
+    takeOver();
     advance(10);
-    ASSERT_FALSE(timer().isRunning) << "the countdown waits for the driver";
+    ASSERT_FALSE(timer().isRunning) << "the walk to the vehicle is not timed";
+    EXPECT_EQ(controller().levelSeconds(), 0);
+    EXPECT_FALSE(vehicle()->requireComponent<engine::CarController>().driverAboard()) << "it waits, braked";
     controller().SitInCarButtonPressed();
     EXPECT_FALSE(active("Levels/Disabled2")) << "switched off at the press";
     advance(1.7);
@@ -85,6 +93,8 @@ TEST_F(CabinTest, GettingInStartsTheCountdownWithTheFullTimeAtThatMoment) {
     EXPECT_TRUE(active("Levels/Level2"));
     EXPECT_TRUE(timer().isRunning);
     EXPECT_NEAR(timer().CurrentTime, levelTime, 0.2);
+    EXPECT_LT(controller().levelSeconds(), 0.2) << "the level's clock starts with the countdown, at the switch";
+    EXPECT_TRUE(vehicle()->requireComponent<engine::CarController>().takesInput());
     EXPECT_LT(engine::Vec3::distance(vehiclePosition(), startOf(0, 2)), 1e-3f);
     advance(2.0);
     EXPECT_LT(blackness(), 0.15f) << "and the screen clears after it";

@@ -38,8 +38,14 @@ protected:
     int tourPoints = 4;
 };
 
-TEST_F(CinematicsTest, AFourPointTourShowsPointsOneToThreeBehindFadesThenTheObjectiveAtFifteenSeconds) {
-    play();  // the level opens with its tour
+TEST_F(CinematicsTest, AFourPointTourOpensOnItsFirstPointShowsEachBehindFadesThenTheObjectiveAtNineteenSeconds) {
+    play();  // the level opens with its tour, on its first point
+    EXPECT_TRUE(active("TourCamera"));
+    EXPECT_EQ(find("TourCamera").transform().position(), (engine::Vec3{0, 50, 0}));
+    EXPECT_NEAR(find("TourCamera").transform().eulerAngles().x, 20, 1e-3);
+    advance(2.0 - kDt);
+    EXPECT_FALSE(active("Fade/BlackoutImage")) << "the first point in full view";
+    frames(1);
     for (int point = 1; point <= 3; ++point) {
         SCOPED_TRACE(point);
         advance(1.0);
@@ -62,12 +68,17 @@ TEST_F(CinematicsTest, AFourPointTourShowsPointsOneToThreeBehindFadesThenTheObje
     EXPECT_THAT(faults(), IsEmpty());
 }
 
-TEST_F(CinematicsTest, ATourOfOnePointOnlyFadesToBlackAndBackThenShowsTheObjectiveAtThreeSeconds) {
+TEST_F(CinematicsTest, ATourOfOnePointShowsItThenFadesToBlackAndBackAndShowsTheObjectiveAtFiveSeconds) {
     tourPoints = 1;
-    play();  // the level opens with its tour
+    play();
+    EXPECT_EQ(find("TourCamera").transform().position(), (engine::Vec3{0, 50, 0})) << "not the world's origin";
+    advance(2.0 - kDt);
+    EXPECT_FALSE(active("Fade/BlackoutImage"));
     advance(2.0);
+    EXPECT_TRUE(active("TourCamera"));
+    EXPECT_GT(blackness(), 0.85f);
+    frames(1);
     EXPECT_FALSE(active("TourCamera"));
-    EXPECT_EQ(tourX(), 0);
     advance(1.0);
     EXPECT_TRUE(active("HUD/ObjectiveScreen"));
     advance(2.25);
@@ -75,9 +86,18 @@ TEST_F(CinematicsTest, ATourOfOnePointOnlyFadesToBlackAndBackThenShowsTheObjecti
     EXPECT_FALSE(active("Fade/BlackoutImage"));
 }
 
+TEST_F(CinematicsTest, ALevelWithNoTourPointsOnlyFadesToBlackAndBackThenShowsTheObjectiveAtThreeSeconds) {
+    tourPoints = 0;
+    play();
+    advance(2.0);
+    EXPECT_FALSE(active("TourCamera"));
+    advance(1.0);
+    EXPECT_TRUE(active("HUD/ObjectiveScreen"));
+}
+
 TEST_F(CinematicsTest, SkippingTheTourClearsTheScreenAndBringsTheObjectiveUpAtOnceAndNothingOfTheTourFollows) {
     play();
-    advance(3.0);  // at the second point
+    advance(5.0);  // at the second point
     controller().SkipIntroTour();
     EXPECT_FALSE(active("TourCamera"));
     EXPECT_TRUE(active("HUD/ObjectiveScreen"));

@@ -211,7 +211,7 @@ TEST_F(CourseBuilderTest, MarkersTheLevelRecordShowsStartHiddenAndTheRestStand) 
     game::CourseBuilder::buildMarkers(shared, shippedLevels().levels[3].markers, shippedLevels().levels[3],
                                       [&terrain](float x, float z) { return terrain.groundAt(x, z); });
     Entity& arrow = at(shared, "GetInArrow");
-    EXPECT_FALSE(arrow.activeSelf());
+    EXPECT_TRUE(arrow.activeSelf()) << "it stands over the vehicle while the player walks to it";
     EXPECT_NEAR(arrow.transform().position().y, shippedTerrain(1)->groundAt(0, 0) + 3.5f, 1e-3f);
 }
 

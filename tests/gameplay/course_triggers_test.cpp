@@ -154,6 +154,7 @@ TEST_F(CourseTriggersTest, ATimeBonusIsUsedUpByAnyColliderButGivesTimeOnlyToTheV
         for (const char* name : {"BonusA", "BonusB"}) item(scene, name).addComponent<game::IncreaseTimer>().TimetoIncrease = 20;
     };
     playCourse();
+    takeOver();
     advance(10);
     enter(at("BonusA"), tagged("Sheep", "Untagged"));
     EXPECT_FALSE(at("BonusA").activeSelf());

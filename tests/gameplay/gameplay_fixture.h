@@ -45,6 +45,14 @@ protected:
         frames(1);
     }
 
+    // What a player does before the first move: skips the tour and puts the objective away. The countdown
+    // and the player's controls start in the frame that follows.
+    void takeOver() {
+        controller().SkipIntroTour();
+        controller().objectiveScreen->setActive(false);
+        frames(1);
+    }
+
     game::GameController& controller() { return *game::GameController::Instance; }
     float blackness() { return find("Fade/BlackoutImage").requireComponent<engine::Image>().color.a; }
     game::Timer& timer() { return *game::Timer::Instance; }

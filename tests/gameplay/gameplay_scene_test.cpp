@@ -3,6 +3,7 @@
 // completion figures) read the level as it goes.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "frame/game_fixture.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/inspector.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
+#include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_catalog.h"
 
 namespace {
@@ -99,11 +101,57 @@ TEST_F(GameplaySceneTest, ARecordSwitchesItsObjectsByNameInEveryWorld) {
     ASSERT_FALSE(first.objectsToEnable.empty());
     for (const engine::Ref<engine::Entity>& object : first.objectsToEnable) EXPECT_EQ(object->name(), "ControlsSign");
     EXPECT_TRUE(first.objectsToEnable[0]->activeInHierarchy()) << "the record's own marker, in the world played";
-    // The get-in arrow of level 3 is shown at set-up and hidden when the player gets in.
+    // The get-in arrow of level 3 stands from the start and is hidden when the player gets in.
     const game::LevelInfo& onFoot = controller().levelInfo[3];
     ASSERT_FALSE(onFoot.objectsToDisable.empty());
     EXPECT_EQ(onFoot.objectsToDisable[0]->name(), "GetInArrow");
-    EXPECT_EQ(onFoot.objectsToDisable[0], onFoot.objectsToEnable[0]);
+    EXPECT_TRUE(onFoot.objectsToEnable.empty());
+}
+
+// Every tour of every world opens on its own first viewpoint, never on the world's origin.
+TEST_F(GameplaySceneTest, EveryLevelsTourStartsAtItsFirstCameraPoint) {
+    for (int s = 0; s < game::LevelContent::kLevelSets; ++s)
+        for (int level = 0; level < game::LevelContent::kLevels; ++level) {
+            SCOPED_TRACE(testing::Message() << "set " << s << " level " << level);
+            play(s, level);
+            const engine::Transform& first = *controller().levelInfo[level].CameraPositions[0];
+            const engine::Transform& camera = find("TourCamera").transform();
+            EXPECT_TRUE(camera.entity().activeInHierarchy());
+            EXPECT_LT(engine::Vec3::distance(camera.position(), first.position()), 1e-3f);
+            EXPECT_LT(engine::Vec3::distance(camera.eulerAngles(), first.eulerAngles()), 1e-2f);
+            EXPECT_GT(engine::Vec3::distance(camera.position(), {}), 5) << "not the origin";
+        }
+}
+
+// On every level that starts on foot by a vehicle: the arrow spins over the parked vehicle while the player
+// walks, the vehicle waits with nobody at the wheel, and getting in takes the arrow away.
+TEST_F(GameplaySceneTest, OnEveryOnFootLevelTheArrowStandsOverTheParkedVehicleUntilThePlayerGetsIn) {
+    int levels = 0;
+    for (int s = 0; s < game::LevelContent::kLevelSets; ++s)
+        for (int level = 0; level < game::LevelContent::kLevels; ++level) {
+            if (!content.levels[level].onFoot || !content.sets[s].levels[level].getIn) continue;
+            SCOPED_TRACE(testing::Message() << "set " << s << " level " << level);
+            ++levels;
+            prefs.setInt("GameplayRateUsCount", 0);  // no rating dialog over the level
+            play(s, level);
+            controller().SkipIntroTour();
+            controller().objectiveScreen->setActive(false);
+            frames(1);
+            ASSERT_TRUE(active("Character"));
+            engine::Entity& vehicle = *controller().currentVehicle;
+            engine::Entity& arrow = find("Levels/Level" + std::to_string(level) + "/Markers/GetInArrow");
+            EXPECT_TRUE(arrow.activeInHierarchy()) << "shown while on foot";
+            const engine::Vec3 over = arrow.transform().position() - vehicle.transform().position();
+            EXPECT_LT(std::hypot(over.x, over.z), 0.5f) << "over the vehicle";
+            EXPECT_GT(over.y, 1.5f);
+            EXPECT_FALSE(vehicle.requireComponent<engine::CarController>().driverAboard());
+            controller().SitInCarButtonPressed();
+            advance(2.5);
+            EXPECT_FALSE(active("Character"));
+            EXPECT_FALSE(arrow.activeInHierarchy()) << "gone once the player is in";
+            EXPECT_TRUE(vehicle.requireComponent<engine::CarController>().takesInput());
+        }
+    EXPECT_EQ(levels, 6) << "two such levels in each world";
 }
 
 TEST_F(GameplaySceneTest, OnlyTheWorldInPlayHasItsCoursesBuilt) {

@@ -167,6 +167,10 @@ TEST(LevelContentErrorsTest, EachBadFileIsRefusedWithOneLineNamingTheFileTheLine
          "Stretch your legs", "levels[1].character: missing: the level starts on foot", -1},
         {"shared.toml", "enable = [\"ControlsSign\"]", "enable = [\"ControlsSign\", \"Bonfire\"]", "Bonfire",
          "levels[0].enable: \"Bonfire\" names no marker of this level here nor in <world>"},
+        {"shared.toml", "[0, 3.5, 0] }]\ndisable", "[0, 3.5, 0] }]\nenable = [\"GetInArrow\"]\ndisable",
+         "enable = [\"GetInArrow\"]",
+         "levels[3].enable: \"GetInArrow\" is also in disable: a level that starts on foot is set up as the player "
+         "gets in, so it would show only after that"},
         {"shared.toml", "pitch = 15", "pitch = 95", "pitch = 95",
          "levels[0].camera_tour[0].pitch: expected a number from -89 to 89, got 95"},
         {"shared.toml", "[0, 12, -40]", "[0, 12, -400]", "-400",

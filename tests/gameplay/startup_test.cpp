@@ -120,6 +120,44 @@ TEST_F(StartupTest, ALevelThatStartsOnFootLeavesTheVehicleWaitingAndTheCountdown
     }
 }
 
+// The tour, its fades and the objective are no part of the player's time: nothing moves by their input
+// and the countdown shows the level's full time until the objective is put away.
+TEST_F(StartupTest, TheCountdownAndTheControlsWaitUntilThePlayerPutsTheObjectiveAwayAfterTheTour) {
+    play();
+    auto aboard = [this] { return vehicle()->requireComponent<engine::CarController>().takesInput(); };
+    EXPECT_EQ(timerText(), "01:30");
+    EXPECT_FALSE(timer().isRunning);
+    EXPECT_FALSE(aboard());
+    advance(20);  // the tour is over and its objective has stood for a while
+    ASSERT_TRUE(active("HUD/ObjectiveScreen"));
+    EXPECT_EQ(timer().CurrentTime, levelTime);
+    EXPECT_EQ(controller().levelSeconds(), 0);
+    EXPECT_FALSE(aboard());
+    controller().objectiveScreen->setActive(false);  // its Start button
+    frames(1);
+    EXPECT_TRUE(timer().isRunning);
+    EXPECT_TRUE(aboard());
+    advance(1);
+    EXPECT_EQ(timerText(), "01:29");
+    advance(11);
+    controller().LevelCompleted();
+    EXPECT_NEAR(controller().levelRunTimeMs, 12000, 20) << "the run's time counts from the countdown's start";
+}
+
+TEST_F(StartupTest, AnOnFootLevelWithNoVehicleToGetIntoStartsItsCountdownWhenThePlayerCanFirstWalk) {
+    onFootLevel = 2;
+    prefs.setInt("SelectedLevel", 2);
+    play();
+    advance(5);
+    EXPECT_FALSE(timer().isRunning);
+    takeOver();
+    EXPECT_TRUE(timer().isRunning);
+    EXPECT_EQ(timer().CurrentTime, levelTime);
+    EXPECT_EQ(timerText(), "01:30");
+    advance(1);
+    EXPECT_EQ(timerText(), "01:29");
+}
+
 TEST_F(StartupTest, AStoredIndexThatFitsNoListEndsStartUpWithOneErrorAndThePauseScreenStillLeads) {
     struct Case {
         const char* key;

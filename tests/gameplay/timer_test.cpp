@@ -14,7 +14,8 @@ protected:
 };
 
 TEST_F(TimerTest, NinetySecondsCountDownInWholeTicksAndFailTheLevelOnTheTickThatReachesZero) {
-    play();  // the first level's 90 s start with the scene's first frame
+    play();
+    takeOver();  // the first level's 90 s start as the player can first drive
     EXPECT_EQ(timerText(), "01:30");
     advance(1);
     EXPECT_EQ(timerText(), "01:29");
@@ -39,6 +40,7 @@ TEST_F(TimerTest, NinetySecondsCountDownInWholeTicksAndFailTheLevelOnTheTickThat
 TEST_F(TimerTest, ZeroSecondsShowZeroAndFailOnTheFirstTick) {
     levelTime = 0;
     play();
+    takeOver();
     EXPECT_EQ(timerText(), "00:00");
     advance(1 - kDt);
     EXPECT_FALSE(failed());
@@ -110,6 +112,7 @@ TEST_F(TimerTest, RestartingWhileRunningKeepsOneTickRepeat) {
 
 TEST_F(TimerTest, StopAndResumeHoldTheRemainingTimeAndResetRestoresTheMaximum) {
     play();
+    takeOver();
     advance(10);
     timer().StopTimer();
     advance(20);
@@ -127,6 +130,7 @@ TEST_F(TimerTest, StopAndResumeHoldTheRemainingTimeAndResetRestoresTheMaximum) {
 
 TEST_F(TimerTest, WithoutItsLabelEachTickIsLoggedAndTheCountdownGoesOn) {
     play();
+    takeOver();
     timer().TimerText = nullptr;
     advance(3);
     EXPECT_THAT(errors(), ElementsAre("ENVIRONMENT TYPE 000", "Timer Text Missing!!!", "Timer Text Missing!!!",

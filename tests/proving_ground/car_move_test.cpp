@@ -72,6 +72,32 @@ TEST_F(CarMoveTest, AMoveThatIsNotANumberIsRefusedNamingTheCarAndTheAxesDrive) {
     EXPECT_GT(speed(), 10) << "no move was held: the axes' throttle drives";
 }
 
+// The person walking beside a parked car feeds the same axes and presses the same keys: none of it may
+// drive the car until they sit in it.
+TEST_F(CarMoveTest, AnEmptyCarTakesNoInputByAnyRouteAndStandsBrakedUntilADriverIsAboard) {
+    load(0);
+    placeAt("Start");
+    controller().setDriverAboard(false);
+    const engine::Vec3 parked = position();
+    axes(1, 1);
+    engine.input().press(std::string(engine::CarController::kHandbrakeAction));
+    moving(150, 1, 0, 0, 1);  // what CarControl hands over from the axes
+    runSeconds(3);
+    EXPECT_LT(engine::Vec3::distance(position(), parked), 0.05f) << "6 s of full throttle, nobody aboard";
+    EXPECT_LT(speed(), 0.2f);
+    EXPECT_NEAR(controller().steerDegrees(), 0, 1e-3) << "the wheel stays straight";
+    engine.input().release(std::string(engine::CarController::kHandbrakeAction));
+
+    controller().setDriverAboard(true);
+    controller().holdInput(true);  // aboard, not yet let drive
+    runSeconds(2);
+    EXPECT_LT(engine::Vec3::distance(position(), parked), 0.05f);
+    controller().holdInput(false);
+    runSeconds(3);
+    EXPECT_GT(controller().forwardSpeedKmh(), 20) << "the same axes drive it once its driver may";
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 class CarControlTest : public ProvingGroundFixture {
 protected:
     // A car of the first design at the start, driven through CarControl, in place of the ground's own.
@@ -82,7 +108,7 @@ protected:
         // Made as the game makes its vehicles, from a template, whose scripts come up once it is built.
         engine::Entity& driven = engine.instantiate({"ControlledCar", [this](engine::Entity& e) {
                                                          e.addComponent<game::CarControl>();
-                                                         engine::CarController::addTo(e, catalog.design(0));
+                                                         engine::CarController::addTo(e, catalog.design(0)).setDriverAboard(true);
                                                      }},
                                                     own.transform().position(), {});
         runSeconds(1);

@@ -214,8 +214,12 @@ void CarController::onPhysicsStep() {
     forwardKmh_ = Vec3::dot(velocity, fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(2))) * 3.6f;
     noteImpact();
 
-    const Move move = takeMove();
-    Pedals pedals = readPedals(move, seconds);
+    Move move;
+    if (takesInput()) move = takeMove();
+    else moved_.reset();  // nobody drives: a move handed in goes unused
+    Pedals pedals;
+    if (takesInput()) pedals = readPedals(move, seconds);
+    else if (!driverAboard_) pedals = {0, 1, 1};  // parked, it stands braked
     capSpeed(pedals);
     steer(move.steering, seconds);
     CarDynamics::Controls& c = dynamics_->controls;
@@ -229,7 +233,7 @@ void CarController::onPhysicsStep() {
     throttle_ = reversing_ ? -pedals.throttle : pedals.throttle;
 
     watchUpsideDown(seconds);
-    if (engine().input().actionDown(kRightAction)) {
+    if (takesInput() && engine().input().actionDown(kRightAction)) {
         const float lean = Vec3::dot(fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1)), Vec3::up());
         if (lean < kTilted && velocity.length() < kRightSpeed) rightUp();
     }
@@ -309,6 +313,8 @@ void CarController::describe(Inspector& in) {
     in.readOnly("speedValue", speedValue_);
     in.readOnly("steer", steerDegrees_);
     in.readOnly("timesRighted", timesRighted_);
+    in.readOnly("driverAboard", driverAboard_);
+    in.readOnly("inputHeld", inputHeld_);
     in.op("setSpeedValue", &CarController::setSpeedValue);
     in.op("setDriveMode", &CarController::setDriveMode);
     in.op("move", &CarController::move);

@@ -9,6 +9,12 @@
 // near 0 brings it gently to rest and holds it there). A car left on its roof or side at rest for
 // kAutoRightSeconds is put back on its wheels, as the right-the-car action or rightUp() do at once.
 //
+// It drives by nobody's input until a driver is aboard (setDriverAboard): an empty car takes no move, reads
+// no axis and no action, and stands braked, so that the keys, the pad and the on-screen controls that walk
+// a person about (they feed the same axes) cannot drive the car parked beside them. A driver aboard whose
+// input is held (holdInput) drives nothing either, but the car is not braked: it stands as a car does with
+// nobody pressing a pedal.
+//
 // Each frame it turns, steers and lifts the model's wheels ("Model/WheelFL".. under the entity) and plays
 // the VehicleAudio on the entity, if there are such. Without a design, a physics world or a dynamic body it
 // only keeps its settings (the game sets them on vehicles that may not be driving yet).
@@ -60,6 +66,13 @@ public:
     // The figures it drives by; the speed value becomes the design's top speed.
     void setDesign(const VehicleDesign& design);
     bool hasDesign() const { return hasDesign_; }
+
+    // Whether the player sits in it; false from the start.
+    void setDriverAboard(bool aboard) { driverAboard_ = aboard; }
+    bool driverAboard() const { return driverAboard_; }
+    // Whether the driver aboard may not drive yet; false from the start.
+    void holdInput(bool held) { inputHeld_ = held; }
+    bool takesInput() const { return driverAboard_ && !inputHeld_; }
 
     void setDriveMode(DriveMode mode) { driveMode_ = mode; }
     DriveMode driveMode() const { return driveMode_; }
@@ -121,6 +134,8 @@ private:
     bool hasDesign_ = false;
     DriveMode driveMode_ = DriveMode::Front;
     float speedValue_ = 0;
+    bool driverAboard_ = false;
+    bool inputHeld_ = false;
 
     std::unique_ptr<CarDynamics> dynamics_;
     PhysicsWorld* world_ = nullptr;  // the world the dynamics run in, while they do

@@ -52,8 +52,8 @@ void OnFootCharacter::onPhysicsStep() {
     center += sweeper_->escape(world, center, filter_);  // something moved into it
 
     const Input& input = engine().input();
-    const float turn = std::clamp(input.axis("Horizontal"), -1.0f, 1.0f);
-    const float pace = std::clamp(input.axis("Vertical"), -1.0f, 1.0f);
+    const float turn = playerInControl_ ? std::clamp(input.axis("Horizontal"), -1.0f, 1.0f) : 0;
+    const float pace = playerInControl_ ? std::clamp(input.axis("Vertical"), -1.0f, 1.0f) : 0;
     const Vec3 forward = t.forward();
     const float heading = std::atan2(forward.x, forward.z) * kDegreesPerRadian + turn * turnSpeed * seconds;
     const Quat facing = Quat::angleAxis(heading, kUp);
@@ -199,6 +199,7 @@ void OnFootCharacter::describe(Inspector& in) {
     in.field("walkCycle", walkCycle);
     in.readOnly("grounded", grounded_);
     in.readOnly("speed", speed_);
+    in.readOnly("playerInControl", playerInControl_);
 }
 
 }  // namespace engine

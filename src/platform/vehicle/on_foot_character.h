@@ -44,6 +44,10 @@ public:
     OnFootCharacter();
     ~OnFootCharacter() override;
 
+    // Whether the player's axes walk and turn it; while not, it stands where it is (and still falls).
+    void setPlayerInControl(bool inControl) { playerInControl_ = inControl; }
+    bool playerInControl() const { return playerInControl_; }
+
     bool grounded() const { return grounded_; }
     // Over the ground, in m/s, in the last step: what the walk cycle is shown.
     float speed() const { return speed_; }
@@ -79,6 +83,7 @@ private:
     Ref<Collider> collider_;
     std::unique_ptr<CapsuleSweeper> sweeper_;
     QueryFilter filter_;  // what its casts may hit, as of this step
+    bool playerInControl_ = true;
     bool grounded_ = false;
     float speed_ = 0;
     float verticalSpeed_ = 0;
