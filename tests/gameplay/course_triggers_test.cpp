@@ -271,6 +271,7 @@ TEST_F(CourseTriggersTest, TheFirstOutcomeToArriveDecidesTheRunWhateverFollows) 
         SCOPED_TRACE(c.order);
         levelTime = c.levelTime;
         playCourse();
+        takeOver();
         car().addComponent<game::LevelFailonGround>();
         frames(1);
         const int completeSounds = effectPlays("MissionCompleted");
