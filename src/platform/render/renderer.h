@@ -3,6 +3,8 @@
 // meshes, the terrain, the particles), the UI canvases and immediate GUI over them, and the house ads over
 // everything. The quality level the player picked (QualityLevels, when the engine provides it) sets the
 // resolution of the world, the particle counts, the draw distance and the terrain detail.
+// While the game's time stands (see StandingWorld) the world is drawn once, and each later frame shows that
+// picture again under a new one of the interface.
 //
 // Each frame: window.pumpEvents(...), ui.beginFrame(), engine.step(...), renderer.draw(engine, ui, ads),
 // window.swap(). Drawing after the step (not from the engine's render hook) shows the labels of that
