@@ -133,8 +133,9 @@ struct Renderer::Impl {
         if (reportedFaults.insert(text).second) engine.log().error(text);
     }
 
-    void draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
-    void drawWorld(Engine& engine, int width, int height);
+    bool draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
+    // Whether the world's picture kept while time stands is shown again rather than drawn anew.
+    bool drawWorld(Engine& engine, int width, int height);
     void drawCameras(const SceneSnapshot& scene, const RenderQuality& quality, int width, int height, bool keep);
     void fitShadowsTo(const RenderQuality& quality);
     // One step of the world's warm-up into where the world is drawn; the frame then paints it over.
@@ -144,30 +145,40 @@ struct Renderer::Impl {
     std::pair<int, int> bindWorldFrame(int width, int height, float scale, bool keep = false);
     void drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene, const RenderQuality& quality,
                     Viewport viewport, const Texture* drawingInto);
-    void drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height);
+    // Queues the interface and the house ads over the world for the batch to draw.
+    void queueOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height);
     void advanceParticles(Engine& engine, const SceneSnapshot& scene, const RenderQuality& quality);
 };
 
-void Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) {
+bool Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) {
     stats = {};
     if (!iconProblem.empty()) engine.log().warning(std::exchange(iconProblem, {}));
     font.trim();
     const int width = window.drawableWidth(), height = window.drawableHeight();
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bool worldStands = false;
     try {
-        drawWorld(engine, width, height);
+        worldStands = drawWorld(engine, width, height);
     } catch (const std::exception& fault) {
         report(engine, fault);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         clearAll();
     }
-    drawOverlay(engine, ui, ads, width, height);
+    queueOverlay(engine, ui, ads, width, height);
     meshes.sweep();
+    const bool exposed = window.takeExposed();
+    // Behind a pause screen most frames are the one on screen already: no pixel of it needs drawing again.
+    if (worldStands && !exposed && batch.queuedAsDrawn()) {
+        batch.begin(width, height);
+        return false;
+    }
+    batch.flush(stats);
     drawn = true;
+    return true;
 }
 
-void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
+bool Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     worldShown = nullptr;
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
@@ -175,7 +186,7 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     StandingWorld::Look look = StandingWorld::Look::of(scene, quality, width, height);
     if (timeStands && standing.holds(look)) {
         worldShown = &worldFrame->color();  // and the textures the cameras drew into stay as they were too
-        return;
+        return true;
     }
     standing.forget();  // until this frame's world is all drawn
     fitShadowsTo(quality);
@@ -184,6 +195,7 @@ void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     advanceParticles(engine, scene, quality);
     drawCameras(scene, quality, width, height, timeStands);
     if (timeStands) standing.keep(std::move(look));
+    return false;
 }
 
 void Renderer::Impl::drawCameras(const SceneSnapshot& scene, const RenderQuality& quality, int width, int height, bool keep) {
@@ -297,7 +309,7 @@ void Renderer::Impl::advanceParticles(Engine& engine, const SceneSnapshot& scene
     particles.advance(scene.emitters, static_cast<float>(seconds), quality.particleShare, view);
 }
 
-void Renderer::Impl::drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height) {
+void Renderer::Impl::queueOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     Vec2 frame{static_cast<float>(width), static_cast<float>(height)};
@@ -311,14 +323,13 @@ void Renderer::Impl::drawOverlay(Engine& engine, const UiSystem& ui, const AdOve
         report(engine, fault);
     }
     adPainter.paint(ads, frame);
-    batch.flush(stats);
 }
 
 Renderer::Renderer(Window& window, RendererOptions options) : impl_(std::make_unique<Impl>(window, std::move(options))) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) { impl_->draw(engine, ui, ads); }
+bool Renderer::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) { return impl_->draw(engine, ui, ads); }
 
 FramePixels Renderer::capture() const {
     if (!impl_->drawn) throw std::runtime_error("there is no frame to capture: nothing has been drawn yet");

@@ -1,11 +1,14 @@
 // While the game's time stands behind a panel, the world is drawn once and its picture shown again under
 // each new frame of the interface, until time runs again or the picture no longer fits what is on screen.
+#include <SDL.h>
+
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/device/quality_levels.h"
+#include "platform/render/window_events.h"
 #include "render_fixture.h"
 
 namespace {
@@ -31,6 +34,8 @@ protected:
     }
 
     int camerasDrawn() const { return renderer->stats().camerasDrawn; }
+    // Whether the frame was drawn anew, rather than left on screen as it was.
+    bool drawnAnew() { return renderer->draw(engine, ui, ads); }
     engine::Color centre(const engine::FramePixels& shot) const { return shot.at(kWidth / 2, kHeight / 2); }
     engine::Color onPanel(const engine::FramePixels& shot) const { return shot.at(kWidth / 8, kHeight / 2); }
 
@@ -99,6 +104,32 @@ TEST_F(StandingWorld, APictureThatNoLongerFitsWhatIsOnScreenIsDrawnAgainOnce) {
         EXPECT_EQ(frame().rgba, redrawn.rgba) << what;
         EXPECT_EQ(camerasDrawn(), 0) << "and then stands again: " << what;
     }
+}
+
+TEST_F(StandingWorld, AStandingFrameLikeTheOneOnScreenIsLeftThereUntilTheWindowIsExposed) {
+    EXPECT_TRUE(drawnAnew());
+    EXPECT_TRUE(drawnAnew()) << "while time runs every frame is drawn";
+    engine.clock().setTimeScale(0.001);
+    EXPECT_TRUE(drawnAnew()) << "the world's picture to keep";
+    const engine::FramePixels shown = renderer->capture();
+    EXPECT_FALSE(drawnAnew());
+    EXPECT_EQ(renderer->stats().drawCalls, 0);
+    EXPECT_EQ(renderer->capture().rgba, shown.rgba);
+
+    panel_->color = kGreen;  // the interface moves
+    EXPECT_TRUE(drawnAnew());
+    EXPECT_TRUE(nearColor(onPanel(renderer->capture()), kGreen));
+    EXPECT_FALSE(drawnAnew());
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1) << SDL_GetError();
+    engine::WindowEvents unheard;
+    window->pumpEvents(unheard);
+    EXPECT_TRUE(drawnAnew()) << "the desktop lost what the window showed";
+    EXPECT_EQ(camerasDrawn(), 0) << "from the kept picture";
+    EXPECT_FALSE(drawnAnew());
 }
 
 }  // namespace
