@@ -1,6 +1,7 @@
-// Frame times on the software renderer at 1280x720: a loading screen (UI only) and a test world (a
-// 256x256 heightmap terrain, 200 box props, rain, a camera flying over it) at each quality level.
-// Counters: median_ms is the median frame, drawn and finished; tris and draws describe the last frame.
+// Frame times on the software renderer at 1280x720: a loading screen (UI only), a test world (a 256x256
+// heightmap terrain, 200 box props, rain, a camera flying over it) at each quality level, and that world
+// standing behind a pause panel. Counters: median_ms is the median frame, drawn and finished; tris and
+// draws describe the last frame.
 // Apart from those, the snapshot of that world taken before each frame is drawn, with and without a car
 // of 20 parts drawn between physics steps.
 // Set MUDTRACK_BENCH_SHOTS to a folder to keep a screenshot of each benchmark's last frame.
@@ -205,6 +206,35 @@ void testWorld(benchmark::State& state) {
     });
 }
 BENCHMARK(testWorld)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The test world at the highest quality standing behind a pause panel (time at a thousandth of play speed)
+// whose label changes every frame, as an animation on it would: the world is drawn once, and each frame
+// shows its picture again under the panel. Compare with testWorld/2.
+void standingTestWorld(benchmark::State& state) {
+    Stage stage;
+    engine::Transform* camera = nullptr;
+    engine::Transform* rain = nullptr;
+    buildTestWorld(stage, camera, rain);
+    float t = 0;
+    flyTo(t, *camera, *rain);
+    engine::Entity& canvas = stage.engine.createEntity("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    stage.uiElement(canvas, engine::RectPlacement::stretched()).addComponent<engine::Image>(engine::Color{0, 0, 0, 0.5f});
+    stage.uiElement(canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700, 500}}).addComponent<engine::Image>(engine::Color{0.2f, 0.15f, 0.1f, 1});
+    auto& label = stage.uiElement(canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 80}}).addComponent<engine::Text>("PAUSED", 60);
+    for (int i = 0; i < 90; ++i) {
+        stage.engine.step(1.0 / 60);
+        stage.renderer->draw(stage.engine, stage.ui);
+    }
+    stage.engine.clock().setTimeScale(0.001);
+    int frame = 0;
+    measure(state, stage, "standing_test_world", [&] {
+        label.text = "PAUSED " + std::to_string(++frame % 100);
+        stage.ui.beginFrame();
+        stage.engine.step(1.0 / 60);
+    });
+}
+BENCHMARK(standingTestWorld)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Draws its one entity a little ahead of where its transform says, as physics does between steps.
 class AheadOfTheStep : public engine::DrawPoseSource {

@@ -9,7 +9,9 @@
 namespace game {
 
 void FpsDisplay::onLateUpdate() {
-    const auto now = static_cast<float>(engine().clock().time());
+    // Frames are counted against real time: against the game's, a pause screen's crawl of time would
+    // read thousands of frames a second, and stopped time would never end a window.
+    const auto now = static_cast<float>(engine().clock().realTime());
     dt = now - startTime;
     ++flameCnt;
     if (dt >= interval) {

@@ -1,5 +1,5 @@
 #pragma once
-// The frame-rate overlay: frames counted over short windows of game time, drawn as "FPS:60" across the
+// The frame-rate overlay: frames counted over short windows of real time, drawn as "FPS:60" across the
 // bottom tenth of the screen. The settings switch it on and off for every scene of the run and the next
 // runs (see show()).
 #include <string_view>

@@ -39,15 +39,13 @@ TEST_F(FpsDisplayTest, ASteadySixtyFramesASecondReadsSixtyInTheBottomTenthOfTheS
     EXPECT_FLOAT_EQ(shown.fontSize, 108);
 }
 
-TEST_F(FpsDisplayTest, StoppedTimeHoldsTheLastValueAndACrawlOverstatesIt) {
-    run(60);
-    engine.clock().setTimeScale(0);
-    const std::string before = run(1).text;
-    EXPECT_EQ(run(600, 1.0 / 30).text, before) << "with the game clock still, the window never closes";
-    engine.clock().setTimeScale(0.001);
-    const int frames = 30 * 201;  // the window of 0.2 s of game time closes after some 200 s of real time
-    const std::string text = run(frames, 1.0 / 30).text;
-    EXPECT_GT(std::stoi(text.substr(4)), 1000) << "frames over a sliver of game time, far above the true 30";
+TEST_F(FpsDisplayTest, FramesAreCountedAgainstRealTimeWhateverTheGameClockDoes) {
+    // Stopped, crawling behind a pause screen or a dialog, slowed behind a result screen, sped up.
+    for (double scale : {0.0, 0.001, 0.01, 1.0, 4.0}) {
+        engine.clock().setTimeScale(scale);
+        const std::string text = run(30, 1.0 / 30).text;  // a second of real time: windows close in it
+        EXPECT_NEAR(std::stoi(text.substr(4)), 30, 1) << "time scale " << scale;
+    }
 }
 
 TEST(MyUtilityFunctionsHandlerTest, InactiveChildrenLeaveEmptySlotsAtTheEnd) {

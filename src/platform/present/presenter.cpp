@@ -115,8 +115,8 @@ void Presenter::pumpEvents() {
 }
 
 void Presenter::present() {
-    renderer_.draw(engine_, ui_, houseAds_.overlay());
-    window_.swap();
+    // A frame left unchanged stays on screen as it is.
+    if (renderer_.draw(engine_, ui_, houseAds_.overlay())) window_.swap();
 }
 
 void Presenter::screenshot(const std::filesystem::path& file) const { renderer_.screenshot(file); }

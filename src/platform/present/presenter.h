@@ -43,7 +43,8 @@ public:
 
     // Handles what the window heard since the last call; call it before the frame's step.
     void pumpEvents();
-    // Draws the frame the step just made, the house ads as last read on top, and shows it.
+    // Draws the frame the step just made, the house ads as last read on top, and shows it; a frame that
+    // would look exactly as the one on screen leaves that one there.
     void present();
     // The frame present() showed last, as a PNG; throws std::runtime_error naming the file when it cannot
     // be written, or when nothing has been drawn yet.

@@ -20,6 +20,8 @@ struct RenderQuality {
     // lower resolution: on the software renderer, copying the world up to the window costs about as much
     // as drawing it, which pays off at half the size but not at three quarters.
     static RenderQuality forLevel(int level, int levelCount);
+
+    bool operator==(const RenderQuality&) const = default;
 };
 
 }  // namespace engine

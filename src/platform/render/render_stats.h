@@ -3,6 +3,8 @@
 namespace engine {
 
 struct RenderStats {
+    // Cameras that drew the world; none in a frame that shows the standing world's kept picture again.
+    int camerasDrawn = 0;
     int drawCalls = 0;
     long long triangles = 0;
     int terrainChunksDrawn = 0;

@@ -27,6 +27,7 @@
 #include "platform/render/scene_snapshot.h"
 #include "platform/render/shadow_pass.h"
 #include "platform/render/sky_painter.h"
+#include "platform/render/standing_world.h"
 #include "platform/render/texture_library.h"
 #include "platform/render/ui_batch.h"
 #include "platform/render/ui_pass.h"
@@ -84,8 +85,11 @@ struct Renderer::Impl {
     MeshCache meshes;
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets;
     std::map<std::string, std::pair<int, int>, std::less<>> targetSizes;
-    std::unique_ptr<RenderTarget> reducedWorld;  // the world at a lower resolution than the window
-    const Texture* worldShown = nullptr;          // the reduced world, when this frame's world went there
+    // The world when it is not drawn straight into the window: at a lower resolution than the window, or
+    // kept while time stands.
+    std::unique_ptr<RenderTarget> worldFrame;
+    const Texture* worldShown = nullptr;  // the world frame, when this frame shows it
+    StandingWorld standing;
     WorldPass world{meshes, [this](std::string_view name) { return lookup(name); }, white};
     SkyPainter sky;
     std::unique_ptr<ShadowPass> shadows;  // only while the quality level casts shadows
@@ -129,59 +133,85 @@ struct Renderer::Impl {
         if (reportedFaults.insert(text).second) engine.log().error(text);
     }
 
-    void draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
-    void drawWorld(Engine& engine, int width, int height);
+    bool draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads);
+    // Whether the world's picture kept while time stands is shown again rather than drawn anew.
+    bool drawWorld(Engine& engine, int width, int height);
+    void drawCameras(const SceneSnapshot& scene, const RenderQuality& quality, int width, int height, bool keep);
     void fitShadowsTo(const RenderQuality& quality);
     // One step of the world's warm-up into where the world is drawn; the frame then paints it over.
     void warmUp(const RenderQuality& quality, int width, int height);
-    // Directs the cameras that draw to the screen at the world's resolution; returns its size.
-    std::pair<int, int> bindWorldFrame(int width, int height, float scale);
+    // Directs the cameras that draw to the screen at the world's resolution, into the world frame when it
+    // is smaller than the window or `keep` asks for a picture that stays; returns its size.
+    std::pair<int, int> bindWorldFrame(int width, int height, float scale, bool keep = false);
     void drawCamera(const SceneSnapshot::CameraItem& item, const SceneSnapshot& scene, const RenderQuality& quality,
                     Viewport viewport, const Texture* drawingInto);
-    void drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height);
+    // Queues the interface and the house ads over the world for the batch to draw.
+    void queueOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height);
     void advanceParticles(Engine& engine, const SceneSnapshot& scene, const RenderQuality& quality);
 };
 
-void Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) {
+bool Renderer::Impl::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) {
     stats = {};
     if (!iconProblem.empty()) engine.log().warning(std::exchange(iconProblem, {}));
     font.trim();
     const int width = window.drawableWidth(), height = window.drawableHeight();
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bool worldStands = false;
     try {
-        drawWorld(engine, width, height);
+        worldStands = drawWorld(engine, width, height);
     } catch (const std::exception& fault) {
         report(engine, fault);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         clearAll();
     }
-    drawOverlay(engine, ui, ads, width, height);
+    queueOverlay(engine, ui, ads, width, height);
     meshes.sweep();
+    const bool exposed = window.takeExposed();
+    // Behind a pause screen most frames are the one on screen already: no pixel of it needs drawing again.
+    if (worldStands && !exposed && batch.queuedAsDrawn()) {
+        batch.begin(width, height);
+        return false;
+    }
+    batch.flush(stats);
     drawn = true;
+    return true;
 }
 
-void Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
+bool Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     worldShown = nullptr;
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
+    const bool timeStands = StandingWorld::timeStands(engine.clock().timeScale());
+    StandingWorld::Look look = StandingWorld::Look::of(scene, quality, width, height);
+    if (timeStands && standing.holds(look)) {
+        worldShown = &worldFrame->color();  // and the textures the cameras drew into stay as they were too
+        return true;
+    }
+    standing.forget();  // until this frame's world is all drawn
     fitShadowsTo(quality);
     // Not in the first frame, which the player waits for; from the second on, while the splash shows.
     if (drawn && scene.cameras.empty()) warmUp(quality, width, height);
     advanceParticles(engine, scene, quality);
+    drawCameras(scene, quality, width, height, timeStands);
+    if (timeStands) standing.keep(std::move(look));
+    return false;
+}
+
+void Renderer::Impl::drawCameras(const SceneSnapshot& scene, const RenderQuality& quality, int width, int height, bool keep) {
     for (const SceneSnapshot::CameraItem& item : scene.cameras)
         if (item.camera->renderTarget()) {
             RenderTarget& target = targetFor(*item.camera->renderTarget());
             target.bind();
             drawCamera(item, scene, quality, viewportOf(item.camera->viewport(), target.width(), target.height()), &target.color());
         }
-    auto [worldWidth, worldHeight] = bindWorldFrame(width, height, quality.resolutionScale);
+    auto [worldWidth, worldHeight] = bindWorldFrame(width, height, quality.resolutionScale, keep);
     // Each camera clears its own viewport; what none covers is black.
     if (!coversScreen(scene)) clearAll();
     for (const SceneSnapshot::CameraItem& item : scene.cameras)
         if (!item.camera->renderTarget())
             drawCamera(item, scene, quality, viewportOf(item.camera->viewport(), worldWidth, worldHeight), nullptr);
-    worldShown = worldWidth < width || worldHeight < height ? &reducedWorld->color() : nullptr;
+    worldShown = worldFrame ? &worldFrame->color() : nullptr;
 }
 
 void Renderer::Impl::warmUp(const RenderQuality& quality, int width, int height) {
@@ -211,22 +241,23 @@ void Renderer::Impl::fitShadowsTo(const RenderQuality& quality) {
     world.keepShadowPrograms(wanted);
 }
 
-std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float scale) {
+std::pair<int, int> Renderer::Impl::bindWorldFrame(int width, int height, float scale, bool keep) {
     int worldWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     int worldHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    if (worldWidth >= width && worldHeight >= height) {
+    if (!keep && worldWidth >= width && worldHeight >= height) {
+        worldFrame.reset();  // a window-sized one, kept while time stood, is megabytes to hold in play
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         return {width, height};
     }
-    if (!reducedWorld || reducedWorld->width() != worldWidth || reducedWorld->height() != worldHeight) {
-        reducedWorld = std::make_unique<RenderTarget>(worldWidth, worldHeight);
+    if (!worldFrame || worldFrame->width() != worldWidth || worldFrame->height() != worldHeight) {
+        worldFrame = std::make_unique<RenderTarget>(worldWidth, worldHeight);
         // Half the size doubles each pixel: nearest is as sharp as it gets, and the cheaper read.
-        glBindTexture(GL_TEXTURE_2D, reducedWorld->color().id());
+        glBindTexture(GL_TEXTURE_2D, worldFrame->color().id());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    reducedWorld->bind();
+    worldFrame->bind();
     return {worldWidth, worldHeight};
 }
 
@@ -234,6 +265,7 @@ void Renderer::Impl::drawCamera(const SceneSnapshot::CameraItem& item, const Sce
                                 const RenderQuality& quality, Viewport viewport, const Texture* drawingInto) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
     const Camera& camera = *item.camera;
+    ++stats.camerasDrawn;
     float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
     CameraView view = CameraView::of(camera, item.placed, aspect, quality.drawDistance);
     // Only what the player looks through gets the sun's shadows; a mirror or a map does without. The map
@@ -277,7 +309,7 @@ void Renderer::Impl::advanceParticles(Engine& engine, const SceneSnapshot& scene
     particles.advance(scene.emitters, static_cast<float>(seconds), quality.particleShare, view);
 }
 
-void Renderer::Impl::drawOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height) {
+void Renderer::Impl::queueOverlay(Engine& engine, const UiSystem& ui, const AdOverlay& ads, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     Vec2 frame{static_cast<float>(width), static_cast<float>(height)};
@@ -291,14 +323,13 @@ void Renderer::Impl::drawOverlay(Engine& engine, const UiSystem& ui, const AdOve
         report(engine, fault);
     }
     adPainter.paint(ads, frame);
-    batch.flush(stats);
 }
 
 Renderer::Renderer(Window& window, RendererOptions options) : impl_(std::make_unique<Impl>(window, std::move(options))) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) { impl_->draw(engine, ui, ads); }
+bool Renderer::draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads) { return impl_->draw(engine, ui, ads); }
 
 FramePixels Renderer::capture() const {
     if (!impl_->drawn) throw std::runtime_error("there is no frame to capture: nothing has been drawn yet");

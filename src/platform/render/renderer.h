@@ -3,6 +3,9 @@
 // meshes, the terrain, the particles), the UI canvases and immediate GUI over them, and the house ads over
 // everything. The quality level the player picked (QualityLevels, when the engine provides it) sets the
 // resolution of the world, the particle counts, the draw distance and the terrain detail.
+// While the game's time stands (see StandingWorld) the world is drawn once, and each later frame shows that
+// picture again under a new one of the interface; a frame whose interface has not changed either is not
+// drawn at all.
 //
 // Each frame: window.pumpEvents(...), ui.beginFrame(), engine.step(...), renderer.draw(engine, ui, ads),
 // window.swap(). Drawing after the step (not from the engine's render hook) shows the labels of that
@@ -35,8 +38,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // A fault in the scene (a canvas with a bad reference resolution, say) is written to the engine's log
-    // once and the rest of the frame is still drawn.
-    void draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads = {});
+    // once and the rest of the frame is still drawn. Returns whether a new frame was drawn: false when the
+    // world stands and the interface over it is as in the frame drawn last, which is to stay on screen
+    // (swap only after a true), unless the window was exposed in the meantime.
+    bool draw(Engine& engine, const UiSystem& ui, const AdOverlay& ads = {});
 
     // The frame draw() made last, as the player sees it. The back buffer keeps it until the next draw on
     // the software renderer (EGL and GLX alike); with a GPU driver, take it before Window::swap().

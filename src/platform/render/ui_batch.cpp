@@ -63,7 +63,16 @@ void UiBatch::quad(const Rect& rect, Color color, const Texture* texture, UvRect
 }
 
 void UiBatch::flush(RenderStats& stats) {
-    if (runs_.empty()) return;
+    if (!runs_.empty()) drawQueued(stats);
+    drawnVertices_.swap(vertices_);
+    drawnRuns_.swap(runs_);
+    drawnWidth_ = width_;
+    drawnHeight_ = height_;
+    runs_.clear();
+    vertices_.clear();
+}
+
+void UiBatch::drawQueued(RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     // Quads laid out with y down wind the other way round on screen.
@@ -90,8 +99,10 @@ void UiBatch::flush(RenderStats& stats) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    runs_.clear();
-    vertices_.clear();
+}
+
+bool UiBatch::queuedAsDrawn() const {
+    return width_ == drawnWidth_ && height_ == drawnHeight_ && runs_ == drawnRuns_ && vertices_ == drawnVertices_;
 }
 
 }  // namespace engine

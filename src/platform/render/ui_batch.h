@@ -28,11 +28,16 @@ public:
     void quad(const Rect& rect, Color color, const Texture* texture = nullptr, UvRect uv = {});
     // Draws everything queued since begin(), blended over what is there, without depth or face culling.
     void flush(RenderStats& stats);
+    // Whether what is queued since begin() is what the last flush() drew, quad for quad.
+    bool queuedAsDrawn() const;
 
 private:
+    void drawQueued(RenderStats& stats);
+
     struct Run {
         const Texture* texture;
         int first, count;  // vertices
+        bool operator==(const Run&) const = default;
     };
 
     const Texture& white_;
@@ -41,6 +46,10 @@ private:
     int width_ = 1, height_ = 1;
     std::vector<float> vertices_;  // x, y, u, v, r, g, b, a
     std::vector<Run> runs_;
+    // What the last flush() drew, on a screen of that size.
+    std::vector<float> drawnVertices_;
+    std::vector<Run> drawnRuns_;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 }  // namespace engine

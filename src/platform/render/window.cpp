@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/render/no_display_error.h"
 
@@ -66,6 +67,7 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool quitRequested = false;
+    bool exposed = true;  // nothing is on screen before the first frame
 
     explicit Impl(const WindowOptions& options) {
         if (options.width <= 0 || options.height <= 0)
@@ -118,6 +120,8 @@ struct Window::Impl {
             int width = 0, height = 0;
             SDL_GL_GetDrawableSize(window, &width, &height);
             events.onResized(width, height);
+        } else if (event.event == SDL_WINDOWEVENT_EXPOSED) {
+            exposed = true;
         } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             events.onFocusChanged(true);
         } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -144,6 +148,8 @@ void Window::swap() {
     glFlush();
     SDL_GL_SwapWindow(impl_->window);
 }
+
+bool Window::takeExposed() { return std::exchange(impl_->exposed, false); }
 
 int Window::drawableWidth() const {
     int width = 0;

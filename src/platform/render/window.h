@@ -22,6 +22,9 @@ public:
     void pumpEvents(WindowEvents& events);
     // Shows the frame just drawn.
     void swap();
+    // Whether the desktop lost what the window shows (it was uncovered, restored or first shown) since the
+    // last call, so that a frame left on screen unchanged must be drawn again.
+    bool takeExposed();
 
     // The area the renderer draws into, in pixels (larger than the size in points on a high-density screen).
     int drawableWidth() const;
