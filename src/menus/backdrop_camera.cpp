@@ -9,7 +9,7 @@
 namespace game {
 
 void BackdropCamera::onUpdate() {
-    angle = std::fmod(angle + degreesPerSecond * static_cast<float>(engine().clock().realDeltaTime()), 360.0f);
+    angle = std::fmod(angle + degreesPerSecond * static_cast<float>(engine().clock().deltaTime()), 360.0f);
     place();
 }
 

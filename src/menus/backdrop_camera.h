@@ -1,6 +1,7 @@
 #pragma once
-// The camera behind a menu: it circles a point slowly, on real time, so that the world keeps moving
-// while a dialog slows game time.
+// The camera behind a menu: it circles a point slowly, on game time. Behind a dialog, where game time
+// stands and the screen keeps the world's last picture, it stands too, so that closing the dialog goes on
+// from the picture the player saw rather than jumping ahead.
 #include "platform/engine/scene_script.h"
 #include "platform/engine/vec3.h"
 

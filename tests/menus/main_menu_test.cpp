@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/backdrop_camera.h"
 #include "menus/exit_dialog_button_handler.h"
 #include "menus/main_menu_button_handler.h"
 #include "menus_fixture.h"
@@ -112,4 +113,17 @@ TEST_F(MainMenuTest, TheKeysAloneWalkTheScreensAndBackStepsOutBeforeItAsksToQuit
     key("Return");
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_THAT(infoSince(mark), testing::Contains("Quitting Application"));
+}
+
+TEST_F(MainMenuTest, TheBackdropTurnsInPlayAndStandsBehindADialogWithTheHeldPicture) {
+    toMainMenu();
+    const auto& camera = engine.createEntity("Camera").addComponent<game::BackdropCamera>();
+    frames(1);
+    float before = camera.angle;
+    advance(2);
+    EXPECT_NEAR(camera.angle - before, 2 * camera.degreesPerSecond, 0.1);
+    key("Escape");
+    before = camera.angle;
+    advance(10);
+    EXPECT_NEAR(camera.angle, before, 0.05) << "closing the dialog would jump the view ahead";
 }
