@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "gameplay/content_table.h"
-#include "gameplay/outro_set_builder.h"
-#include "gameplay/prop_models.h"
+#include "gameplay/outro_ground.h"
+#include "gameplay/prop_footprint.h"
 
 namespace game {
 
@@ -368,12 +368,12 @@ void checkClearOfOutros(const WorldRecipe& world, const std::vector<Place>& prop
                         const std::vector<LevelRecord>& records, const std::string& sharedName) {
     for (std::size_t p = 0; p < world.props.size(); ++p) {
         const WorldRecipe::Prop& prop = world.props[p];
-        const float radius = PropModels::footprint(prop.kind) * prop.scale;
+        const float radius = PropFootprint::radius(prop.kind) * prop.scale;
         for (const WorldRecipe::Point& at : prop.at)
             for (std::size_t level = 0; level < records.size(); ++level) {
                 const ContentPose& outro = records[level].outro;
-                const auto outroGround = OutroSetBuilder::footprint(outro.position, outro.euler.y);
-                if (OutroSetBuilder::touches(outroGround, at.x, at.z, radius))
+                const auto outroGround = OutroGround::at(outro.position, outro.euler.y);
+                if (OutroGround::touches(outroGround, at.x, at.z, radius))
                     propPlaces[p].fail("the " + prop.kind + " at [" + shown(at.x) + ", " + shown(at.z) +
                                        "] stands where level " + std::to_string(level + 1) + " of " + sharedName +
                                        " puts its outro set: place one of them elsewhere");

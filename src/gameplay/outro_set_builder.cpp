@@ -1,12 +1,10 @@
 #include "gameplay/outro_set_builder.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "gameplay/course_models.h"
 #include "gameplay/model_kit.h"
-#include "platform/engine/quat.h"
+#include "gameplay/outro_ground.h"
 #include "platform/render/camera.h"
 #include "world/axis_rotator.h"
 
@@ -26,10 +24,6 @@ constexpr float kTurnDegreesPerSecond = 24;
 constexpr float kArchWidth = 12;
 constexpr float kArchAhead = kStageRadius + 1.5f;
 constexpr float kFlagsOut = kStageRadius + 2.5f;
-const Vec3 kCameraAt{0, 3.4f, -11};
-// Round the stage, the arch's posts, the flags and the cones, with a metre to spare.
-constexpr float kSetReach = 9.5f;
-constexpr float kCameraStrip = 3;  // half the width of the ground kept between the camera and the stage
 
 void stage(ModelKit& kit, Entity& set) {
     Entity& stage = kit.group(set, "Stage");
@@ -54,21 +48,6 @@ void dressing(ModelKit& kit, Entity& set) {
 
 }  // namespace
 
-std::vector<OutroSetBuilder::Ground> OutroSetBuilder::footprint(Vec3 position, float yaw) {
-    const engine::Quat turn = engine::Quat::angleAxis(yaw, Vec3::up());
-    auto at = [&](Vec3 local) { return position + turn * local; };
-    return {{at({0, 0, 1}), at({0, 0, 1}), kSetReach}, {at({0, 0, 0}), at({0, 0, kCameraAt.z - 1}), kCameraStrip}};
-}
-
-bool OutroSetBuilder::touches(const std::vector<Ground>& ground, float x, float z, float radius) {
-    for (const Ground& g : ground) {
-        const float dx = g.to.x - g.from.x, dz = g.to.z - g.from.z, length = dx * dx + dz * dz;
-        const float t = length > 0 ? std::clamp(((x - g.from.x) * dx + (z - g.from.z) * dz) / length, 0.0f, 1.0f) : 0;
-        if (std::hypot(x - (g.from.x + t * dx), z - (g.from.z + t * dz)) < g.radius + radius) return true;
-    }
-    return false;
-}
-
 OutroSetBuilder::Set OutroSetBuilder::build(engine::Scene& scene,
                                             const std::function<void(Entity&, int)>& vehicleModel, int vehicles) {
     Set out;
@@ -90,7 +69,7 @@ OutroSetBuilder::Set OutroSetBuilder::build(engine::Scene& scene,
 
     Entity& view = scene.createEntity("OutroCamera", &set.transform());
     view.addComponent<engine::Camera>().setFarClip(900);
-    view.transform().setLocalPosition(kCameraAt);
+    view.transform().setLocalPosition(OutroGround::kCameraAt);
     view.transform().setLocalEulerAngles({10, 0, 0});
     return out;
 }

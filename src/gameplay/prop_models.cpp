@@ -263,21 +263,21 @@ std::optional<PropSolid> sign(ModelKit& kit, Entity& root, PropSite& site) {
     return PropSolid{{0, 1.3f, 0}, {2.4f, 2.6f, 0.3f}, false};
 }
 
-const std::map<std::string, std::pair<Build, float>, std::less<>>& builders() {
-    static const std::map<std::string, std::pair<Build, float>, std::less<>> kBuilders{
-        {"pine", {pine, 2.5f}},
-        {"tree", {tree, 3}},
-        {"bush", {bush, 1.5f}},
-        {"rock", {rock, 1.5f}},
-        {"boulder", {boulder, 3.5f}},
-        {"fence", {fence, 8}},
-        {"barn", {barn, 10}},
-        {"hut", {hut, 4}},
-        {"tyre_stack", {tyreStack, 1.6f}},
-        {"hay_bale", {hayBale, 1.2f}},
-        {"grandstand", {grandstand, 17}},
-        {"flag", {flag, 1}},
-        {"sign", {sign, 1.5f}},
+const std::map<std::string, Build, std::less<>>& builders() {
+    static const std::map<std::string, Build, std::less<>> kBuilders{
+        {"pine", pine},
+        {"tree", tree},
+        {"bush", bush},
+        {"rock", rock},
+        {"boulder", boulder},
+        {"fence", fence},
+        {"barn", barn},
+        {"hut", hut},
+        {"tyre_stack", tyreStack},
+        {"hay_bale", hayBale},
+        {"grandstand", grandstand},
+        {"flag", flag},
+        {"sign", sign},
     };
     return kBuilders;
 }
@@ -287,12 +287,7 @@ const std::map<std::string, std::pair<Build, float>, std::less<>>& builders() {
 std::optional<PropSolid> PropModels::build(ModelKit& kit, Entity& root, const std::string& kind, PropSite& site) {
     auto found = builders().find(kind);
     if (found == builders().end()) throw engine::EngineError("no model for a prop of kind \"" + kind + "\"");
-    return found->second.first(kit, root, site);
-}
-
-float PropModels::footprint(const std::string& kind) {
-    auto found = builders().find(kind);
-    return found == builders().end() ? 1 : found->second.second;
+    return found->second(kit, root, site);
 }
 
 std::string PropModels::tagOf(const std::string& kind) {

@@ -32,8 +32,6 @@ public:
     // Builds the model of `kind` under `root`; returns its solid part, or nothing for what a car drives
     // through (bushes, flags).
     static std::optional<PropSolid> build(ModelKit& kit, engine::Entity& root, const std::string& kind, PropSite& site);
-    // How far, in the prop's own space, other things keep from its middle.
-    static float footprint(const std::string& kind);
     // The tag of its collider: "Tree", "Rock", "Building", "Fence" or "Prop".
     static std::string tagOf(const std::string& kind);
 };

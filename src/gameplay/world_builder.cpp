@@ -9,8 +9,9 @@
 #include "gameplay/camera_block.h"
 #include "gameplay/clear_ground.h"
 #include "gameplay/model_kit.h"
-#include "gameplay/outro_set_builder.h"
+#include "gameplay/outro_ground.h"
 #include "gameplay/ground_materials.h"
+#include "gameplay/prop_footprint.h"
 #include "gameplay/prop_models.h"
 #include "gameplay/terrain_painter.h"
 #include "platform/engine/engine.h"
@@ -104,7 +105,7 @@ void keepTrackAndPads(ClearGround& clear, const WorldTerrain& terrain) {
 // Every level's outro set stands in every world, at the pose its shared record gives.
 void keepOutros(ClearGround& clear, const std::vector<LevelRecord>& records) {
     for (const LevelRecord& record : records)
-        for (const OutroSetBuilder::Ground& g : OutroSetBuilder::footprint(record.outro.position, record.outro.euler.y))
+        for (const OutroGround::Stretch& g : OutroGround::at(record.outro.position, record.outro.euler.y))
             clear.keepCorridor(g.from.x, g.from.z, g.to.x, g.to.z, g.radius);
 }
 
@@ -149,7 +150,7 @@ public:
 private:
     // Plants grow in groves round spots picked at random; everything else lies where it falls.
     void scatter(const WorldRecipe::Prop& prop) {
-        const float footprint = PropModels::footprint(prop.kind) * prop.scale;
+        const float footprint = PropFootprint::radius(prop.kind) * prop.scale;
         const bool grove = isPlant(prop.kind);
         WorldRecipe::Point spot;
         for (int placed = 0, tries = 0; placed < prop.scatter && tries < prop.scatter * kTriesPerProp; ++tries) {
@@ -207,7 +208,7 @@ private:
             CameraBlock::addTo(root, WorldBuilder::kUnderBranches / scale);
         else if (tag == "Building")
             CameraBlock::addTo(root);
-        clear_.keepCircle(x, z, PropModels::footprint(prop.kind) * scale);
+        clear_.keepCircle(x, z, PropFootprint::radius(prop.kind) * scale);
     }
 
     // Plants and stones look alike enough to share a few models per kind, each copy turned, sized and

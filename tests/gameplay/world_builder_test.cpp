@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "gameplay/course_builder.h"
-#include "gameplay/outro_set_builder.h"
-#include "gameplay/prop_models.h"
+#include "gameplay/outro_ground.h"
+#include "gameplay/prop_footprint.h"
 #include "gameplay/terrain_painter.h"
 #include "gameplay/world_builder.h"
 #include "platform/engine/engine.h"
@@ -252,13 +252,13 @@ TEST_F(WorldBuilderTest, NoPropOfAnyWorldStandsOnTheOutroSetOfAnyLevel) {
             kindOf[prop.name.empty() ? prop.kind : prop.name] = prop.kind;
         for (int level = 0; level < 10; ++level) {
             const game::ContentPose& outro = shippedLevels().levels[level].outro;
-            const auto footprint = game::OutroSetBuilder::footprint(outro.position, outro.euler.y);
+            const auto footprint = game::OutroGround::at(outro.position, outro.euler.y);
             for (engine::Transform* family : world.transform().find("Props")->children())
                 for (engine::Transform* prop : family->children()) {
                     const std::string& kind = kindOf.at(prop->entity().name());
-                    const float radius = game::PropModels::footprint(kind) * prop->lossyScale().x;
+                    const float radius = game::PropFootprint::radius(kind) * prop->lossyScale().x;
                     const Vec3 at = prop->position();
-                    EXPECT_FALSE(game::OutroSetBuilder::touches(footprint, at.x, at.z, radius))
+                    EXPECT_FALSE(game::OutroGround::touches(footprint, at.x, at.z, radius))
                         << "set " << set << ", level " << level << ": the " << kind << " at " << at.x << ", " << at.z;
                 }
         }
