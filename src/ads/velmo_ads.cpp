@@ -63,7 +63,7 @@ void VelmoAds::show(const std::string& placementId) {
 }
 
 bool VelmoAds::IsVelmointerstitalAvailable() {
-    log().error(std::string("IsAd Loaded ") + (isAdLoaded ? "True" : "False"));
+    log().info(std::string("IsAd Loaded ") + (isAdLoaded ? "True" : "False"));
     return isAdLoaded;
 }
 
