@@ -24,6 +24,7 @@ TEST_F(AdsHandlerTest, TheFirstFrameKeepsTheScreenAwakeAndSwitchesTheTraceLinesO
     frames(1);
     EXPECT_TRUE(device.screenSleep.neverSleep());
     EXPECT_FALSE(engine.log().enabled());
+    engine.log().setKeepRecording(false);  // as in a player's run
     std::vector<std::string> reached;
     engine.log().addSink([&](const engine::LogLine& line) { reached.push_back(std::string(engine::levelName(line.level)) + " " + line.text); });
     engine.log().info("trees");

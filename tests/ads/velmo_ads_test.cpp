@@ -82,8 +82,8 @@ TEST_F(VelmoAdsTest, WithoutNetworkAtStartTheClientNeverInitialises) {
     EXPECT_EQ(loads(), 0);
     forgetLog();
     EXPECT_FALSE(secondary().IsVelmointerstitalAvailable());
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], "IsAd Loaded False");
+    EXPECT_THAT(errors(), testing::IsEmpty());
+    EXPECT_THAT(infos(), testing::ElementsAre("IsAd Loaded False"));
 }
 
 TEST_F(VelmoAdsTest, OnIosTheInterstitialUsesItsOwnPlacement) {

@@ -67,8 +67,9 @@ class UnknownSceneToLoad(SessionTest):
         wait = self.ok("until", scene="MainMenu", max_seconds=10)
         self.assertIs(wait["met"], True)
         self.assertGreater(wait["elapsed"], 8)
-        lines = [(line["level"], line["text"]) for line in self.ok("log", since=since)["lines"]]
-        self.assertEqual(lines[:2], [("info", "wHAT IS scene name Nowhere"),
+        lines = [(line["level"], line["text"]) for line in self.ok("log", since=since)["lines"]
+                 if line["text"].startswith(("wHAT IS", "Loading:"))]
+        self.assertEqual(lines, [("info", "wHAT IS scene name Nowhere"),
                                      ("error", 'Loading: there is no scene "Nowhere" to load; going to "MainMenu" instead')])
 
 
