@@ -44,6 +44,17 @@ TEST_F(VelmoAdsTest, ACompletedRewardedVideoPaysFiveHundredAndAFailedReloadClear
     EXPECT_EQ(requests("rewarded"), 1) << "nothing goes through the primary client";
 }
 
+TEST_F(VelmoAdsTest, AnInterstitialThatYieldsToTheAppOpenAdOnScreenIsAPlainLineNoFault) {
+    startUp();
+    facade().ShowAppOpenAd();
+    seconds(1);
+    ASSERT_EQ(ads()["showing"]["format"], "appOpen");
+    forgetLog();
+    facade().VelmoInterstitial();
+    EXPECT_THAT(infos(), testing::Contains("Error showing Ad Unit video: AlreadyShowing - Another ad is on show."));
+    EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
 TEST_F(VelmoAdsTest, ASkippedShowEarnsNothingReloadsNothingAndKeepsTheFlag) {
     startUp();
     facade().VelmoRewardedAd();
