@@ -26,6 +26,7 @@ void AdsHandler::onCreate() {
 
 void AdsHandler::onStart() {
     engine().services().get<engine::Device>().screenSleep.setNeverSleep(true);
+    // The game's trace lines end here; its warnings and errors still reach the log.
     engine().log().setEnabled(false);
 }
 

@@ -63,7 +63,7 @@ void VelmoAds::show(const std::string& placementId) {
 }
 
 bool VelmoAds::IsVelmointerstitalAvailable() {
-    log().error(std::string("IsAd Loaded ") + (isAdLoaded ? "True" : "False"));
+    log().info(std::string("IsAd Loaded ") + (isAdLoaded ? "True" : "False"));
     return isAdLoaded;
 }
 
@@ -80,8 +80,12 @@ void VelmoAds::onLoadFailed(const std::string& placementId, engine::SecondaryLoa
 
 void VelmoAds::onShowFailed(const std::string& placementId, engine::SecondaryShowListener::Error error,
                             const std::string& message) {
-    log().error("Error showing Ad Unit " + placementId + ": " +
-                std::string(engine::SecondaryShowListener::kErrorNames.name(error)) + " - " + message);
+    // An ad that yields to another already on screen (the app-open ad that came up over the loading screen)
+    // is the flow of the ads, no fault: the player simply sees the one.
+    const engine::LogLevel level =
+        error == engine::SecondaryShowListener::Error::AlreadyShowing ? engine::LogLevel::Info : engine::LogLevel::Error;
+    log().write(level, "Error showing Ad Unit " + placementId + ": " +
+                           std::string(engine::SecondaryShowListener::kErrorNames.name(error)) + " - " + message);
 }
 
 void VelmoAds::onShowCompleted(const std::string& placementId, Completion state) {

@@ -121,7 +121,7 @@ void define(CLI::App& cli, Flags& f) {
                        ->needs(f.autoplayOption)
                        ->excludes(f.pictureOption);
     cli.add_flag("--fullscreen", f.options.fullscreen, "Open the window full screen");
-    cli.add_flag("--keep-log", f.options.keepLog, "Keep logging after the game switches its log off");
+    cli.add_flag("--keep-log", f.options.keepLog, "Keep the plain (info) lines after the game switches its log off");
     cli.add_flag("--proving-ground", f.options.provingGround, "Start on the proving ground, to drive the vehicles");
     f.prefs = cli.add_option("--prefs", f.prefsFile, "Preferences database file to use")
                   ->type_name("FILE")

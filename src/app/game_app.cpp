@@ -191,7 +191,9 @@ int GameApp::run(std::istream& in, std::ostream& out) {
         boot();
         return Driver(*this).run(in, out);
     }
-    engine_.scenes().onSceneActivated([&out](engine::Scene& scene) { out << "scene: " << scene.name() << std::endl; });
+    // A headless run shows it booted by naming each scene it enters; in the window the player sees them.
+    if (options_.headless)
+        engine_.scenes().onSceneActivated([&out](engine::Scene& scene) { out << "scene: " << scene.name() << std::endl; });
     boot();
     // With the window open the player decides when it ends.
     return FrameLoop(*this).run(presenter_ ? std::nullopt : std::optional(kWindowlessRunSeconds));

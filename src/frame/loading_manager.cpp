@@ -55,7 +55,7 @@ std::pair<std::string, double> LoadingManager::target(const std::string& request
 engine::Routine LoadingManager::loadRoutine(std::string sceneName) {
     engine::Image& bar = LoadingLine->entity().requireComponent<engine::Image>();
     bar.setFillAmount(0);
-    log().error("wHAT IS scene name " + sceneName);
+    log().info("wHAT IS scene name " + sceneName);
     auto [scene, seconds] = target(sceneName);
     fill_ = engine::Tweener::start(bar.entity(), 0, 1, {seconds, engine::Easing::Linear, engine::TweenTime::Real},
                                    [bar = engine::Ref<engine::Image>(bar)](float fill) { bar->setFillAmount(fill); });

@@ -182,7 +182,7 @@ void GameController::initLevel(engine::Ref<engine::Entity> vehicle) {
         switch (prefs(*this).getInt("EnvironmentType", 0)) {
             case 0:
                 level.parentLevelObject->setActive(true);
-                log().error("ENVIRONMENT TYPE 0" + std::to_string(i) + std::to_string(currentLevelNo));
+                log().info("ENVIRONMENT TYPE 0" + std::to_string(i) + std::to_string(currentLevelNo));
                 break;
             case 1:
                 start = NewLevelsTransform[i];

@@ -12,7 +12,7 @@ constexpr double kFailDelay = 1.5;
 
 void GroundCollider::onCollision(const engine::CollisionEvent& event) {
     if (event.otherTag != "GroundCollider") return;
-    log().error("Ground Collided");
+    log().info("Ground Collided");
     invoke(&GroundCollider::GameOver, kFailDelay);
 }
 

@@ -14,13 +14,13 @@ void LevelFailonGround::onStart() { GPController = engine().findObjectOfType<Gam
 
 void LevelFailonGround::onCollision(const engine::CollisionEvent& event) {
     if (event.otherTag != "Ground") return;
-    log().error("Level Is failed after collision");
+    log().info("Level Is failed after collision");
     GPController->levelFailed();
 }
 
 void LevelFailonGround::onTriggerEnter(const engine::TriggerEvent& event) {
     if (event.otherTag != "GroundCollider") return;
-    log().error("Level Is failed after triggered");
+    log().info("Level Is failed after triggered");
     invoke(&LevelFailonGround::LevelFail, kFailDelay);
 }
 

@@ -80,7 +80,7 @@ void Carselection::NextVehicle() {
         ++vehicleIndex;
     } else if (vehicleIndex == last) {
         vehicleIndex = 0;
-        log().error("Seleced vehicle index is ......" + std::to_string(vehicleIndex));
+        log().info("Seleced vehicle index is ......" + std::to_string(vehicleIndex));
     } else {
         return;
     }
@@ -134,7 +134,7 @@ void Carselection::SelectBtnClick() {
         PurchaseHandler(vehicleIndex);
         return;
     }
-    log().error("Vehicle index " + std::to_string(vehicleIndex));
+    log().info("Vehicle index " + std::to_string(vehicleIndex));
     prefsOf(*this).setInt("SelectedVehicle", vehicleIndex);
     PlayClick();
 }
@@ -143,7 +143,7 @@ void Carselection::PlayClick() {
     auto& prefs = prefsOf(*this);
     prefs.setString("SceneToLoad", prefs.getInt("FreeMode", 0) != 0 ? "GamePlay" : "LevelSelection");
     engine().loadScene("Loading");
-    log().error("Final Selected Vehicle is" + std::to_string(prefs.getInt("SelectedVehicle")));
+    log().info("Final Selected Vehicle is" + std::to_string(prefs.getInt("SelectedVehicle")));
     AdsHandler::Instance->VelmoInterstitial();
 }
 

@@ -16,6 +16,7 @@ using Slot = ControlBindings::Slot;
 using engine::InputNames;
 
 constexpr int kSteeringStep = 10;
+constexpr const char* kBackKey = "Escape";
 
 std::string labelOf(std::string_view action) {
     const ControlAction* known = ControlBindings::find(action);
@@ -54,10 +55,13 @@ void ControlsScreen::CancelRebind() {
 
 void ControlsScreen::onUpdate() {
     if (waitingFor_.empty()) return;
+    // The back key's press found every button off; as it comes up it ends the wait. The pad's B over a menu
+    // is the back key too, but while a pad input is awaited its press has bound B and ended the wait first.
+    if (engine().input().keyUp(kBackKey)) return CancelRebind();
     const auto& down = engine().input().keysDown();
     const bool fromPad = std::ranges::any_of(down, [](const std::string& in) { return InputNames::isPadInput(in); });
     for (const std::string& input : down) {
-        if (std::ranges::find(pressedBefore_, input) != pressedBefore_.end()) continue;
+        if (input == kBackKey || std::ranges::find(pressedBefore_, input) != pressedBefore_.end()) continue;
         // A pad button over a menu is also a menu key ("Return"): only the pad input itself counts.
         const bool fits = waitingSlot_ == Slot::Key ? InputNames::isKey(input) && !fromPad : InputNames::isPadInput(input);
         if (fits) return finishWait(input);
@@ -71,19 +75,6 @@ void ControlsScreen::finishWait(const std::string& input) {
     waitingFor_.clear();
     setButtonsOn(true);
     refresh();
-}
-
-bool ControlsScreen::back() {
-    if (!entity().activeInHierarchy()) return false;
-    if (waitingFor_.empty()) {
-        Close();
-        return true;
-    }
-    // The pad's B over a menu is also the back key; while a pad input is awaited it is that input.
-    const auto& down = engine().input().keysDown();
-    const bool padPressed = std::ranges::any_of(down, [](const std::string& in) { return InputNames::isPadInput(in); });
-    if (!(waitingSlot_ == Slot::Pad && padPressed)) CancelRebind();
-    return true;
 }
 
 void ControlsScreen::ResetBindings() {

@@ -3,7 +3,8 @@
 // input, each a button that waits for the next key (or pad input) pressed and binds it; the controls that
 // share an input marked and named; steering sensitivity, master volume and full screen or a window; and a
 // reset to the defaults. While it waits for an input every button of the screen is off, so that the key
-// pressed only binds; the back key (or the pad's Back) stops the wait.
+// pressed only binds; the back key (or the pad's Back) stops the wait as it comes up. Otherwise the back key
+// presses the screen's Done button, so one press ends a wait or closes the screen, never both.
 #include <string>
 #include <vector>
 
@@ -41,8 +42,6 @@ public:
     void ChangeVolume(int step);    // percent
     void ToggleFullScreen();
     void Close();
-    // The back key, heard by the menu: ends a wait, or closes the screen. Returns whether it did either.
-    bool back();
 
     // The control whose input is awaited, or an empty text.
     const std::string& waitingFor() const { return waitingFor_; }

@@ -92,7 +92,8 @@ ControlsScreen& buildControlsScreen(Entity& root) {
                                 engine::TextAlignment::MiddleLeft);
     auto bottom = menu::buttonRow(box, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {1100, 100}, {0.5f, 0}},
                                   {{"ResetButton", "Defaults", icons::kWrench, ButtonStyle::Danger, &screen, "ResetBindings"},
-                                   {"DoneButton", "Done", icons::kCheck, ButtonStyle::Primary, &screen, "Close"}});
+                                   {"DoneButton", "Done", icons::kCheck, ButtonStyle::Primary, &screen, "Close", engine::json::array(),
+                                    "Escape"}});
     for (engine::Button* b : bottom) screen.buttons.push_back(*b);
     root.requireComponent<engine::FocusScope>().firstSelected = bottom[1];
     screen.refresh();

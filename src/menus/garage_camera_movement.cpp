@@ -40,7 +40,7 @@ void GarageCameraMovement::describe(engine::Inspector& in) {
 }
 
 void GarageCameraMovement::ChangeCameraPositiontoNextVehicle() {
-    if (NextPosition < CameraCarPositions.size()) log().error("Total Length is" + std::to_string(CameraCarPositions.size()));
+    if (NextPosition < CameraCarPositions.size()) log().info("Total Length is" + std::to_string(CameraCarPositions.size()));
     else NextPosition = 1;
     travelTo(NextPosition);
 }

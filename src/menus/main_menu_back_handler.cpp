@@ -10,12 +10,6 @@ namespace {
 constexpr double kDialogTimeScale = 0.001;
 }  // namespace
 
-void MainMenuBackHandler::onUpdate() {
-    if (!engine().input().keyDown("Escape")) return;
-    if (menu && menu->stepBack()) return;
-    showBackDialog();
-}
-
 void MainMenuBackHandler::showBackDialog() {
     exitDialog = engine().instantiate(exitDialogTemplate);
     engine().clock().setTimeScale(kDialogTimeScale);
@@ -24,7 +18,6 @@ void MainMenuBackHandler::showBackDialog() {
 void MainMenuBackHandler::describe(engine::Inspector& in) {
     in.readOnly("exitDialogTemplate", exitDialogTemplate);
     in.field("exitDialog", exitDialog);
-    in.field("menu", menu);
     in.op("showBackDialog", &MainMenuBackHandler::showBackDialog);
 }
 

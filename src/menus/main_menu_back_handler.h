@@ -1,8 +1,8 @@
 #pragma once
-// Watches the back key in the main menu. On a sub-screen or over the settings dialog it steps back one
-// screen; on the main screen every press opens an exit dialog, on top of any already open, and slows
-// game time to a crawl behind it.
-#include "menus/main_menu_button_handler.h"
+// Opens the exit dialog of the main menu and slows game time to a crawl behind it. The back key reaches it
+// through the main screen's quit button: like every screen and dialog of the menu, the one with the focus
+// answers the back key with its own back or close button, so a press on a dialog closes that dialog and
+// only a press on the main screen asks to leave.
 #include "platform/engine/entity.h"
 #include "platform/engine/entity_template.h"
 #include "platform/engine/ref.h"
@@ -14,10 +14,6 @@ class MainMenuBackHandler : public engine::SceneScript {
 public:
     engine::EntityTemplate exitDialogTemplate;
     engine::Ref<engine::Entity> exitDialog;
-    // The menu whose screens the back key steps through; empty: every press opens the exit dialog.
-    engine::Ref<MainMenuButtonHandler> menu;
-
-    void onUpdate() override;
     void describe(engine::Inspector& in) override;
 
     void showBackDialog();

@@ -6,7 +6,6 @@
 #include "ads/ads_handler.h"
 #include "frame/build_settings.h"
 #include "frame/game_constants.h"
-#include "menus/controls_screen.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -128,19 +127,6 @@ void MainMenuButtonHandler::RemoveAds() {
 // A developer's button for trying the ad flow; the shipped menu has none bound, and it does nothing.
 void MainMenuButtonHandler::testAds() {}
 
-bool MainMenuButtonHandler::stepBack() {
-    if (controls && controls->back()) return true;
-    if (SettingDialogueBox && SettingDialogueBox->activeSelf()) {
-        SettingDialogueBox->setActive(false);
-        return true;
-    }
-    if (MainMenuScreen && !MainMenuScreen->activeSelf()) {
-        EnableMainMenuScreen();
-        return true;
-    }
-    return false;
-}
-
 void MainMenuButtonHandler::click() { SoundAndMusicController::Instance->PlayButtonPressedSound(); }
 
 void MainMenuButtonHandler::goThroughLoading(const std::string& sceneName) {
@@ -152,7 +138,6 @@ void MainMenuButtonHandler::openLink(const std::string& url) { engine().services
 
 void MainMenuButtonHandler::describe(engine::Inspector& in) {
     in.field("SettingDialogueBox", SettingDialogueBox);
-    in.field("controls", controls);
     in.field("MainMenuScreen", MainMenuScreen);
     in.field("ModeSelectionScreen", ModeSelectionScreen);
     in.field("EnvironmentSelectionScreen", EnvironmentSelectionScreen);

@@ -12,12 +12,9 @@
 
 namespace game {
 
-class ControlsScreen;
-
 class MainMenuButtonHandler : public engine::SceneScript {
 public:
     engine::Ref<engine::Entity> SettingDialogueBox;
-    engine::Ref<ControlsScreen> controls;  // over the settings dialog, which the back key closes first
     engine::Ref<engine::Entity> MainMenuScreen;
     engine::Ref<engine::Entity> ModeSelectionScreen;
     engine::Ref<engine::Entity> EnvironmentSelectionScreen;
@@ -43,10 +40,6 @@ public:
     void SettingsBtnPressed();
     void RemoveAds();
     void testAds();
-
-    // One step back through the screens: the settings dialog closes first, then a sub-screen returns to
-    // the main screen. Returns false on the main screen, where back means leaving the game.
-    bool stepBack();
 
 private:
     void click();

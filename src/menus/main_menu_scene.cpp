@@ -41,6 +41,10 @@ RectPlacement fromTopLeft(float x, float y, float width, float height) { return 
 
 RectPlacement centred(float x, float y, float width, float height) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}}; }
 
+// The back key (and the pad's B over a menu) presses the back or close button of the screen or dialog
+// that has the focus; on the main screen that is the quit button, which asks first.
+constexpr const char* kBackKey = "Escape";
+
 struct Menu {
     engine::Scene& scene;
     MainMenuButtonHandler& handler;
@@ -69,7 +73,7 @@ void buildMainScreen(Menu& m, Entity& screen) {
          {"RateUsButton", "Rate us", icons::kStar, ButtonStyle::Plain, &m.handler, "rateUsButtonPressed"},
          {"MoreGamesButton", "More games", icons::kGlobe, ButtonStyle::Plain, &m.handler, "moreAppsButtonPressed"},
          {"PrivacyButton", "Privacy policy", icons::kShield, ButtonStyle::Plain, &m.handler, "PrivacyPolicy"},
-         {"QuitButton", "Quit", icons::kQuit, ButtonStyle::Danger, &m.back, "showBackDialog"}},
+         {"QuitButton", "Quit", icons::kQuit, ButtonStyle::Danger, &m.back, "showBackDialog", engine::json::array(), kBackKey}},
         20);
     screen.requireComponent<engine::FocusScope>().firstSelected = buttons.front();
     Entity& coins = menu::element(screen, "Coins", {{1, 1}, {1, 1}, {-60, -60}, {360, 100}, {1, 1}});
@@ -102,7 +106,7 @@ void buildModeScreen(Menu& m, Entity& screen) {
                                     "Roam the whole world, no timer, no goal");
     free.onClick.add(&m.handler, "EnableEnvironmentSelection");
     menu::button(box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {420, style::kButtonHeight}, {0.5f, 0}},
-                 {"BackButton", "Back", icons::kBack, ButtonStyle::Plain, &m.handler, "EnableMainMenuScreen"});
+                 {"BackButton", "Back", icons::kBack, ButtonStyle::Plain, &m.handler, "EnableMainMenuScreen", engine::json::array(), kBackKey});
     screen.requireComponent<engine::FocusScope>().firstSelected = levels;
 }
 
@@ -133,7 +137,7 @@ void buildEnvironmentScreen(Menu& m, Entity& screen) {
     choiceRow(m, box, 490, "Season", "Season", "SelectedSeason", "ChooseSeason", {{"Winter", icons::kSnow}, {"Desert", icons::kSun}});
     auto buttons = menu::buttonRow(
         box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {1100, style::kButtonHeight}, {0.5f, 0}},
-        {{"BackButton", "Back", icons::kBack, ButtonStyle::Plain, &m.handler, "EnableMainMenuScreen"},
+        {{"BackButton", "Back", icons::kBack, ButtonStyle::Plain, &m.handler, "EnableMainMenuScreen", engine::json::array(), kBackKey},
          {"ContinueButton", "Choose vehicle", icons::kCar, ButtonStyle::Primary, &m.handler, "LoadVehicleSelection",
           engine::json::array({"VehicleSelection"})}});
     // Back from here is one screen back, to the modes.
@@ -163,6 +167,7 @@ void buildSettingsDialog(Menu& m, Entity& root, SettingsRestore& restore) {
     menu::label(box, "SoundLabel", fromTopLeft(70, 310, 330, style::kButtonHeight), "Sound", 46, style::kDimText,
                 engine::TextAlignment::MiddleLeft);
     auto& mute = root.addComponent<MuteAudio>();
+    restore.soundToggle = mute;
     engine::Button& sound = menu::button(box, fromTopLeft(400, 310, 430, style::kButtonHeight),
                                          {"SoundButton", "Sound on", icons::kSoundOn, ButtonStyle::Plain, &mute, "ChangeSoundSettings"});
     mute.SoundBtn = sound.entity();
@@ -203,7 +208,8 @@ void buildSettingsDialog(Menu& m, Entity& root, SettingsRestore& restore) {
 
     auto bottom = menu::buttonRow(box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {1100, style::kButtonHeight}, {0.5f, 0}},
                                   {{"ControlsButton", "Controls", icons::kGamepad, ButtonStyle::Plain, &settings, "OpenControls"},
-                                   {"CloseButton", "Done", icons::kCheck, ButtonStyle::Primary, &settings, "CloseSettingsDialogue"}});
+                                   {"CloseButton", "Done", icons::kCheck, ButtonStyle::Primary, &settings, "CloseSettingsDialogue",
+                                    engine::json::array(), kBackKey}});
     root.requireComponent<engine::FocusScope>().firstSelected = bottom[1];
 }
 
@@ -217,7 +223,6 @@ void buildMainMenuScene(engine::Engine& engine, engine::Scene& scene, const Menu
     auto& handler = scripts.addComponent<MainMenuButtonHandler>();
     auto& back = scripts.addComponent<MainMenuBackHandler>();
     back.exitDialogTemplate = exitDialogTemplate();
-    back.menu = handler;
     scripts.addComponent<MainMenuRateUsHandler>().RateUsTemplate = rateUsDialogTemplate();
     auto& restore = scripts.addComponent<SettingsRestore>();
 
@@ -237,7 +242,7 @@ void buildMainMenuScene(engine::Engine& engine, engine::Scene& scene, const Menu
     buildSettingsDialog(m, settings, restore);
     settings.setActive(false);
     Entity& controls = scene.createEntity("ControlsScreen", &canvas.transform());
-    handler.controls = buildControlsScreen(controls);
+    buildControlsScreen(controls);
     controls.setActive(false);
     settings.requireComponent<MainmenuSettingsHandler>().controlsScreen = controls;
 

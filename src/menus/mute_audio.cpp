@@ -9,8 +9,7 @@
 
 namespace game {
 
-void MuteAudio::onStart() {
-    // Only a stored 0 means muted: a fresh game has its sound on.
+void MuteAudio::restoreStoredState() {
     const bool soundOn = engine().services().get<engine::PrefsStore>().getInt("AudioState", 1) != 0;
     engine().services().get<engine::AudioSystem>().setListenerVolume(soundOn ? 1 : 0);
     Value = soundOn;

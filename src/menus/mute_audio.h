@@ -1,7 +1,8 @@
 #pragma once
 // The menu's sound switch: one press mutes everything heard (effects and music), the next brings it
-// back, and the button's picture shows which. It starts from the stored state, so that the picture never
-// claims sound the player switched off in an earlier run.
+// back, and the button's picture shows which. The menu brings back the stored state as it starts
+// (restoreStoredState), so that a player who muted in an earlier run hears nothing from the first frame
+// and opening the settings changes nothing.
 #include <string>
 
 #include "platform/engine/entity.h"
@@ -20,10 +21,11 @@ public:
     // The button's caption, which follows the picture; empty when the button has none.
     engine::Ref<engine::Text> SoundLabel;
 
-    void onStart() override;
     void describe(engine::Inspector& in) override;
 
     void ChangeSoundSettings();
+    // The volume, the picture and `Value` as "AudioState" says; only a stored 0 means muted.
+    void restoreStoredState();
 
 private:
     void show(bool soundOn);

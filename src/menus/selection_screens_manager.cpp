@@ -56,7 +56,7 @@ void SelectionScreensManager::freeMode(std::string sceneToLoad) {
 }
 
 void SelectionScreensManager::startGamePlay(std::string sceneToLoad) {
-    log().error("Vehcile num in Level Selection is" +
+    log().info("Vehcile num in Level Selection is" +
                 std::to_string(engine().services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0)));
     goThroughLoading(sceneToLoad);
     AdsHandler::Instance->VelmoInterstitial();

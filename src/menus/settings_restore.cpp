@@ -13,6 +13,7 @@ namespace game {
 
 void SettingsRestore::onStart() {
     MainmenuSettingsHandler::applyStoredQuality(engine());
+    if (soundToggle) soundToggle->restoreStoredState();
     const bool fps = engine().services().get<engine::PrefsStore>().getInt(std::string(FpsDisplay::kShownKey), 0) == 1;
     FpsDisplay::show(engine(), fps);
     if (fpsToggle) fpsToggle->setIsOnWithoutNotify(fps);
@@ -23,6 +24,7 @@ void SettingsRestore::onStart() {
 void SettingsRestore::describe(engine::Inspector& in) {
     in.field("fpsToggle", fpsToggle);
     in.field("ghostToggle", ghostToggle);
+    in.field("soundToggle", soundToggle);
 }
 
 }  // namespace game

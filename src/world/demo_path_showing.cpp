@@ -15,7 +15,7 @@ void DemoPathShowing::onStart() {
     } else {
         startRoutine("Followpath", Followpath());
     }
-    log().error("PathArrows are" + std::to_string(PathArrows.size()));
+    log().info("PathArrows are" + std::to_string(PathArrows.size()));
 }
 
 // Loops in place of starting a new routine at the end of the route: the same moments, one routine.

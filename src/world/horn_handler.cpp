@@ -31,9 +31,9 @@ void HornHandler::PlayHornSound() { HornSound->play(); }
 
 void HornHandler::StopHornSound() { HornSound->stop(); }
 
-void HornHandler::OnPointerDown() { log().error("OnPointerDown"); }
+void HornHandler::OnPointerDown() { log().info("OnPointerDown"); }
 
-void HornHandler::OnPointerUp() { log().error("OnPointerup"); }
+void HornHandler::OnPointerUp() { log().info("OnPointerup"); }
 
 void HornHandler::describe(engine::Inspector& in) {
     in.field("HornSound", HornSound);

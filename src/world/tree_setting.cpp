@@ -8,7 +8,7 @@ namespace game {
 
 void TreeSetting::onEnable() {
     for (const engine::Ref<engine::Entity>& marker : TreesTransform.items()) {
-        log().error("trees");
+        log().info("trees");
         const engine::Transform& at = marker->transform();
         engine().instantiate(ModelTemplate, at.position(), at.rotation());
     }

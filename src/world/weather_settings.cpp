@@ -28,17 +28,17 @@ void WeatherSettings::SkyBox(int i) {
 }
 
 void WeatherSettings::SetTheWeather(int Weatherval) {
-    log().error(std::to_string(Weatherval));
+    log().info(std::to_string(Weatherval));
     switch (Weatherval) {
         case 0:
             RainingParticles->setActive(false);
             scene().fog = false;
             Duststrom->setActive(true);
-            log().error(sky().name());
+            log().info(sky().name());
             sky().setColor(engine::Material::kTint, kClearTint);
             break;
         case 1:
-            log().error("Weather val");
+            log().info("Weather val");
             RainingParticles->setActive(true);
             scene().fog = false;
             Duststrom->setActive(false);

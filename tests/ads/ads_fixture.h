@@ -60,6 +60,7 @@ protected:
     }
     std::vector<std::string> info() const { return texts(engine::LogLevel::Info); }
     std::vector<std::string> errors() const { return texts(engine::LogLevel::Error); }
+    std::vector<std::string> infos() const { return texts(engine::LogLevel::Info); }
     bool logged(const std::string& text) const {
         return std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& l) { return l.text == text; });
     }

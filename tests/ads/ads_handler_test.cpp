@@ -18,12 +18,19 @@ TEST_F(AdsHandlerTest, ASecondFacadeIsRefusedAndTheFirstStaysInCharge) {
     EXPECT_EQ(first->entity().scene().name(), "DontDestroyOnLoad");
 }
 
-TEST_F(AdsHandlerTest, TheFirstFrameKeepsTheScreenAwakeAndSwitchesTheLogOff) {
+TEST_F(AdsHandlerTest, TheFirstFrameKeepsTheScreenAwakeAndSwitchesTheTraceLinesOffButNotTheFaults) {
     boot();
     EXPECT_TRUE(engine.log().enabled());
     frames(1);
     EXPECT_TRUE(device.screenSleep.neverSleep());
     EXPECT_FALSE(engine.log().enabled());
+    engine.log().setKeepRecording(false);  // as in a player's run
+    std::vector<std::string> reached;
+    engine.log().addSink([&](const engine::LogLine& line) { reached.push_back(std::string(engine::levelName(line.level)) + " " + line.text); });
+    engine.log().info("trees");
+    engine.log().warning("the interface is drawn without icons");
+    engine.log().error("could not save");
+    EXPECT_THAT(reached, testing::ElementsAre("warning the interface is drawn without icons", "error could not save"));
 }
 
 TEST_F(AdsHandlerTest, WithTheSecondaryReadyAnInterstitialComesFromItAloneAndSchedulesNothing) {

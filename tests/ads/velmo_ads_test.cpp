@@ -44,6 +44,17 @@ TEST_F(VelmoAdsTest, ACompletedRewardedVideoPaysFiveHundredAndAFailedReloadClear
     EXPECT_EQ(requests("rewarded"), 1) << "nothing goes through the primary client";
 }
 
+TEST_F(VelmoAdsTest, AnInterstitialThatYieldsToTheAppOpenAdOnScreenIsAPlainLineNoFault) {
+    startUp();
+    facade().ShowAppOpenAd();
+    seconds(1);
+    ASSERT_EQ(ads()["showing"]["format"], "appOpen");
+    forgetLog();
+    facade().VelmoInterstitial();
+    EXPECT_THAT(infos(), testing::Contains("Error showing Ad Unit video: AlreadyShowing - Another ad is on show."));
+    EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
 TEST_F(VelmoAdsTest, ASkippedShowEarnsNothingReloadsNothingAndKeepsTheFlag) {
     startUp();
     facade().VelmoRewardedAd();
@@ -82,8 +93,8 @@ TEST_F(VelmoAdsTest, WithoutNetworkAtStartTheClientNeverInitialises) {
     EXPECT_EQ(loads(), 0);
     forgetLog();
     EXPECT_FALSE(secondary().IsVelmointerstitalAvailable());
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], "IsAd Loaded False");
+    EXPECT_THAT(errors(), testing::IsEmpty());
+    EXPECT_THAT(infos(), testing::ElementsAre("IsAd Loaded False"));
 }
 
 TEST_F(VelmoAdsTest, OnIosTheInterstitialUsesItsOwnPlacement) {

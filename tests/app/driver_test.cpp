@@ -204,15 +204,18 @@ protected:
     DriverLogSwitch() : DriverTest(GetParam()) {}
 };
 
-TEST_P(DriverLogSwitch, LinesAfterTheGameSwitchesTheLogOffAreKeptOnlyWithKeepLog) {
+TEST_P(DriverLogSwitch, PlainLinesAfterTheGameSwitchesTheLogOffAreKeptOnlyWithKeepLogAndFaultsAlways) {
     app.engine().log().info("before");
     app.engine().log().setEnabled(false);
     app.engine().log().info("after");
+    app.engine().log().warning("warned");
+    app.engine().log().error("failed");
     json lines = sendOk({{"cmd", "log"}})["lines"];
     std::vector<std::string> texts;
     for (const json& line : lines) texts.push_back(line["text"]);
     std::vector<std::string> expected{"before"};
     if (GetParam()) expected.push_back("after");
+    expected.insert(expected.end(), {"warned", "failed"});
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(sendOk({{"cmd", "state"}})["logEnabled"], false);
 }

@@ -1,8 +1,11 @@
 """A mudtrack process under the automation driver, one command at a time, for the end-to-end tests."""
 
+import contextlib
 import json
+import sqlite3
 import subprocess
 import sys
+import time
 import unittest
 
 
@@ -11,6 +14,22 @@ def binary_from_argv():
     if len(sys.argv) < 2:
         sys.exit("usage: %s PATH_TO_MUDTRACK [unittest options]" % sys.argv[0])
     return sys.argv.pop(1)
+
+
+def wait_for_main_menu(game, prefs, seconds=60):
+    """Waits until a game in its window has reached the main menu, which it tells nobody on its standard
+    output: the splash stores "AppOpen" = 1 in `prefs` as it hands over. False when the game ended first."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and game.poll() is None:
+        try:
+            with contextlib.closing(sqlite3.connect("file:%s?mode=ro" % prefs, uri=True, timeout=1)) as db:
+                row = db.execute("SELECT int_value FROM prefs WHERE key = 'AppOpen'").fetchone()
+                if row and row[0] == 1:
+                    return True
+        except sqlite3.Error:
+            pass  # not made yet, or busy with a write
+        time.sleep(0.1)
+    return False
 
 
 def command(binary, flags, headless):

@@ -67,9 +67,10 @@ class UnknownSceneToLoad(SessionTest):
         wait = self.ok("until", scene="MainMenu", max_seconds=10)
         self.assertIs(wait["met"], True)
         self.assertGreater(wait["elapsed"], 8)
-        errors = [line["text"] for line in self.ok("log", since=since)["lines"] if line["level"] == "error"]
-        self.assertEqual(errors[:2], ["wHAT IS scene name Nowhere",
-                                      'Loading: there is no scene "Nowhere" to load; going to "MainMenu" instead'])
+        lines = [(line["level"], line["text"]) for line in self.ok("log", since=since)["lines"]
+                 if line["text"].startswith(("wHAT IS", "Loading:"))]
+        self.assertEqual(lines, [("info", "wHAT IS scene name Nowhere"),
+                                     ("error", 'Loading: there is no scene "Nowhere" to load; going to "MainMenu" instead')])
 
 
 if __name__ == "__main__":

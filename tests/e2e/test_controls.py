@@ -194,10 +194,10 @@ class SoftwareRendererFirstStart(ControlsSession):
         game = subprocess.Popen([self.binary, "--prefs", self.prefs], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 env=WINDOWED)
         try:
-            first = game.stdout.readline()
-            if not first and b"no display" in game.stderr.read():
-                self.skipTest("the window cannot open here")
-            self.assertEqual(first, b"scene: Splash\n")
+            if not driver_session.wait_for_main_menu(game, self.prefs):
+                if b"no display" in game.stderr.read():
+                    self.skipTest("the window cannot open here")
+                self.fail("the game did not reach the main menu")
             game.send_signal(signal.SIGTERM)
             game.communicate(timeout=10)
         finally:

@@ -269,9 +269,8 @@ class GameplayScene(SessionTest):
                 self.ok("until", scene="GamePlay", max_seconds=14)
                 mark = self.log_mark()
                 self.ok("frames", n=2)
-                # The world's own trace (its trees planted, its weather and sky) is not a fault.
-                world_trace = {"trees", "0", "OpenCountrySky"}
-                errors = [e for e in self.errors_since(mark) if e not in world_trace]
+                # The world's own trace (its trees planted, its weather and sky) is plain lines, no fault.
+                errors = self.errors_since(mark)
                 self.assertEqual(len(errors), 1, errors)
                 self.assertIn(error, errors[0])
                 self.assertIs(self.get("Timer", "isRunning"), False)

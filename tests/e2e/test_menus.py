@@ -127,15 +127,16 @@ class Menus(SessionTest):
             self.enter("MainMenu")
             self.assertIs(self.found("RateUsDialog"), False)
 
-    def test_the_back_key_opens_an_exit_dialog_per_press_and_yes_quits(self):
+    def test_the_back_key_opens_one_exit_dialog_closes_it_on_the_next_press_and_yes_quits(self):
+        dialogs = lambda: len(self.ok("scripts", type="ExitDialogButtonHandler")["entities"])
         self.key("Escape")
         self.key("Escape")
-        self.assertEqual(len(self.ok("scripts", type="ExitDialogButtonHandler")["entities"]), 2)
-        self.assertAlmostEqual(self.ok("state")["timeScale"], 0.001)
-        self.click("ExitDialog/Panel/NoButton")
         self.ok("frames", n=1)
-        self.assertEqual(len(self.ok("scripts", type="ExitDialogButtonHandler")["entities"]), 1)
+        self.assertEqual(dialogs(), 0, "the second press closes the dialog the first opened")
         self.assertAlmostEqual(self.ok("state")["timeScale"], 1)
+        self.key("Escape")
+        self.assertEqual(dialogs(), 1)
+        self.assertAlmostEqual(self.ok("state")["timeScale"], 0.001)
         self.assertIs(self.ok("click", path="ExitDialog/Panel/YesButton")["clicked"], True)
         self.assertEqual(self.session.read(), {"event": "quit"})
 

@@ -43,15 +43,13 @@ class Panels(SessionTest):
             self.ok("ads.finish", outcome="closed")
             self.ok("frames", n=1)
 
-    def test_escape_on_the_rate_us_dialog_leaves_the_level_unpaused_and_later_sets_the_clock_going(self):
+    def test_escape_on_the_rate_us_dialog_closes_it_and_leaves_the_level_unpaused(self):
         self.enter(GameplayRateUsCount=3)
         self.assertIs(self.ok("find", path="RateUsDialog")["found"], True)
         self.assertAlmostEqual(self.time_scale(), 0.001)
         self.key("Escape")
+        self.assertIs(self.ok("find", path="RateUsDialog")["found"], False, "the back key is the dialog's Later")
         self.assertIs(self.active(PAUSE), False, "the back key does not reach the pause button under the dialog")
-        self.assertAlmostEqual(self.time_scale(), 0.001)
-        self.ok("click", path="RateUsDialog/Panel/NoButton")
-        self.ok("frames", n=1)
         self.assertAlmostEqual(self.time_scale(), 1)
         self.key("Escape")
         self.dismiss_ad()

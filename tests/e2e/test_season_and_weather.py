@@ -5,6 +5,8 @@ import driver_session
 from driver_session import DriverSession, SessionTest
 
 SKIES = ["OpenCountrySky", "DirtTrackSky", "MountainSky"]
+# The plain lines the world writes as it is dressed: a tree per marker, the weather's number, the sky, rain.
+WORLD_TRACE = {"trees", "Weather val", *SKIES}
 CLEAR_TINT = [128 / 255] * 4
 DARK = [77 / 255] * 3 + [128 / 255]
 
@@ -27,9 +29,11 @@ class SeasonAndWeather(SessionTest):
         self.assertIs(self.ok("until", scene="GamePlay", max_seconds=14)["met"], True)
         mark = self.ok("log")["next"]
         self.ok("frames", n=3)
-        errors = [line["text"] for line in self.ok("log", since=mark)["lines"] if line["level"] == "error"]
+        lines = self.ok("log", since=mark)["lines"]
+        self.faults = [line["text"] for line in lines if line["level"] != "info"]
+        trace = [line["text"] for line in lines if line["text"] in WORLD_TRACE or line["text"].lstrip("-").isdigit()]
         worlds = self.ok("scripts", type="EnvironmentSetting")["entities"]
-        return errors, worlds[0]["path"] if worlds else None
+        return trace, worlds[0]["path"] if worlds else None
 
     def find(self, path):
         return self.ok("find", path=path)
@@ -102,6 +106,7 @@ class SeasonAndWeather(SessionTest):
             with self.subTest(level_set=level_set, weather=weather):
                 errors, world = self.play(EnvironmentType=level_set, WeatherType=weather)
                 self.assertEqual([e for e in errors if e != "trees"], log)
+                self.assertEqual(self.faults, [], "the world's trace is plain lines, no fault")
                 state = self.ok("state")
                 self.assertEqual(state["sky"]["name"], SKIES[level_set])
                 self.assertIs(state["fog"], fog)
@@ -138,10 +143,10 @@ class SeasonAndWeather(SessionTest):
                 self.assertEqual(sky_and_fog(), clear)
 
     def test_a_level_set_nothing_stands_for_dresses_no_world_and_the_game_goes_on(self):
-        errors, world = self.play(EnvironmentType=4, WeatherType=1)
+        _, world = self.play(EnvironmentType=4, WeatherType=1)
         self.assertIsNone(world)
-        self.assertEqual(len(errors), 1, errors)
-        self.assertIn("the stored level set 4 is not one of 0, 1 and 2", errors[0])
+        self.assertEqual(len(self.faults), 1, self.faults)
+        self.assertIn("the stored level set 4 is not one of 0, 1 and 2", self.faults[0])
         self.assertNotIn(self.ok("state")["sky"]["name"], SKIES)
         self.ok("frames", n=10)
         self.assertEqual(self.ok("state")["scene"], "GamePlay")

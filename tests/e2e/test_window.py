@@ -7,6 +7,7 @@ import signal
 import struct
 import subprocess
 import tempfile
+import time
 import unittest
 import zlib
 
@@ -148,25 +149,27 @@ class WindowedDriver(driver_session.SessionTest):
 
 
 class WindowedRun(unittest.TestCase):
-    def test_it_prints_each_scene_and_ends_cleanly_when_the_desktop_asks_it_to_quit(self):
+    def test_it_plays_quietly_and_ends_cleanly_when_the_desktop_asks_it_to_quit(self):
         with tempfile.TemporaryDirectory() as data:
             game = subprocess.Popen([driver_session.SessionTest.binary, "--data-dir", data], stdout=subprocess.PIPE,
                                     stderr=subprocess.PIPE, env=WINDOWED)
             try:
-                first = game.stdout.readline()
-                if not first and b"no display" in game.stderr.read():
-                    self.skipTest("the window cannot open here")
-                self.assertEqual(first, b"scene: Splash\n")
-                self.assertEqual(game.stdout.readline(), b"scene: MainMenu\n", "the window keeps the game running")
+                if not driver_session.wait_for_main_menu(game, os.path.join(data, "prefs.sqlite3")):
+                    if b"no display" in game.stderr.read():
+                        self.skipTest("the window cannot open here")
+                    self.fail("the game did not reach the main menu")
+                time.sleep(2)  # the menu's first frames, where the trace lines were
+                self.assertIsNone(game.poll(), "the window keeps the game running")
                 game.send_signal(signal.SIGTERM)  # what the desktop sends to close every window of a session
-                rest, _ = game.communicate(timeout=10)
+                out, err = game.communicate(timeout=10)
             finally:
                 if game.poll() is None:
                     game.kill()
                 game.wait()
                 game.stdout.close()
                 game.stderr.close()
-            self.assertEqual((game.returncode, rest), (0, b""))
+            self.assertEqual((game.returncode, out, err), (0, b"", b""),
+                             "no scene lines for the player, and nothing on the error stream in normal play")
 
 
 class NoDisplay(unittest.TestCase):

@@ -62,6 +62,13 @@ protected:
             if (logged[i].level == engine::LogLevel::Error) out.push_back(logged[i].text);
         return out;
     }
+    // The plain (info) lines, the game's trace.
+    std::vector<std::string> infoSince(std::size_t mark) const {
+        std::vector<std::string> out;
+        for (std::size_t i = mark; i < logged.size(); ++i)
+            if (logged[i].level == engine::LogLevel::Info) out.push_back(logged[i].text);
+        return out;
+    }
 
     // An eighth of a second adds up exactly, so frame counts in tests are exact.
     static constexpr double kDt = 0.125;

@@ -9,6 +9,7 @@
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -54,7 +55,8 @@ TEST_F(LoadingManagerTest, TheSwitchComesAfterTheFixedRealTimeWhateverTheTimeSca
         std::size_t mark = logged.size();
         enterLoading();
         EXPECT_EQ(bar(), 0);
-        EXPECT_THAT(errorsSince(mark), ElementsAre(std::string("wHAT IS scene name ") + c.scene));
+        EXPECT_THAT(errorsSince(mark), IsEmpty());
+        EXPECT_THAT(infoSince(mark), Contains(std::string("wHAT IS scene name ") + c.scene));
         advance(c.seconds / 2);
         EXPECT_FLOAT_EQ(bar(), 0.5f);
         advance(c.seconds / 2 - kDt);
@@ -88,9 +90,9 @@ TEST_F(LoadingManagerTest, ANameItDoesNotLoadGoesToTheMainMenuWithAnError) {
         prefs.setString("SceneToLoad", name);
         std::size_t mark = logged.size();
         enterLoading();
-        EXPECT_THAT(errorsSince(mark), ElementsAre(std::string("wHAT IS scene name ") + name,
-                                                   std::string("Loading: there is no scene \"") + name +
-                                                       "\" to load; going to \"MainMenu\" instead"));
+        EXPECT_THAT(infoSince(mark), Contains(std::string("wHAT IS scene name ") + name));
+        EXPECT_THAT(errorsSince(mark), ElementsAre(std::string("Loading: there is no scene \"") + name +
+                                                   "\" to load; going to \"MainMenu\" instead"));
         advance(8);
         EXPECT_EQ(scene(), "MainMenu");
     }

@@ -204,7 +204,7 @@ TEST_F(CabinTest, TheHornPlaysFromItsStartAndItsReleaseOnlyLogs) {
     EXPECT_EQ(plays("Horn"), 2);
     handler.StopHornSound();
     handler.OnPointerUp();
-    EXPECT_THAT(errors(), Contains("OnPointerup"));
+    EXPECT_THAT(infos(), Contains("OnPointerup"));
     EXPECT_THAT(faults(), IsEmpty());
 }
 

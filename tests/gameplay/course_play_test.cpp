@@ -11,6 +11,7 @@
 #include "platform/render/animator.h"
 #include "shipped_worlds.h"
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -53,7 +54,8 @@ TEST_F(CoursePlayTest, EveryLevelOfEveryWorldStartsOnItsCourseWithoutAnErrorLine
             SCOPED_TRACE(testing::Message() << "set " << s << " level " << level);
             playLevel(s, level);
             const std::string line = "ENVIRONMENT TYPE 0" + std::to_string(level) + std::to_string(level);
-            EXPECT_THAT(errors(), ElementsAre(line));
+            EXPECT_THAT(errors(), IsEmpty());
+            EXPECT_THAT(infos(), Contains(line));
             EXPECT_TRUE(active("Courses/Level" + std::to_string(level)));
             EXPECT_TRUE(active(shippedLevels().sets[s].world.name + "/Terrain")) << "the world is up";
         }

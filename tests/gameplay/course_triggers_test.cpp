@@ -181,14 +181,15 @@ TEST_F(CourseTriggersTest, GroundFailsTheLevelAtOnceOnContactAndASecondAfterEnte
     playCourse();
     engine.deliverCollision(at("Body"), tagged("Rock", "GroundCollider"));
     engine.deliverTrigger(at("Body"), tagged("Puddle", "Ground"), true);
-    EXPECT_THAT(errors(), ElementsAre("ENVIRONMENT TYPE 000"));
+    EXPECT_THAT(infos(), Not(Contains(testing::StartsWith("Level Is failed"))));
     engine.deliverCollision(at("Body"), tagged("Terrain", "Ground"));
-    EXPECT_THAT(errors(), Contains("Level Is failed after collision").Times(1));
+    EXPECT_THAT(infos(), Contains("Level Is failed after collision").Times(1));
     EXPECT_TRUE(failed());
 
     playCourse();
     engine.deliverTrigger(at("Body"), tagged("Lake", "GroundCollider"), true);
-    EXPECT_THAT(errors(), Contains("Level Is failed after triggered"));
+    EXPECT_THAT(infos(), Contains("Level Is failed after triggered"));
+    EXPECT_THAT(errors(), IsEmpty()) << "a failed level is no fault";
     advance(1 - kDt);
     EXPECT_FALSE(failed());
     frames(1);
@@ -200,7 +201,8 @@ TEST_F(CourseTriggersTest, AGroundColliderFailsTheLevelOneAndAHalfSecondsAfterTh
     playCourse();
     engine.deliverCollision(at("Chassis"), tagged("Road", "Ground"));
     engine.deliverCollision(at("Chassis"), tagged("Cliff", "GroundCollider"));
-    EXPECT_THAT(errors(), ElementsAre("ENVIRONMENT TYPE 000", "Ground Collided"));
+    EXPECT_THAT(infos(), Contains("Ground Collided").Times(1));
+    EXPECT_THAT(errors(), IsEmpty());
     advance(1.5 - kDt);
     EXPECT_FALSE(failed());
     frames(1);

@@ -93,6 +93,7 @@ protected:
     game::GameController& controller() { return *game::GameController::Instance; }
     bool failed() { return controller().gameFailedScreen->activeInHierarchy(); }
     std::vector<std::string> errors() const { return errorsSince(mark); }
+    std::vector<std::string> infos() const { return infoSince(mark); }
     static const std::vector<std::string>& entries(const engine::Entity& zone) {
         return zone.getComponent<EntryLog>()->entered;
     }
@@ -114,11 +115,11 @@ TEST_F(DangerZonesTest, EveryZoneFailsTheLevelASecondAfterThePlayerEntersItAndNe
         advance(2);
         ASSERT_THAT(entries(zone), Contains("LooseCrate")) << "physics saw the crate come in";
         EXPECT_FALSE(failed()) << "a crate is no player";
-        EXPECT_THAT(errors(), Not(Contains("Level Is failed after triggered")));
+        EXPECT_THAT(infos(), Not(Contains("Level Is failed after triggered")));
 
         dropInto(*controller().currentVehicle, zone);
         advance(0.5);
-        EXPECT_THAT(errors(), Contains("Level Is failed after triggered"));
+        EXPECT_THAT(infos(), Contains("Level Is failed after triggered"));
         EXPECT_FALSE(failed()) << "a second's grace";
         advance(1);
         EXPECT_TRUE(failed());

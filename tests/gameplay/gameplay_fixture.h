@@ -87,17 +87,13 @@ protected:
     }
 
     std::vector<std::string> errors() const { return errorsSince(mark); }
+    // The plain trace lines since the scene's first frame.
+    std::vector<std::string> infos() const { return infoSince(mark); }
     // The engine's reports of operations that ended in an error, since the scene's first frame.
     std::vector<std::string> faults() const {
         std::vector<std::string> out;
         for (const std::string& line : errors())
             if (line.find(" failed: ") != std::string::npos) out.push_back(line);
-        return out;
-    }
-    std::vector<std::string> infoSince(std::size_t from) const {
-        std::vector<std::string> out;
-        for (std::size_t i = from; i < logged.size(); ++i)
-            if (logged[i].level == engine::LogLevel::Info) out.push_back(logged[i].text);
         return out;
     }
 

@@ -69,10 +69,9 @@ protected:
 TEST_F(GameplaySceneTest, TheControllerHoldsEveryPieceItNamesWithAListEntryForEveryLevelAndVehicle) {
     const std::size_t mark = logged.size();
     play(0, 0);
-    std::vector<std::string> errors = errorsSince(mark);
-    // The world's trace of its trees, its weather and its sky is no fault.
-    std::erase_if(errors, [](const std::string& e) { return e == "trees" || e == "0" || e == "OpenCountrySky"; });
-    EXPECT_THAT(errors, ::testing::ElementsAre("ENVIRONMENT TYPE 000")) << "the scene is built and started without a fault";
+    EXPECT_THAT(errorsSince(mark), ::testing::IsEmpty()) << "the scene is built and started without a fault";
+    // The world's trace of its trees, its weather and its sky, and the level's, are plain lines.
+    EXPECT_THAT(infoSince(mark), ::testing::IsSupersetOf({"trees", "0", "OpenCountrySky", "ENVIRONMENT TYPE 000"}));
     engine::Inspector in(controller());
     controller().describe(in);
     for (const engine::Inspector::Field& field : in.fields()) {

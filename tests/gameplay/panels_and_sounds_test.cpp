@@ -82,16 +82,15 @@ protected:
     engine::VehicleCatalog vehicles = engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
 };
 
-TEST_F(PanelsAndSoundsTest, TheBackKeyUnderTheRateUsDialogLeavesTheLevelUnpausedAndTheClockStandingUntilItCloses) {
+TEST_F(PanelsAndSoundsTest, TheBackKeyOnTheRateUsDialogClosesItAndLeavesTheLevelUnpaused) {
     play(true);
     EXPECT_DOUBLE_EQ(timeScale(), 0.001);
-    key("Escape");
-    EXPECT_FALSE(active("Screens/PauseScreen")) << "the dialog keeps the keys from the pause button under it";
     const std::string before = countdown();
     advance(30);
-    EXPECT_EQ(countdown(), before);
-    click("RateUsDialog/Panel/NoButton");
-    EXPECT_FALSE(dialogUp());
+    EXPECT_EQ(countdown(), before) << "the clock stands while the dialog is up";
+    key("Escape");
+    EXPECT_FALSE(dialogUp()) << "the back key is the dialog's Later";
+    EXPECT_FALSE(active("Screens/PauseScreen")) << "the dialog keeps the keys from the pause button under it";
     EXPECT_DOUBLE_EQ(timeScale(), 1);
 }
 

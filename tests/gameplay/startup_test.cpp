@@ -1,11 +1,15 @@
 // Level set-up from what the menus stored: which world, level, vehicle and controls, on foot or driving,
 // free drive, and what a stored index that fits no list leaves behind.
+#include <algorithm>
+
 #include "gameplay_fixture.h"
 #include "platform/engine/inspector.h"
 #include "platform/vehicle/vehicle_controls.h"
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -38,7 +42,8 @@ TEST_F(StartupTest, AnEmptyStorePlaysTheFirstLevelOfTheFirstSetWithTheFirstVehic
     EXPECT_FALSE(active("OutroSet"));
     EXPECT_EQ(prefs.getInt("CarControls", -1), 0);
     EXPECT_FALSE(engine::VehicleControls::useSteeringWheel);
-    EXPECT_THAT(errors(), ElementsAre("ENVIRONMENT TYPE 000"));
+    EXPECT_THAT(errors(), IsEmpty());
+    EXPECT_THAT(infos(), Contains("ENVIRONMENT TYPE 000"));
 }
 
 TEST_F(StartupTest, EachLevelSetTakesItsOwnStartPoseAndRootButTheSharedRecord) {
@@ -65,7 +70,8 @@ TEST_F(StartupTest, EachLevelSetTakesItsOwnStartPoseAndRootButTheSharedRecord) {
             EXPECT_TRUE(active(c.setRoot));
         }
         EXPECT_EQ(text("HUD/ObjectiveScreen/ObjectiveText"), "Objective 3");
-        EXPECT_EQ(errors(), c.set == 0 ? std::vector<std::string>{"ENVIRONMENT TYPE 033"} : std::vector<std::string>{});
+        EXPECT_THAT(errors(), IsEmpty());
+        EXPECT_EQ(std::ranges::count(infos(), std::string("ENVIRONMENT TYPE 033")), c.set == 0 ? 1 : 0);
         prefs.setInt(c.levelKey, 0);
     }
 }

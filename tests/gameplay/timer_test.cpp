@@ -133,8 +133,7 @@ TEST_F(TimerTest, WithoutItsLabelEachTickIsLoggedAndTheCountdownGoesOn) {
     takeOver();
     timer().TimerText = nullptr;
     advance(3);
-    EXPECT_THAT(errors(), ElementsAre("ENVIRONMENT TYPE 000", "Timer Text Missing!!!", "Timer Text Missing!!!",
-                                      "Timer Text Missing!!!"));
+    EXPECT_THAT(errors(), ElementsAre("Timer Text Missing!!!", "Timer Text Missing!!!", "Timer Text Missing!!!"));
     EXPECT_EQ(timer().CurrentTime, 87);
     EXPECT_EQ(timer().formatedTime, "01:27");
 }

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "menus/backdrop_camera.h"
 #include "menus/exit_dialog_button_handler.h"
 #include "menus/main_menu_button_handler.h"
+#include "menus/main_menu_rate_us_handler.h"
 #include "menus_fixture.h"
 #include "platform/engine/engine.h"
 
@@ -93,26 +95,64 @@ TEST_F(MainMenuTest, TheKeysAloneWalkTheScreensAndBackStepsOutBeforeItAsksToQuit
     EXPECT_EQ(focusedName(), "ContinueButton");
 
     key("Escape");
+    EXPECT_EQ(screens(), (std::vector<bool>{false, true, false})) << "one screen back, to the modes";
+    key("Escape");
     EXPECT_EQ(screens(), (std::vector<bool>{true, false, false}));
     menu().SettingsBtnPressed();
     key("Escape");
     EXPECT_FALSE(shown(kSettings));
     EXPECT_EQ(engine::EntityPaths::find(engine, "ExitDialog"), nullptr);
 
+    // On the main screen the back key asks to leave; on the dialog it closes it: three presses leave one.
+    const auto dialogs = [&] { return engine.findObjectsOfType<game::ExitDialogButtonHandler>().size(); };
     key("Escape");
-    key("Escape");
-    EXPECT_EQ(engine.findObjectsOfType<game::ExitDialogButtonHandler>().size(), 2u) << "each press opens one more";
+    EXPECT_EQ(dialogs(), 1u);
     EXPECT_DOUBLE_EQ(timeScale(), 0.001);
     EXPECT_EQ(focusedName(), "NoButton");
-    key("Return");
-    EXPECT_EQ(engine.findObjectsOfType<game::ExitDialogButtonHandler>().size(), 1u);
-    EXPECT_DOUBLE_EQ(timeScale(), 1) << "either answer sets time going again, whatever else is open";
+    key("Escape");
+    EXPECT_EQ(dialogs(), 0u);
+    EXPECT_DOUBLE_EQ(timeScale(), 1);
+    EXPECT_EQ(focusedName(), "PlayButton");
+    key("Escape");
+    EXPECT_EQ(dialogs(), 1u);
 
     const std::size_t mark = logged.size();
     key("Right");
     key("Return");
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_THAT(infoSince(mark), testing::Contains("Quitting Application"));
+}
+
+TEST_F(MainMenuTest, TheBackKeyOnADialogClosesThatDialogAndNothingUnderIt) {
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* path;
+    } dialogs[] = {
+        {"exit", [this] { key("Escape"); }, "ExitDialog"},
+        {"rate us", [this] { engine.findObjectOfType<game::MainMenuRateUsHandler>()->showRateUsDialog(); }, "RateUsDialog"},
+        {"settings", [this] { menu().SettingsBtnPressed(); }, kSettings},
+        {"controls", [this] { at("Canvas/ControlsScreen").setActive(true); }, "Canvas/ControlsScreen"},
+    };
+    toMainMenu();
+    for (const auto& dialog : dialogs) {
+        dialog.open();
+        frames(1);
+        ASSERT_TRUE(shown(dialog.path)) << dialog.what;
+        key("Escape");
+        frames(1);
+        const engine::Entity* left = engine::EntityPaths::find(engine, dialog.path);
+        EXPECT_TRUE(!left || !left->activeInHierarchy()) << dialog.what << " closes";
+        EXPECT_EQ(engine::EntityPaths::find(engine, "ExitDialog"), nullptr) << dialog.what << ": no exit dialog opens under it";
+        EXPECT_TRUE(shown(kMain)) << dialog.what;
+        EXPECT_DOUBLE_EQ(timeScale(), 1) << dialog.what;
+    }
+    menu().SettingsBtnPressed();
+    at("Canvas/ControlsScreen").setActive(true);
+    frames(1);
+    key("Escape");
+    EXPECT_FALSE(shown("Canvas/ControlsScreen"));
+    EXPECT_TRUE(shown(kSettings)) << "the controls screen closes alone: the settings are one step back";
 }
 
 TEST_F(MainMenuTest, TheBackdropTurnsInPlayAndStandsBehindADialogWithTheHeldPicture) {

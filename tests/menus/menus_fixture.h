@@ -51,10 +51,4 @@ protected:
     }
     std::string focusedName() const { return ui.focused() ? ui.focused()->entity().name() : "none"; }
     double timeScale() { return engine.clock().timeScale(); }
-    std::vector<std::string> infoSince(std::size_t mark) const {
-        std::vector<std::string> out;
-        for (std::size_t i = mark; i < logged.size(); ++i)
-            if (logged[i].level == engine::LogLevel::Info) out.push_back(logged[i].text);
-        return out;
-    }
 };

@@ -67,23 +67,26 @@ TEST_F(SettingsTest, AStoredQualityIsAppliedOnStartAndShownAndAnUnknownOneIsRepo
     EXPECT_EQ(prefs.getInt("QualitySetting"), 1) << "the dialog still works";
 }
 
-TEST_F(SettingsTest, TheSoundSwitchStartsFromTheStoredStateAndFlipsIt) {
+TEST_F(SettingsTest, TheStoredSoundHoldsFromTheMenusFirstFrameOpeningTheSettingsChangesNothingAndThePressFlipsIt) {
     const struct {
         const char* what;
         int stored;  // -1: absent
         float volumeAtStart;
         const char* captionAtStart;
         int storedAfterPress;
-    } cases[] = {{"a fresh game", -1, 1, "Sound on", 0}, {"muted before", 0, 0, "Sound off", 1}};
+    } cases[] = {{"a fresh game", -1, 1, "Sound on", 0}, {"muted in an earlier run", 0, 0, "Sound off", 1}};
     for (const auto& c : cases) {
         if (c.stored >= 0) prefs.setInt("AudioState", c.stored);
+        audio->setListenerVolume(1);  // as every run starts
         if (&c == &cases[0])
             toMainMenu();
         else
             enter("MainMenu");
-        openSettings();
         const std::string button = std::string(kDialog) + "SoundButton";
-        EXPECT_FLOAT_EQ(audio->listenerVolume(), c.volumeAtStart) << c.what;
+        EXPECT_FLOAT_EQ(audio->listenerVolume(), c.volumeAtStart) << c.what << ": the menu's music plays as stored";
+        openSettings();
+        EXPECT_FLOAT_EQ(audio->listenerVolume(), c.volumeAtStart) << c.what << ": opening the dialog changes nothing";
+        EXPECT_EQ(prefs.getInt("AudioState", -1), c.stored) << c.what;
         EXPECT_NE(at(button + "/Label").requireComponent<engine::Text>().text.find(c.captionAtStart), std::string::npos) << c.what;
         click(button);
         EXPECT_EQ(prefs.getInt("AudioState", -1), c.storedAfterPress) << c.what;

@@ -40,7 +40,7 @@ protected:
     WorldDressingTest() {
         engine.services().provide<engine::PrefsStore>(prefs);
         engine.log().addSink([this](const engine::LogLine& line) {
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+            (line.level == engine::LogLevel::Info ? trace : errors).push_back(line.text);
         });
         engine.scenes().add("World", [this](engine::Scene& s) { scene = &s; });
         engine.scenes().add("Later", [this](engine::Scene& s) { scene = &s; });
@@ -100,13 +100,15 @@ protected:
         engine.loadScene("World");
         frame();
         errors.clear();
+        trace.clear();
     }
 
     engine::MemoryPrefsStore prefs;
     engine::Engine engine;
     engine::Scene* scene = nullptr;
     std::map<std::string, std::shared_ptr<Material>> skies;
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;  // and warnings
+    std::vector<std::string> trace;   // the plain lines
 };
 
 TEST_F(WorldDressingTest, WithNoSeasonStoredWinterDressesEverythingAndShowsSnowAndTrees) {
@@ -182,7 +184,8 @@ TEST_F(WorldDressingTest, EachWeatherSetsItsEffectsFogAndSkyColourAndLogsItsNumb
         EXPECT_EQ(settings().fog, c.fog) << c.weather;
         EXPECT_EQ(settings().skybox->getColor(Material::kTint), c.tint) << c.weather;
         EXPECT_EQ(settings().skybox->getColor(Material::kMainColor), c.main) << c.weather;
-        EXPECT_EQ(errors, c.log) << c.weather;
+        EXPECT_EQ(trace, c.log) << c.weather;
+        EXPECT_THAT(errors, IsEmpty()) << c.weather;
         restart();
     }
 }
@@ -194,7 +197,7 @@ TEST_F(WorldDressingTest, AFreshInstallGetsTheFirstSkyAndTheDustStorm) {
     EXPECT_TRUE(w.Duststrom->activeSelf());
     EXPECT_FALSE(w.RainingParticles->activeSelf());
     EXPECT_FALSE(settings().fog);
-    EXPECT_THAT(errors, ElementsAre("0", "BigSky"));
+    EXPECT_THAT(trace, ElementsAre("0", "BigSky"));
 }
 
 TEST_F(WorldDressingTest, ASkyIndexOutsideTheListLeavesTheSkyAndTheWeatherAloneWithOneFault) {
@@ -242,7 +245,8 @@ TEST_F(WorldDressingTest, EveryEnablingPlantsATreeOnEachMarkerInOrderAndNoMarker
     t.entity().setActive(true);
     t.entity().setActive(false);
     t.entity().setActive(true);
-    EXPECT_THAT(errors, ElementsAre("trees", "trees", "trees", "trees"));
+    EXPECT_THAT(trace, ElementsAre("trees", "trees", "trees", "trees"));
+    EXPECT_THAT(errors, IsEmpty());
     std::vector<Entity*> firs;
     for (Entity* e : scene->entities())
         if (e->name() == "Fir") firs.push_back(e);

@@ -14,7 +14,7 @@ std::string_view levelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-    if (!enabled_ && !keepRecording_) return;
+    if (level == LogLevel::Info && !enabled_ && !keepRecording_) return;
     LogLine line{nextSeq_++, level, std::string(text)};
     for (auto& sink : sinks_) sink(line);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The engine log: info, warning and error lines, numbered in order, handed to every sink while enabled.
+// The engine log: info, warning and error lines, numbered in order, handed to every sink. Switched off, it
+// drops the plain (info) lines only: warnings and errors still reach the sinks, so a missing font or a
+// failed save is never silent.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,7 +32,7 @@ public:
     // Sinks receive lines in order; a sink added later sees only later lines.
     void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
 
-    // The game's own switch: while off, lines are dropped (unless the log is told to keep recording).
+    // The game's own switch: while off, info lines are dropped (unless the log is told to keep recording).
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool enabled() const { return enabled_; }
     // Diagnostics: keep recording even after the game switches the log off.
