@@ -108,8 +108,9 @@ Entity& buildLevelPanel(Entity& screen, SelectionScreensManager& screens, LevelM
 Entity& buildModePanel(Entity& screen, SelectionScreensManager& screens) {
     Entity& box = menu::panel(screen, "GameModePanel", centred(0, 0, 1200, 700), "Game mode", icons::kMap);
     menu::label(box, "Info", {{0, 1}, {1, 1}, {0, -170}, {-120, 140}, {0.5f, 1}},
-                "Levels: ten timed courses per world.  Free drive: this world with no clock. " + FreeDriveLock::whatOpensIt(),
-                38, style::kText);
+                "Free drive: this world, no clock, after " + std::to_string(FreeDriveLock::levelToUnlockForFreeMode) +
+                    " open-country levels.",
+                32, style::kText);
     auto buttons = menu::buttonColumn(
         box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {700, 3 * style::kButtonHeight + 2 * 24}, {0.5f, 0}},
         {{"LevelsButton", "Levels", icons::kFlag, ButtonStyle::Primary, &screens, "showLevelSelectionPanel"},

@@ -95,10 +95,10 @@ engine::Button& modeCard(Entity& parent, float x, const ButtonDef& def, const st
 
 // Over the card's line while free drive is locked: what opens it.
 Entity& freeDriveLockMarker(Entity& card) {
-    Entity& lock = menu::element(card, "Lock", {{0, 0}, {1, 0}, {0, 20}, {-30, 150}, {0.5f, 0}});
+    Entity& lock = menu::element(card, "Lock", {{0, 0}, {1, 0}, {0, 15}, {-30, 115}, {0.5f, 0}});
     lock.addComponent<engine::Image>(style::kPlainEdge).raycastTarget = false;
     menu::label(lock, "Icon", {{0, 0}, {0, 1}, {20, 0}, {90, 0}, {0, 0.5f}}, icons::kLock, 56, style::kGold);
-    menu::label(lock, "Info", {{0, 0}, {1, 1}, {50, 0}, {-130, -10}}, FreeDriveLock::whatOpensIt(), 30, style::kText);
+    menu::label(lock, "Info", {{0, 0}, {1, 1}, {50, 0}, {-130, -10}}, FreeDriveLock::whatOpensIt(), 28, style::kText);
     return lock;
 }
 
