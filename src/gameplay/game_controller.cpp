@@ -122,8 +122,8 @@ void GameController::startClock() {
 // The get-in volume of a level that starts on foot stands by the vehicle waiting for the player.
 bool GameController::vehicleToGetInto() const { return engine().findObjectOfType<DetectTheCarandBtn>() != nullptr; }
 
-// A vehicle the player has not bought (an old save, a choice made around the garage) is not driven; the
-// last one they own is, and every later reader of "SelectedVehicle" in the level finds that one.
+// A vehicle the player has not bought (an old save, or a choice stored before the locks held) is not
+// driven; the last one they own is, and every later reader of "SelectedVehicle" in the level finds it.
 int GameController::ownedVehicle() {
     engine::PrefsStore& store = prefs(*this);
     const int stored = store.getInt("SelectedVehicle", 0);
