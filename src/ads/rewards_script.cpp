@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "ads/admob_ads.h"
+#include "frame/coin_balance.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kTotalCoins = "TotalCoins";
 constexpr double kRewardedReloadSeconds = 1.2;
 }  // namespace
 
@@ -24,10 +24,10 @@ void RewardsScript::PreLoadRewardedAd() { AdmobAds::Instance().RequestAndLoadRew
 
 void RewardsScript::addRewardCoins() {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    const int coins = prefs.getInt(kTotalCoins, 0);
+    const int coins = CoinBalance(prefs, log()).coins();
     // A balance already at the top of the int range stays there rather than wrapping round to a debt.
     constexpr int kMax = std::numeric_limits<int>::max();
-    prefs.setInt(kTotalCoins, coins > kMax - kRewardCoins ? kMax : coins + kRewardCoins);
+    prefs.setInt(CoinBalance::kKey, coins > kMax - kRewardCoins ? kMax : coins + kRewardCoins);
 }
 
 void RewardsScript::describe(engine::Inspector& in) {

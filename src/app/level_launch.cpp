@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "app/game_app.h"
+#include "frame/vehicle_ownership.h"
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/level_content.h"
 #include "menus/rate_us_buttons_handler.h"
 #include "platform/engine/scene.h"
+#include "platform/vehicle/vehicle_catalog.h"
 
 namespace app {
 
@@ -68,6 +70,10 @@ void LevelLaunch::startFromMenu(GameApp& app, const LevelChoice& choice) {
     engine::PrefsStore& prefs = app.prefs();
     prefs.setInt("FreeMode", 0);
     prefs.setInt("EnvironmentType", choice.levelSet);
+    // The vehicle is the player's, as if they had bought it in the garage.
+    const auto& catalog = app.engine().services().get<engine::VehicleCatalog>();
+    if (!game::VehicleOwnership::of(prefs, catalog).owns(choice.vehicle))
+        prefs.setInt(game::VehicleOwnership::purchaseKey(choice.vehicle), 1);
     prefs.setInt("SelectedVehicle", choice.vehicle);
     for (const char* total : {"TotalLevels", "TotalLevelsNew", "TotalTerrainLevelsNew"})
         prefs.setInt(total, game::LevelContent::kLevels);

@@ -1,8 +1,9 @@
 #pragma once
 // Starts a level the way the menus do: from the boot to the main menu, then the choices the menus leave
-// in the preferences (level mode, level set, level, vehicle, the totals the level selection stores), the
-// scene to load, and the loading scene, until the gameplay scene is up. Every frame has the same length,
-// so the same level starts the same way every time: the ground a replay is played back on.
+// in the preferences (level mode, level set, level, the vehicle bought and chosen, the totals the level
+// selection stores), the scene to load, and the loading scene, until the gameplay scene is up. Every
+// frame has the same length, so the same level starts the same way every time: the ground a replay is
+// played back on.
 #include <string>
 
 namespace app {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/vehicle_ownership.h"
 #include "gameplay/collectible.h"
 #include "gameplay/detect_the_carand_btn.h"
 #include "gameplay/level_info_codec.h"
@@ -47,7 +48,7 @@ void GameController::onCreate() {
 void GameController::onStart() {
     SoundAndMusicController::Instance->SetGameplayMusic();
     LevelEndScene->setActive(false);
-    const int vehicle = prefs(*this).getInt("SelectedVehicle", 0);
+    const int vehicle = ownedVehicle();
     const int levelSet = prefs(*this).getInt("EnvironmentType", 0);
     const char* levelKey = selectedLevelKey(levelSet);
     if (!levelKey) {
@@ -120,6 +121,20 @@ void GameController::startClock() {
 
 // The get-in volume of a level that starts on foot stands by the vehicle waiting for the player.
 bool GameController::vehicleToGetInto() const { return engine().findObjectOfType<DetectTheCarandBtn>() != nullptr; }
+
+// A vehicle the player has not bought (an old save, or a choice stored before the locks held) is not
+// driven; the last one they own is, and every later reader of "SelectedVehicle" in the level finds it.
+int GameController::ownedVehicle() {
+    engine::PrefsStore& store = prefs(*this);
+    const int stored = store.getInt("SelectedVehicle", 0);
+    const VehicleOwnership owned(store, {vehiclePrices.begin(), vehiclePrices.end()});
+    if (owned.owns(stored)) return stored;
+    const int fallback = owned.lastOwned();
+    log().error("GameController: the stored \"SelectedVehicle\" " + std::to_string(stored) +
+                " is no vehicle the player owns; driving vehicle " + std::to_string(fallback));
+    store.setInt("SelectedVehicle", fallback);
+    return fallback;
+}
 
 void GameController::startLevelMode(int levelSet) {
     bestLevelTimeMs = prefs(*this).getInt(bestTimeKey(levelSet, currentLevelNo), -1);
@@ -216,6 +231,7 @@ void GameController::describe(engine::Inspector& in) {
     in.field("TerrainLevelsTransform", TerrainLevelsTransform);
     in.field("TerrainLevelsParent", TerrainLevelsParent);
     in.readOnly("vehicleArray", vehicleArray);
+    in.field("vehiclePrices", vehiclePrices);
     in.field("gameCompleteScreen", gameCompleteScreen);
     in.field("gameFailedScreen", gameFailedScreen);
     in.field("objectiveScreen", objectiveScreen);

@@ -39,6 +39,7 @@ public:
     engine::SceneList<engine::Ref<engine::Transform>> TerrainLevelsTransform;
     engine::SceneList<engine::Ref<engine::Entity>> TerrainLevelsParent;
     engine::SceneList<engine::EntityTemplate> vehicleArray;
+    engine::SceneList<int> vehiclePrices;  // what each vehicle of vehicleArray costs in the garage
     engine::Ref<engine::Entity> gameCompleteScreen;
     engine::Ref<engine::Entity> gameFailedScreen;
     engine::Ref<engine::Entity> objectiveScreen;
@@ -142,6 +143,8 @@ private:
     void outroFromBlack();
 
     void initVehicles();
+    // The stored vehicle when the player owns it, else the last one they own, stored in its place.
+    int ownedVehicle();
     // The start-up steps that depend on the mode, after the world is built.
     void startLevelMode(int levelSet);
     void startFreeMode(int vehicle, int levelSet);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/ads_handler.h"
+#include "frame/coin_balance.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/timer.h"
 #include "platform/engine/engine.h"
@@ -59,7 +60,7 @@ void GameController::LevelCompleted() {
     if (decided("completion")) return;
     outcome_ = Outcome::Completed;
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    prefs.setInt("TotalCoins", saturatingAdd(prefs.getInt("TotalCoins", 0), kCoinsPerLevel));
+    prefs.setInt(CoinBalance::kKey, saturatingAdd(CoinBalance(prefs, log()).coins(), kCoinsPerLevel));
     carController(*currentVehicle).setSpeedValue(kCompletedSpeedValue);
     invoke(&GameController::LevelCompletedScreen, kCompletedScreenDelay);
     SoundAndMusicController::Instance->PlayMissionCompleteSound();

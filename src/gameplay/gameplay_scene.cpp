@@ -199,6 +199,7 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
                  fill(car, v);
                  car.addComponent<LevelFailonGround>();  // a danger zone fails the level for the player alone
              }});
+    for (int price : b.parts.vehiclePrices) c.vehiclePrices.push_back(price);
     // Every set's courses hang under the shared level roots; its world brings them out.
     std::array<engine::EntityTemplate, LevelContent::kLevelSets> worlds;
     for (int s = 0; s < LevelContent::kLevelSets; ++s) {

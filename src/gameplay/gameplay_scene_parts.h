@@ -48,6 +48,8 @@ struct GameplaySceneParts {
     std::function<void(engine::Entity& root, int index)> vehicle;
     // Fills `root` with vehicle `index`'s model alone, a stand-in that does not drive, as it stands above.
     std::function<void(engine::Entity& root, int index)> vehicleModel;
+    // What each vehicle costs in the garage (0: free), in the garage's order, for the ownership check.
+    std::vector<int> vehiclePrices;
     // Makes `camera` a camera that follows whatever `target` names in each frame (nothing: it stays put).
     std::function<void(engine::Entity& camera, Framing framing, std::function<engine::Entity*()> target)> followCamera;
     // Fills `character` as the person on foot, standing at its origin; the scene tags it.

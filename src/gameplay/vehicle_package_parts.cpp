@@ -77,6 +77,7 @@ void addVehiclePackageParts(GameplaySceneParts& parts, const engine::VehicleCata
         engine::VehicleModelBuilder::build(root, catalog.design(index));
         if (carriesSiren(index)) lightBar(root, catalog.design(index).shape);
     };
+    for (const auto& design : catalog.designs()) parts.vehiclePrices.push_back(design.price);
     parts.followCamera = followCamera;
     parts.onFootCharacter = onFootCharacter;
     parts.telemetry = dashboard;

@@ -67,8 +67,13 @@ void Carselection::refresh() {
     ResetBuss();
 }
 
+int Carselection::coins() {
+    if (!balance_) balance_.emplace(prefsOf(*this), log());
+    return balance_->coins();
+}
+
 void Carselection::showCoins() {
-    totalCoins = prefsOf(*this).getInt("TotalCoins", 0);
+    totalCoins = coins();
     TotalCoins->text = std::to_string(totalCoins);
 }
 
@@ -151,7 +156,7 @@ void Carselection::BacktoMainClicked() { engine().loadScene("MainMenu"); }
 
 // The balance is compared once, here; the label keeps current every frame while a dialog is open.
 void Carselection::PurchaseHandler(int num) {
-    totalCoins = prefsOf(*this).getInt("TotalCoins", 0);
+    totalCoins = coins();
     if (totalCoins < lockOf(num).price) NotEnoughCoinsDialog->setActive(true);
     else AreYouSureDialog->setActive(true);
 }

@@ -2,8 +2,10 @@
 // The garage: one vehicle on show at a time, browsed with wrap-around, the coin balance, the select
 // button that shows the price of a locked vehicle or "Select" for an owned one, the purchase and
 // not-enough-coins dialogs, the rewarded video, and the way on to level selection or the drive.
+#include <optional>
 #include <string>
 
+#include "frame/coin_balance.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_list.h"
@@ -56,6 +58,8 @@ public:
 
     // The lock of the vehicle at `num` in Vehicles.
     VehicleLockController& lockOf(int num);
+    // The balance as the garage shows it and spends it.
+    int coins();
 
 private:
     void refresh();
@@ -63,6 +67,7 @@ private:
     void showCoins();
 
     int totalCoins = 0;
+    std::optional<CoinBalance> balance_;  // one reader for the garage's life, so a damaged balance is reported once
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/coin_balance.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -10,11 +11,7 @@
 namespace game {
 
 void CoinsBalance::onStart() {
-    int coins = engine().services().get<engine::PrefsStore>().getInt("TotalCoins", 0);
-    if (coins < 0) {
-        log().error("the stored \"TotalCoins\" is " + std::to_string(coins) + "; the menu shows 0");
-        coins = 0;
-    }
+    const int coins = CoinBalance(engine().services().get<engine::PrefsStore>(), log()).coins();
     balance->text = std::string(engine::icons::kCoins) + "  " + std::to_string(coins);
 }
 

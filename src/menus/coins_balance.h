@@ -1,6 +1,5 @@
 #pragma once
-// The player's coins, shown in a corner of the main menu. A stored balance below zero is shown as none,
-// with an error line, and left in the store as it is.
+// The player's coins, shown in a corner of the main menu as the whole game reads them.
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/ui/text.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/vehicle_ownership.h"
 #include "menus/camera_movement.h"
 #include "menus/carselection.h"
 #include "menus/garage_camera_movement.h"
@@ -79,14 +80,15 @@ void light(engine::Scene& scene, const GarageHall::Parts& hall) {
     sun.addComponent<KeyLight>().viewer = hall.camera->transform();
 }
 
-void fillLocks(const GarageHall::Parts& hall, const std::vector<VehicleDesign>& designs) {
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        auto& lock = hall.vehicles[i]->addComponent<VehicleLockController>();
-        lock.price = designs[i].price;
-        lock.islocked = designs[i].price > 0;
-        lock.prefix = "Vehicle";
-        lock.id = 0;
-        lock.jeepNumer = static_cast<int>(i);
+// Each lock guards its vehicle under the purchase key that the level selection and the levels read too.
+void fillLocks(const GarageHall::Parts& hall, const VehicleOwnership& ownership) {
+    for (int i = 0; i < ownership.count(); ++i) {
+        auto& lock = hall.vehicles[static_cast<std::size_t>(i)]->addComponent<VehicleLockController>();
+        lock.price = ownership.price(i);
+        lock.islocked = !ownership.owns(i);
+        lock.prefix = VehicleOwnership::kKeyPrefix;
+        lock.id = VehicleOwnership::kKeyId;
+        lock.jeepNumer = i;
     }
 }
 
@@ -97,7 +99,7 @@ void buildGarageScene(engine::Engine& engine, engine::Scene& scene, const engine
     const int shownFirst = firstShown(engine, static_cast<int>(designs.size()));
     GarageHall::Parts hall = GarageHall::build(scene, designs, shownFirst);
     light(scene, hall);
-    fillLocks(hall, designs);
+    fillLocks(hall, VehicleOwnership::of(engine.services().get<engine::PrefsStore>(), catalog));
 
     Entity& sounds = scene.createEntity("GameSounds");
     auto& click = sounds.addComponent<GarageClickSound>();

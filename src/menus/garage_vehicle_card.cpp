@@ -4,7 +4,6 @@
 #include "menus/vehicle_lock_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
-#include "platform/prefs/prefs_store.h"
 
 namespace game {
 
@@ -31,7 +30,7 @@ void GarageVehicleCard::showVehicle(int index) {
     detailLabel->text = details[index];
     for (int bar = 0; bar < ratingBars.size(); ++bar) ratingBars[bar]->setFillAmount(ratings[index * ratingBars.size() + bar]);
     const int price = garage->lockOf(index).price;
-    const int coins = engine().services().get<engine::PrefsStore>().getInt("TotalCoins", 0);
+    const int coins = garage->coins();
     questionLabel->text = "Buy the " + name + " for " + std::to_string(price) + " coins?";
     shortfallLabel->text = "The " + name + " costs " + std::to_string(price) + " coins. You need " +
                            std::to_string(price - coins) + " more: win levels or watch a video.";

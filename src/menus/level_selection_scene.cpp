@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/vehicle_ownership.h"
 #include "menus/backdrop.h"
+#include "menus/free_drive_lock.h"
 #include "menus/level_manager.h"
 #include "menus/menu_kit.h"
 #include "menus/selection_screens_manager.h"
@@ -106,8 +108,9 @@ Entity& buildLevelPanel(Entity& screen, SelectionScreensManager& screens, LevelM
 Entity& buildModePanel(Entity& screen, SelectionScreensManager& screens) {
     Entity& box = menu::panel(screen, "GameModePanel", centred(0, 0, 1200, 700), "Game mode", icons::kMap);
     menu::label(box, "Info", {{0, 1}, {1, 1}, {0, -170}, {-120, 140}, {0.5f, 1}},
-                "Levels: ten timed courses per world.  Free drive: the open country with no clock, once five of its levels are done.",
-                38, style::kText);
+                "Free drive: this world, no clock, after " + std::to_string(FreeDriveLock::levelToUnlockForFreeMode) +
+                    " open-country levels.",
+                32, style::kText);
     auto buttons = menu::buttonColumn(
         box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {700, 3 * style::kButtonHeight + 2 * 24}, {0.5f, 0}},
         {{"LevelsButton", "Levels", icons::kFlag, ButtonStyle::Primary, &screens, "showLevelSelectionPanel"},
@@ -119,22 +122,36 @@ Entity& buildModePanel(Entity& screen, SelectionScreensManager& screens) {
     return box;
 }
 
+// Its children, in the order the vehicle panel reads them: the icon, the name and the lock marker with
+// the price, which the panel hides once the vehicle is owned.
+engine::Toggle& vehicleCard(Entity& box, int vehicle, const engine::VehicleDesign& design, bool on, SelectionScreensManager& screens) {
+    Entity& card = menu::element(box, "Car" + std::to_string(vehicle), {{0, 1}, {0, 1}, {60 + vehicle * 280.0f, -170}, {260, 300}, {0, 1}});
+    card.addComponent<engine::Image>(style::kPlain);
+    auto& toggle = card.addComponent<engine::Toggle>(on);
+    toggle.onValueChanged.add(&screens, "carSelection", engine::json::array({vehicle}));
+    menu::label(card, "Icon", {{0, 1}, {1, 1}, {0, -20}, {0, 150}, {0.5f, 1}}, icons::kCar, 110, style::kText);
+    menu::label(card, "Name", {{0, 0}, {1, 0}, {0, 20}, {-20, 110}, {0.5f, 0}}, design.name, 34, style::kText);
+    Entity& lock = menu::element(card, "Lock", RectPlacement::stretched());
+    lock.addComponent<engine::Image>(engine::Color{0.1f, 0.09f, 0.08f, 1}).raycastTarget = false;
+    menu::label(lock, "Icon", {{0, 1}, {1, 1}, {0, -20}, {0, 120}, {0.5f, 1}}, icons::kLock, 80, style::kDimText);
+    menu::label(lock, "Name", {{0, 0}, {1, 0}, {0, 100}, {-20, 70}, {0.5f, 0}}, design.name, 30, style::kDimText);
+    menu::label(lock, "Price", {{0, 0}, {1, 0}, {0, 20}, {-20, 70}, {0.5f, 0}},
+                std::string(icons::kCoins) + " " + std::to_string(design.price), 36, style::kGold);
+    screens.carButtonsArray.push_back(card);
+    screens.vehiclePrices.push_back(design.price);
+    return toggle;
+}
+
 Entity& buildVehiclePanel(engine::Engine& engine, Entity& screen, SelectionScreensManager& screens) {
     Entity& box = menu::panel(screen, "CarSelectionPanel", centred(0, 0, 1500, 760), "Vehicle", icons::kCar);
-    const int chosen = engine.services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0);
+    const auto& catalog = engine.services().get<engine::VehicleCatalog>();
+    const auto& prefs = engine.services().get<engine::PrefsStore>();
+    // The card on is the vehicle the level will bring: the stored one once it is owned.
+    const VehicleOwnership owned = VehicleOwnership::of(prefs, catalog);
+    const int stored = prefs.getInt("SelectedVehicle", 0);
+    const int chosen = owned.owns(stored) ? stored : owned.lastOwned();
     std::vector<engine::Toggle*> toggles;
-    for (int i = 0; i < 5; ++i) {
-        std::string name = "Vehicle " + std::to_string(i + 1);
-        if (engine.services().has<engine::VehicleCatalog>()) name = engine.services().get<engine::VehicleCatalog>().design(i).name;
-        Entity& card = menu::element(box, "Car" + std::to_string(i), {{0, 1}, {0, 1}, {60 + i * 280.0f, -170}, {260, 300}, {0, 1}});
-        card.addComponent<engine::Image>(style::kPlain);
-        auto& toggle = card.addComponent<engine::Toggle>(i == chosen);
-        toggle.onValueChanged.add(&screens, "carSelection", engine::json::array({i}));
-        menu::label(card, "Icon", {{0, 1}, {1, 1}, {0, -20}, {0, 150}, {0.5f, 1}}, icons::kCar, 110, style::kText);
-        menu::label(card, "Name", {{0, 0}, {1, 0}, {0, 20}, {-20, 110}, {0.5f, 0}}, name, 34, style::kText);
-        screens.carButtonsArray.push_back(card);
-        toggles.push_back(&toggle);
-    }
+    for (int i = 0; i < owned.count(); ++i) toggles.push_back(&vehicleCard(box, i, catalog.design(i), i == chosen, screens));
     radioGroup(toggles);
     auto buttons = menu::buttonRow(
         box, alongBottom(1000),
@@ -148,7 +165,7 @@ Entity& buildVehiclePanel(engine::Engine& engine, Entity& screen, SelectionScree
 
 Entity& buildNotice(Entity& canvas, SelectionScreensManager& screens) {
     Entity& notice = canvas.scene().createEntity("NoticeScreen", &canvas.transform());
-    menu::dialog(notice, "Free drive is locked", "Finish five levels of the open country to drive it freely.",
+    menu::dialog(notice, "Free drive is locked", FreeDriveLock::whatOpensIt(),
                  {{"OkButton", "OK", icons::kCheck, ButtonStyle::Primary, &screens, "NoticeOkButton", engine::json::array(), "Escape"}});
     notice.setActive(false);
     return notice;
@@ -163,6 +180,7 @@ void buildLevelSelectionScene(engine::Engine& engine, engine::Scene& scene, cons
     Entity& scripts = scene.createEntity("LevelSelection");
     auto& levels = scripts.addComponent<LevelManager>();
     auto& screens = scripts.addComponent<SelectionScreensManager>();
+    screens.levelManager = levels;
 
     Entity& canvas = menu::canvas(scene);
     menu::image(canvas, "Background", RectPlacement::stretched(), world ? engine::Color{0.02f, 0.02f, 0.02f, 0.45f} : engine::Color{0.1f, 0.085f, 0.07f, 1});

@@ -6,6 +6,7 @@
 #include "ads/ads_handler.h"
 #include "frame/build_settings.h"
 #include "frame/game_constants.h"
+#include "menus/free_drive_lock.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -40,6 +41,13 @@ void MainMenuButtonHandler::onStart() {
     ModeSelectionScreen->setActive(false);
     SoundAndMusicController::Instance->SetMainMenuMusic();
     SoundAndMusicController::Instance->PlayMusic();
+    showFreeDriveLock();
+}
+
+void MainMenuButtonHandler::showFreeDriveLock() {
+    const bool open = FreeDriveLock::isOpen(engine().services().get<engine::PrefsStore>());
+    FreeDriveButton->interactable = open;
+    FreeDriveLockMarker->setActive(!open);
 }
 
 void MainMenuButtonHandler::startButtonPressed(std::string sceneToLoad) {
@@ -76,7 +84,14 @@ void MainMenuButtonHandler::EnableMainMenuScreen() {
 
 void MainMenuButtonHandler::LevelBasedBtnPressed() { engine().services().get<engine::PrefsStore>().setInt("FreeMode", 0); }
 
-void MainMenuButtonHandler::FreemodeBtnPressed() { engine().services().get<engine::PrefsStore>().setInt("FreeMode", 1); }
+void MainMenuButtonHandler::FreemodeBtnPressed() {
+    engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
+    if (!FreeDriveLock::isOpen(prefs)) {
+        log().info("free drive is locked: " + FreeDriveLock::whatOpensIt());
+        return;
+    }
+    prefs.setInt("FreeMode", 1);
+}
 
 void MainMenuButtonHandler::EnableEnvironmentSelection() {
     EnvironmentSelectionScreen->setActive(true);
@@ -141,6 +156,8 @@ void MainMenuButtonHandler::describe(engine::Inspector& in) {
     in.field("MainMenuScreen", MainMenuScreen);
     in.field("ModeSelectionScreen", ModeSelectionScreen);
     in.field("EnvironmentSelectionScreen", EnvironmentSelectionScreen);
+    in.field("FreeDriveButton", FreeDriveButton);
+    in.field("FreeDriveLockMarker", FreeDriveLockMarker);
     in.field("Soundmanager", Soundmanager);
     in.op("startButtonPressed", &MainMenuButtonHandler::startButtonPressed);
     in.op("freeModeButtonPressed", &MainMenuButtonHandler::freeModeButtonPressed);
@@ -149,6 +166,7 @@ void MainMenuButtonHandler::describe(engine::Inspector& in) {
     in.op("EnableMainMenuScreen", &MainMenuButtonHandler::EnableMainMenuScreen);
     in.op("LevelBasedBtnPressed", &MainMenuButtonHandler::LevelBasedBtnPressed);
     in.op("FreemodeBtnPressed", &MainMenuButtonHandler::FreemodeBtnPressed);
+    in.op("showFreeDriveLock", &MainMenuButtonHandler::showFreeDriveLock);
     in.op("EnableEnvironmentSelection", &MainMenuButtonHandler::EnableEnvironmentSelection);
     in.op("ChooseWeatherType", &MainMenuButtonHandler::ChooseWeatherType);
     in.op("ChooseEnvironmentType", &MainMenuButtonHandler::ChooseEnvironmentType);

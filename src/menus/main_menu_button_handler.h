@@ -9,6 +9,7 @@
 #include "platform/engine/entity.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
+#include "platform/ui/button.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ public:
     engine::Ref<engine::Entity> MainMenuScreen;
     engine::Ref<engine::Entity> ModeSelectionScreen;
     engine::Ref<engine::Entity> EnvironmentSelectionScreen;
+    engine::Ref<engine::Button> FreeDriveButton;     // the mode screen's free-drive card
+    engine::Ref<engine::Entity> FreeDriveLockMarker;  // on that card while free drive is locked
 
     void onStart() override;
     void describe(engine::Inspector& in) override;
@@ -28,7 +31,10 @@ public:
     void EnableModeSelectionScreen();
     void EnableMainMenuScreen();
     void LevelBasedBtnPressed();
+    // Chooses free drive once it is open; while it is locked the mode stays levels.
     void FreemodeBtnPressed();
+    // The free-drive card takes presses only once free drive is open, and wears its lock till then.
+    void showFreeDriveLock();
     void EnableEnvironmentSelection();
     void ChooseWeatherType(int TypeVal);
     void ChooseEnvironmentType(int Env);

@@ -9,6 +9,7 @@
 #include "menus/controls_screen.h"
 #include "menus/controls_screen_builder.h"
 #include "menus/dialog_templates.h"
+#include "menus/free_drive_lock.h"
 #include "menus/main_menu_back_handler.h"
 #include "menus/main_menu_button_handler.h"
 #include "menus/main_menu_rate_us_handler.h"
@@ -96,6 +97,15 @@ engine::Button& modeCard(Entity& parent, float x, const ButtonDef& def, const st
     return card;
 }
 
+// Over the card's line while free drive is locked: what opens it.
+Entity& freeDriveLockMarker(Entity& card) {
+    Entity& lock = menu::element(card, "Lock", {{0, 0}, {1, 0}, {0, 15}, {-30, 115}, {0.5f, 0}});
+    lock.addComponent<engine::Image>(style::kPlainEdge).raycastTarget = false;
+    menu::label(lock, "Icon", {{0, 0}, {0, 1}, {20, 0}, {90, 0}, {0, 0.5f}}, icons::kLock, 56, style::kGold);
+    menu::label(lock, "Info", {{0, 0}, {1, 1}, {50, 0}, {-130, -10}}, FreeDriveLock::whatOpensIt(), 28, style::kText);
+    return lock;
+}
+
 void buildModeScreen(Menu& m, Entity& screen) {
     Entity& box = menu::panel(screen, "ModePanel", centred(0, 0, 1400, 820), "How do you want to drive?", icons::kRoad);
     box.addComponent<SlideIn>();
@@ -105,6 +115,8 @@ void buildModeScreen(Menu& m, Entity& screen) {
     engine::Button& free = modeCard(box, 320, {"FreeDriveButton", "Free drive", icons::kMap, ButtonStyle::Plain, &m.handler, "FreemodeBtnPressed"},
                                     "Roam the whole world, no timer, no goal");
     free.onClick.add(&m.handler, "EnableEnvironmentSelection");
+    m.handler.FreeDriveButton = free;
+    m.handler.FreeDriveLockMarker = freeDriveLockMarker(free.entity());
     menu::button(box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {420, style::kButtonHeight}, {0.5f, 0}},
                  {"BackButton", "Back", icons::kBack, ButtonStyle::Plain, &m.handler, "EnableMainMenuScreen", engine::json::array(), kBackKey});
     screen.requireComponent<engine::FocusScope>().firstSelected = levels;

@@ -1,6 +1,7 @@
 #include "menus/selection_screens_manager.h"
 
 #include "ads/ads_handler.h"
+#include "menus/free_drive_lock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -8,7 +9,14 @@
 
 namespace game {
 
-void SelectionScreensManager::onStart() { showSelectionScreen(LEVEL_SELECTION); }
+namespace {
+constexpr int kLockMarker = 2;
+}  // namespace
+
+void SelectionScreensManager::onStart() {
+    showSelectionScreen(LEVEL_SELECTION);
+    manageVehicleLocksInStart();
+}
 
 void SelectionScreensManager::showSelectionScreen(int selectionScreen) {
     carSelectionPanel->setActive(false);
@@ -47,11 +55,13 @@ void SelectionScreensManager::backToMainMenu(std::string sceneToLoad) {
 void SelectionScreensManager::freeMode(std::string sceneToLoad) {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
     log().info("free mode unlock count " + std::to_string(prefs.getInt("UnlockedLevelsCount", 0)));
-    if (prefs.getInt("UnlockedLevelsCount", 0) < levelToUnlockForFreeMode) {
+    if (!FreeDriveLock::isOpen(prefs)) {
         noticeScreen->setActive(true);
         return;
     }
-    prefs.setInt("SelectedLevel", 0);
+    // Free drive of the world chosen in the menu, from its first record, so that it starts in the vehicle.
+    prefs.setInt("FreeMode", 1);
+    levelManager->selectLevel(0);
     goThroughLoading(sceneToLoad);
 }
 
@@ -66,8 +76,29 @@ void SelectionScreensManager::NoticeOkButton() { noticeScreen->setActive(false);
 
 void SelectionScreensManager::carSelection(int index) {
     if (!carButtonsArray[index]->requireComponent<engine::Toggle>().isOn()) return;
+    if (!ownership().owns(index)) {
+        log().info("car selection index " + std::to_string(index) + " refused: the vehicle is not bought");
+        return;
+    }
     engine().services().get<engine::PrefsStore>().setInt(carPrefs, index);
     log().info("car selection index " + std::to_string(index));
+}
+
+void SelectionScreensManager::manageVehicleLocksInStart() {
+    const VehicleOwnership owned = ownership();
+    for (int i = 0; i < carButtonsArray.size(); ++i) {
+        engine::Entity& card = *carButtonsArray[i];
+        const bool mine = owned.owns(i);
+        card.requireComponent<engine::Toggle>().interactable = mine;
+        const auto& children = card.transform().children();
+        if (static_cast<int>(children.size()) <= kLockMarker)
+            throw engine::EngineError("the vehicle card '" + card.name() + "' has no lock marker (its third child)");
+        children[kLockMarker]->entity().setActive(!mine);
+    }
+}
+
+VehicleOwnership SelectionScreensManager::ownership() const {
+    return VehicleOwnership(engine().services().get<engine::PrefsStore>(), {vehiclePrices.begin(), vehiclePrices.end()});
 }
 
 void SelectionScreensManager::openGarage() {
@@ -83,7 +114,8 @@ void SelectionScreensManager::goThroughLoading(const std::string& sceneName) {
 void SelectionScreensManager::describe(engine::Inspector& in) {
     in.field("carButtonsArray", carButtonsArray);
     in.field("carPrefs", carPrefs);
-    in.field("levelToUnlockForFreeMode", levelToUnlockForFreeMode);
+    in.field("vehiclePrices", vehiclePrices);
+    in.field("levelManager", levelManager);
     in.field("noticeScreen", noticeScreen);
     in.field("levelSelectionPanel", levelSelectionPanel);
     in.field("carSelectionPanel", carSelectionPanel);
@@ -97,6 +129,7 @@ void SelectionScreensManager::describe(engine::Inspector& in) {
     in.op("startGamePlay", &SelectionScreensManager::startGamePlay);
     in.op("NoticeOkButton", &SelectionScreensManager::NoticeOkButton);
     in.op("carSelection", &SelectionScreensManager::carSelection);
+    in.op("manageVehicleLocksInStart", &SelectionScreensManager::manageVehicleLocksInStart);
     in.op("openGarage", &SelectionScreensManager::openGarage);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The level selection's three panels (the level grid, the game mode, the vehicle), the ways on (a level,
-// free drive once enough levels are open, the garage) and back, and the vehicle picked from a row of
-// toggles.
+// free drive in the chosen world once it is open, the garage) and back, and the vehicle picked from a row
+// of toggles, where only the vehicles the player owns can be picked.
 #include <string>
 
+#include "frame/vehicle_ownership.h"
+#include "menus/level_manager.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_list.h"
@@ -17,7 +19,8 @@ class SelectionScreensManager : public engine::SceneScript {
 public:
     engine::SceneList<engine::Ref<engine::Entity>> carButtonsArray;
     std::string carPrefs = "SelectedVehicle";
-    int levelToUnlockForFreeMode = 5;
+    engine::SceneList<int> vehiclePrices;  // what each vehicle of carButtonsArray costs in the garage
+    engine::Ref<LevelManager> levelManager;
     engine::Ref<engine::Entity> noticeScreen;
     engine::Ref<engine::Entity> levelSelectionPanel;
     engine::Ref<engine::Entity> carSelectionPanel;
@@ -35,11 +38,14 @@ public:
     void startGamePlay(std::string sceneToLoad);
     void NoticeOkButton();
     void carSelection(int index);
+    // A vehicle not owned keeps its lock marker (its card's third child) and cannot be picked.
+    void manageVehicleLocksInStart();
     // The vehicle panel's way to the garage, to buy and look at the vehicles.
     void openGarage();
 
 private:
     void goThroughLoading(const std::string& sceneName);
+    VehicleOwnership ownership() const;
 };
 
 }  // namespace game

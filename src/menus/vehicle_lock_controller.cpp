@@ -1,5 +1,7 @@
 #include "menus/vehicle_lock_controller.h"
 
+#include "frame/coin_balance.h"
+#include "frame/vehicle_ownership.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/log.h"
@@ -28,17 +30,15 @@ std::string VehicleLockController::purchaseKey() const { return std::to_string(j
 
 void VehicleLockController::Unlock() {
     log().info("Cheking lock unlock......");
-    // Only exactly 1 means bought, so a damaged value keeps the vehicle for sale rather than giving it away.
-    if (engine().services().get<engine::PrefsStore>().getInt(purchaseKey(), 0) != 1) return;
+    if (!VehicleOwnership::bought(engine().services().get<engine::PrefsStore>(), purchaseKey())) return;
     islocked = false;
     hideLockIcon();
 }
 
 void VehicleLockController::Purchase() {
     auto& prefs = engine().services().get<engine::PrefsStore>();
-    const int coins = prefs.getInt("TotalCoins", 0);
-    totalCoins = coins - price;
-    prefs.setInt("TotalCoins", totalCoins);
+    totalCoins = CoinBalance(prefs, log()).coins() - price;
+    prefs.setInt(CoinBalance::kKey, totalCoins);
     prefs.setInt(purchaseKey(), 1);
     log().info("Vehicle Lock Controller ... " + purchaseKey());
     islocked = false;

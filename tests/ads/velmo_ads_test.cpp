@@ -25,6 +25,14 @@ TEST_F(VelmoAdsTest, StartUpLoadsBothPlacementsAfterSevenTenthsOfASecond) {
     EXPECT_TRUE(secondary().isRewardedAdLoaded);
 }
 
+TEST_F(VelmoAdsTest, TheRewardPaysOnTheBalanceAsItReadsSoADamagedDebtIsForgotten) {
+    startUp();
+    prefs.setInt("TotalCoins", -500);
+    facade().VelmoRewardedAd();
+    networks.finish(AdOutcome::Completed);
+    EXPECT_EQ(coins(), 500);
+}
+
 TEST_F(VelmoAdsTest, ACompletedRewardedVideoPaysFiveHundredAndAFailedReloadClearsOnlyItsFlag) {
     startUp();
     networks.setFill("secondary", "rewarded", "error");

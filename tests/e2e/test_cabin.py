@@ -20,6 +20,8 @@ class Cabin(SessionTest):
         self.ok("frames", n=1)  # the menu's first frame, which resets the mode, before the tests choose one
 
     def enter(self, **prefs):
+        if "SelectedVehicle" in prefs:  # bought, as the garage records it
+            self.ok("prefs.set", key="%dVehicle0" % prefs["SelectedVehicle"], int=1)
         for key, value in prefs.items():
             self.ok("prefs.set", key=key, int=value)
         self.ok("prefs.set", key="SceneToLoad", string="GamePlay")

@@ -257,7 +257,6 @@ class GameplayScene(SessionTest):
 
     def test_a_stored_index_out_of_range_ends_start_up_with_an_error_and_the_pause_screen_still_leads_home(self):
         cases = [
-            ("SelectedVehicle", 7, "index 7 is outside a list of 5"),
             ("SelectedLevel", 12, "index 12 is outside a list of 10"),
             ("EnvironmentType", 5, "the stored level set 5 is not one of 0, 1 and 2"),
         ]

@@ -56,6 +56,7 @@ class Menus(SessionTest):
 
     def test_arrival_forgets_free_drive_and_the_choices_are_stored_as_chosen(self):
         self.ok("prefs.set", key="FreeMode", int=1)
+        self.ok("prefs.set", key="UnlockedLevelsCount", int=5)  # free drive is open
         self.enter("MainMenu")
         self.assertEqual(self.pref("FreeMode"), 0)
         self.click(MAIN + "PlayButton")
@@ -155,11 +156,15 @@ class Menus(SessionTest):
         self.ok("toggle", path=GRID + "Levels/Level3", on=True)
         self.assertEqual(self.pref("SelectedLevel"), 2)
 
-    def test_free_drive_needs_five_unlocked_levels_of_the_first_world(self):
+    def test_free_drive_needs_five_unlocked_levels_of_the_first_world_in_both_menus(self):
         self.ok("prefs.set", key="EnvironmentType", int=1)
-        for unlocked, opens in [(4, False), (5, True)]:
+        for unlocked, opens in [(3, False), (4, False), (5, True)]:
             with self.subTest(unlocked=unlocked):
                 self.ok("prefs.set", key="UnlockedLevelsCount", int=unlocked)
+                self.enter("MainMenu")
+                self.click(MAIN + "PlayButton")
+                self.assertIs(self.entity(MODE + "FreeDriveButton")["interactable"], opens)
+                self.assertIs(self.entity(MODE + "FreeDriveButton/Lock")["activeInHierarchy"], not opens)
                 self.enter("LevelSelection")
                 self.click(GRID + "GameModeButton")
                 self.click("Canvas/Panels/GameModePanel/FreeModeButton")
@@ -168,6 +173,20 @@ class Menus(SessionTest):
                     self.assertIs(self.entity("Canvas/NoticeScreen")["activeInHierarchy"], True)
                     self.key("Escape")
                     self.assertIs(self.entity("Canvas/NoticeScreen")["activeInHierarchy"], False)
+
+    def test_free_drive_from_the_level_selection_drives_the_chosen_world_with_no_clock(self):
+        self.ok("prefs.set", key="UnlockedLevelsCount", int=5)
+        for world in range(3):
+            with self.subTest(world=world):
+                self.ok("prefs.set", key="EnvironmentType", int=world)
+                self.enter("LevelSelection")
+                self.click(GRID + "GameModeButton")
+                self.click("Canvas/Panels/GameModePanel/FreeModeButton")
+                self.arrive("GamePlay", 14)
+                self.ok("frames", n=2)
+                self.assertIs(self.ok("get", script="GameController", field="isFreeMode")["value"], True)
+                self.assertIs(self.ok("get", script="Timer", field="isRunning")["value"], False)
+                self.assertEqual(self.pref("EnvironmentType"), world)
 
     def test_bad_stored_values_give_usable_menus_and_an_error_line(self):
         self.session.close()
@@ -181,7 +200,7 @@ class Menus(SessionTest):
         errors = [line["text"] for line in self.ok("log")["lines"] if line["level"] == "error"]
         self.assertIn('the stored "QualitySetting" 9 is none of 1, 2 or 3; the quality stays High', errors)
         self.assertIn('the stored "SelectedVehicle" 99 is none of 0 to 4; vehicle 4 stands behind the menu', errors)
-        self.assertIn('the stored "TotalCoins" is -500; the menu shows 0', errors)
+        self.assertIn('the stored "TotalCoins" is -500; the balance reads 0', errors)
         self.assertEqual(self.entity(MAIN + "Coins/Balance")["text"], "\uf1c0  0")
         self.assertEqual(self.pref("TotalCoins"), -500, "the store keeps what it had")
         self.click(MAIN + "SettingsButton")

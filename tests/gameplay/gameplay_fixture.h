@@ -1,8 +1,8 @@
 #pragma once
 // A small driving scene built the way the real one will be, with stand-ins for its screens, worlds and
 // vehicles: a GameController over ten level records (start poses 10 m apart, level roots that start
-// inactive, level set 1 and 2 poses and roots of their own), five vehicle templates that wait at their own
-// pose in rear-wheel drive, a Timer with its label and hurry warning, and the button handler. The game
+// inactive, level set 1 and 2 poses and roots of their own), five vehicle templates (free unless a test
+// prices them) that wait at their own pose in rear-wheel drive, a Timer with its label and hurry warning, and the button handler. The game
 // boots first, as a run does, so the long-lived objects (settings, sound, ads) are there.
 #include <gmock/gmock.h>
 
@@ -104,6 +104,7 @@ protected:
     std::function<void(engine::Scene&, game::GameController&)> course;
     float levelTime = 90;
     int onFootLevel = -1;
+    std::vector<int> vehiclePrices = std::vector<int>(kVehicles, 0);  // free unless a test sells them
 
     std::size_t mark = 0;  // the log's length after the scene's first frame
 
@@ -160,6 +161,7 @@ private:
                                           car.addComponent<engine::CarController>().setDriveMode(engine::CarController::DriveMode::Rear);
                                           car.addComponent<engine::RigidBody>().setVelocity({0, 0, 8});
                                       }});
+        for (int price : vehiclePrices) c.vehiclePrices.push_back(price);
         c.BiggerEnvironment = world("BigWorld");
         c.SmallRacingTrackEnvironment = world("TrackWorld");
         c.TerrainEnviroment = world("MountainWorld");

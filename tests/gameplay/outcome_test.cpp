@@ -34,6 +34,14 @@ TEST_F(OutcomeTest, CompletionPaysAndSlowsTheCarAndShowsItsScreenOneAndAHalfSeco
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(OutcomeTest, CompletionPaysOnTheBalanceAsItReadsSoADamagedDebtIsForgotten) {
+    prefs.setInt("TotalCoins", -500);
+    play();
+    controller().LevelCompleted();
+    EXPECT_EQ(prefs.getInt("TotalCoins"), 500) << "the menus showed 0; the level adds 500 to that";
+    EXPECT_THAT(errors(), Contains("the stored \"TotalCoins\" is -500; the balance reads 0"));
+}
+
 TEST_F(OutcomeTest, ARunCompletesOnceAndALaterCompletionPaysNothingAndShowsNothing) {
     prefs.setInt("TotalLevels", 10);
     play();

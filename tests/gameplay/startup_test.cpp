@@ -2,6 +2,7 @@
 // free drive, and what a stored index that fits no list leaves behind.
 #include <algorithm>
 
+#include "frame/vehicle_ownership.h"
 #include "gameplay_fixture.h"
 #include "platform/engine/inspector.h"
 #include "platform/vehicle/vehicle_controls.h"
@@ -88,6 +89,41 @@ TEST_F(StartupTest, TheStoredVehicleAndSteeringWheelAreUsed) {
     engine::VehicleControls::useSteeringWheel = false;
 }
 
+// Sold as the shipped garage sells them: the first free, the others for coins.
+TEST_F(StartupTest, AVehicleThePlayerDoesNotOwnIsNotDrivenButTheLastOneTheyOwn) {
+    vehiclePrices = {0, 2000, 5000, 8000, 12000};
+    struct Case {
+        int stored;
+        std::vector<int> bought;
+        int driven;
+    };
+    const Case cases[] = {
+        {0, {}, 0}, {4, {}, 0}, {4, {4}, 4}, {3, {1, 2}, 2}, {1, {1, 4}, 1}, {2, {1, 3}, 3}, {7, {1}, 1}, {-1, {}, 0},
+    };
+    for (int freeMode : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("stored " + std::to_string(c.stored) + ", free mode " + std::to_string(freeMode));
+            for (int v = 0; v < kVehicles; ++v) prefs.setInt(game::VehicleOwnership::purchaseKey(v), 0);
+            for (int v : c.bought) prefs.setInt(game::VehicleOwnership::purchaseKey(v), 1);
+            prefs.setInt("SelectedVehicle", c.stored);
+            prefs.setInt("FreeMode", freeMode);
+            play();
+            EXPECT_EQ(vehicle()->name(), "Vehicle" + std::to_string(c.driven));
+            EXPECT_EQ(prefs.getInt("SelectedVehicle"), c.driven) << "an old save keeps no vehicle it never bought";
+            const std::vector<std::string> expected =
+                c.stored == c.driven ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"GameController: the stored \"SelectedVehicle\" " +
+                                                                std::to_string(c.stored) +
+                                                                " is no vehicle the player owns; driving vehicle " +
+                                                                std::to_string(c.driven)};
+            std::vector<std::string> said;
+            for (const std::string& line : errors())
+                if (line.find("SelectedVehicle") != std::string::npos) said.push_back(line);
+            EXPECT_EQ(said, expected);
+        }
+    }
+}
+
 TEST_F(StartupTest, FreeDriveStartsAtTheSetsFreePoseWithNoLevelAndNoCountdown) {
     prefs.setInt("FreeMode", 1);
     prefs.setInt("EnvironmentType", 1);
@@ -171,7 +207,6 @@ TEST_F(StartupTest, AStoredIndexThatFitsNoListEndsStartUpWithOneErrorAndThePause
         const char* error;
     };
     const Case cases[] = {
-        {"SelectedVehicle", 7, "index 7 is outside a list of 5"},
         {"SelectedLevel", 12, "index 12 is outside a list of 10"},
         {"EnvironmentType", 5, "GameController: the stored level set 5 is not one of 0, 1 and 2; no world or level is set up"},
     };

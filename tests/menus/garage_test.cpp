@@ -1,14 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "frame/vehicle_ownership.h"
 #include "menus/garage_fixture.h"
+#include "menus/garage_vehicle_card.h"
 
 namespace {
 
 using game::Carselection;
+using testing::HasSubstr;
 
 class GarageTest : public GarageFixture {
 protected:
@@ -131,6 +135,45 @@ TEST_F(GarageTest, BuyingTakesThePriceUnlocksAndASecondPressGoesOn) {
     EXPECT_EQ(prefs.getString("SceneToLoad", ""), "LevelSelection");
     frames(1);
     EXPECT_EQ(scene(), "Loading");
+}
+
+// A damaged balance below zero reads 0 in the garage as in the main menu, to show and to spend, and is
+// reported once however often the garage reads it.
+TEST_F(GarageTest, ABalanceBelowZeroReadsZeroToShowAndToSpendWithOneLine) {
+    prefs.setInt("TotalCoins", -500);
+    Carselection& garage = enterGarage();
+    garage.NextVehicle();  // the hatch, for 2000
+    frames(10);
+    EXPECT_EQ(garage.TotalCoins->text, "0");
+    garage.SelectBtnClick();
+    EXPECT_TRUE(garage.NotEnoughCoinsDialog->activeSelf());
+    frames(1);
+    EXPECT_THAT(engine.findObjectOfType<game::GarageVehicleCard>()->shortfallLabel->text, HasSubstr("You need 2000 more"));
+    EXPECT_EQ(errorsSince(0), std::vector<std::string>{"the stored \"TotalCoins\" is -500; the balance reads 0"});
+    EXPECT_EQ(prefs.getInt("TotalCoins"), -500) << "the store keeps it until the balance changes";
+
+    garage.OkClick();
+    garage.lockOf(1).price = 0;  // an option given away: taking it spends from 0, not from the debt
+    garage.SelectBtnClick();
+    garage.YesClick();
+    EXPECT_EQ(prefs.getInt("TotalCoins"), 0);
+}
+
+// The garage's locks follow the same ownership as the level selection and the levels, over all five.
+TEST_F(GarageTest, EachVehicleIsLockedExactlyWhenThePlayerDoesNotOwnIt) {
+    for (int value : {0, 1, 2}) {
+        SCOPED_TRACE(value);
+        for (int v = 0; v < 5; ++v) prefs.setInt(game::VehicleOwnership::purchaseKey(v), v % 2 ? value : 0);
+        Carselection& garage = enterGarage();
+        const auto owned = game::VehicleOwnership::of(prefs, catalog);
+        for (int v = 0; v < 5; ++v) {
+            garage.vehicleIndex = v;
+            garage.SelectBus();
+            EXPECT_EQ(garage.lockOf(v).islocked, !owned.owns(v)) << v;
+            EXPECT_EQ(selectCaption(garage), owned.owns(v) ? "Select" : std::to_string(catalog.design(v).price)) << v;
+            EXPECT_EQ(owned.owns(v), v == 0 || (v % 2 == 1 && value == 1)) << v;
+        }
+    }
 }
 
 TEST_F(GarageTest, ClosingADialogLeavesEverythingAsItWas) {

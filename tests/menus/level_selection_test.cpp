@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/vehicle_ownership.h"
 #include "menus/lock.h"
+#include "menus/main_menu_button_handler.h"
 #include "menus/selection_screens_manager.h"
 #include "menus_fixture.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/toggle.h"
 
 namespace {
@@ -82,29 +85,58 @@ TEST_F(LevelSelectionTest, DamagedStoredValuesLeaveAUsableGrid) {
     EXPECT_EQ(scene(), "Loading");
 }
 
-TEST_F(LevelSelectionTest, FreeDriveNeedsFiveLevelsOfTheFirstWorldWhateverWorldWasChosen) {
+TEST_F(LevelSelectionTest, FreeDriveStartsTheChosenWorldWithNoLevelFromItsFirstRecord) {
+    const char* levelKeys[] = {"SelectedLevel", "SelectedLevelNew", "SelectedLevelNew2"};
+    prefs.setInt("UnlockedLevelsCount", 5);
+    for (int world = 0; world < 3; ++world) {
+        SCOPED_TRACE(world);
+        prefs.setInt("EnvironmentType", world);
+        prefs.setInt("FreeMode", 0);
+        enter("LevelSelection");
+        ui.setToggle(at(kGrid + std::string("Level2")), true);  // a level picked before changing her mind
+        click("Canvas/Panels/LevelSelectionPanel/GameModeButton");
+        click("Canvas/Panels/GameModePanel/FreeModeButton");
+        EXPECT_EQ(scene(), "Loading");
+        EXPECT_EQ(prefs.getInt("FreeMode", -1), 1);
+        EXPECT_EQ(prefs.getInt("EnvironmentType", -1), world) << "the world the player is in";
+        EXPECT_EQ(prefs.getInt(levelKeys[world], -1), 0);
+        EXPECT_EQ(prefs.getString("SceneToLoad", ""), "GamePlay");
+    }
+}
+
+// The main menu's free-drive card and the level selection's free-drive button open together, at five done
+// levels of the open country, whichever world is chosen.
+TEST_F(LevelSelectionTest, FreeDriveOpensAtFiveOpenCountryLevelsInTheMainMenuAndTheLevelSelectionAlike) {
     prefs.setInt("EnvironmentType", 2);
     prefs.setInt("UnlockedLevelsTerrainCountNew", 9);
-    for (int unlocked : {4, 5}) {
+    for (int unlocked : {0, 3, 4, 5, 9}) {
+        SCOPED_TRACE(unlocked);
+        const bool opens = unlocked >= 5;
         prefs.setInt("UnlockedLevelsCount", unlocked);
-        prefs.setInt("SelectedLevel", 3);
+        prefs.setInt("FreeMode", 0);
+
+        enter("MainMenu");
+        const std::string card = "Canvas/ModeSelectionScreen/ModePanel/FreeDriveButton";
+        click("Canvas/MainMenuScreen/PlayButton");
+        EXPECT_EQ(at(card).requireComponent<engine::Button>().interactable, opens);
+        EXPECT_EQ(shown(card + "/Lock"), !opens);
+        engine.findObjectOfType<game::MainMenuButtonHandler>()->FreemodeBtnPressed();
+        EXPECT_EQ(prefs.getInt("FreeMode"), opens ? 1 : 0) << "the menu chooses free drive only once it is open";
+
         enter("LevelSelection");
         click("Canvas/Panels/LevelSelectionPanel/GameModeButton");
         click("Canvas/Panels/GameModePanel/FreeModeButton");
-        if (unlocked == 4) {
+        EXPECT_EQ(scene(), opens ? "Loading" : "LevelSelection");
+        if (!opens) {
             EXPECT_TRUE(shown("Canvas/NoticeScreen"));
-            EXPECT_EQ(scene(), "LevelSelection");
             key("Escape");
             EXPECT_FALSE(shown("Canvas/NoticeScreen"));
-        } else {
-            EXPECT_EQ(scene(), "Loading");
-            EXPECT_EQ(prefs.getInt("SelectedLevel", -1), 0);
-            EXPECT_EQ(prefs.getString("SceneToLoad", ""), "GamePlay");
         }
     }
 }
 
 TEST_F(LevelSelectionTest, TheVehicleTogglesStoreOnlyTheOneTurnedOnAndThePanelLeadsToTheGarage) {
+    for (int bought : {1, 3}) prefs.setInt(game::VehicleOwnership::purchaseKey(bought), 1);
     enter("LevelSelection");
     click("Canvas/Panels/LevelSelectionPanel/VehicleButton");
     EXPECT_TRUE(shown("Canvas/Panels/CarSelectionPanel"));
@@ -116,6 +148,47 @@ TEST_F(LevelSelectionTest, TheVehicleTogglesStoreOnlyTheOneTurnedOnAndThePanelLe
     EXPECT_FALSE(at("Canvas/Panels/CarSelectionPanel/Car0").requireComponent<engine::Toggle>().isOn()) << "one vehicle at a time";
     click("Canvas/Panels/CarSelectionPanel/GarageButton");
     EXPECT_EQ(prefs.getString("SceneToLoad", ""), "VehicleSelection");
+}
+
+// The shipped garage sells vehicles 1 to 4; the pickup is free.
+TEST_F(LevelSelectionTest, VehiclesNotBoughtWearTheirLockAndCannotBeChosen) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> keys;  // purchase keys stored: vehicle, value
+        int stored;                             // "SelectedVehicle"
+        std::vector<bool> owned;
+        int on;  // the card the panel starts on
+    };
+    const Case cases[] = {
+        {"a fresh install", {}, 0, {true, false, false, false, false}, 0},
+        {"two bought", {{2, 1}, {4, 1}}, 2, {true, false, true, false, true}, 2},
+        {"a stolen choice shows the last owned", {{1, 1}, {2, 1}}, 4, {true, true, true, false, false}, 2},
+        {"a damaged key buys nothing", {{3, 2}}, 3, {true, false, false, false, false}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int v = 0; v < 5; ++v) prefs.setInt(game::VehicleOwnership::purchaseKey(v), 0);
+        for (auto [vehicle, value] : c.keys) prefs.setInt(game::VehicleOwnership::purchaseKey(vehicle), value);
+        prefs.setInt("SelectedVehicle", c.stored);
+        enter("LevelSelection");
+        click("Canvas/Panels/LevelSelectionPanel/VehicleButton");
+        for (int v = 0; v < 5; ++v) {
+            SCOPED_TRACE(v);
+            const std::string card = "Canvas/Panels/CarSelectionPanel/Car" + std::to_string(v);
+            auto& toggle = at(card).requireComponent<engine::Toggle>();
+            EXPECT_EQ(toggle.interactable, c.owned[v]);
+            EXPECT_EQ(shown(card + "/Lock"), !c.owned[v]);
+            EXPECT_EQ(toggle.isOn(), v == c.on);
+            if (c.owned[v]) continue;
+            EXPECT_EQ(text(card + "/Lock/Price"), std::string(engine::icons::kCoins) + " " + std::to_string(catalog.design(v).price));
+            const int before = prefs.getInt("SelectedVehicle");
+            EXPECT_FALSE(ui.setToggle(at(card), true)) << "a locked card takes no press";
+            toggle.setIsOnWithoutNotify(true);  // and were it on, its index is still refused
+            screens().carSelection(v);
+            toggle.setIsOnWithoutNotify(false);
+            EXPECT_EQ(prefs.getInt("SelectedVehicle"), before);
+        }
+    }
 }
 
 TEST_F(LevelSelectionTest, ALockIsOpenOnceItsKeyHoldsAnythingButZero) {

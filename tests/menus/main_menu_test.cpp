@@ -29,6 +29,7 @@ protected:
 
 TEST_F(MainMenuTest, ArrivalForgetsFreeDriveAndTheChoicesAreStoredAsTheButtonsPassThem) {
     prefs.setInt("FreeMode", 1);
+    prefs.setInt("UnlockedLevelsCount", 5);  // free drive is open
     toMainMenu();
     EXPECT_EQ(prefs.getInt("FreeMode", -1), 0);
     EXPECT_EQ(screens(), (std::vector<bool>{true, false, false}));

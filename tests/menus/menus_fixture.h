@@ -1,6 +1,6 @@
 #pragma once
-// The game's scenes with the real menus (on a plain background: no worlds), booted through the splash
-// into the main menu, with a fresh store unless a test fills it first.
+// The game's scenes with the real menus (on a plain background: no worlds) and the shipped vehicles,
+// booted through the splash into the main menu, with a fresh store unless a test fills it first.
 #include <string>
 #include <vector>
 
@@ -8,11 +8,14 @@
 #include "menus/menu_scenes.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/vehicle_catalog.h"
 
 class MenusFixture : public GameFixture {
 protected:
     MenusFixture() {
         engine.services().provide(device.qualityLevels);
+        engine.services().provide(catalog);
         game::registerMenuScenes(engine, {});
     }
 
@@ -35,6 +38,7 @@ protected:
         return *found;
     }
     bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
+    std::string text(const std::string& path) { return at(path).requireComponent<engine::Text>().text; }
     // A click as the pointer or the driver makes it, then the frame that follows.
     bool click(const std::string& path) {
         bool clicked = ui.click(at(path));
@@ -51,4 +55,6 @@ protected:
     }
     std::string focusedName() const { return ui.focused() ? ui.focused()->entity().name() : "none"; }
     double timeScale() { return engine.clock().timeScale(); }
+    // The shipped vehicles, whose prices the menus' locks follow.
+    engine::VehicleCatalog catalog = engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
 };
