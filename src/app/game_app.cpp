@@ -73,11 +73,13 @@ std::unique_ptr<engine::NotificationScheduler> openNotifications(engine::PrefsSt
     return std::make_unique<engine::MemoryNotificationScheduler>(clock);
 }
 
-// The simulated networks answer as the command line says, for the placements the build is set up with.
+// The simulated networks answer as the command line says, for the placements the build is set up with and
+// with the build's cap on interstitials.
 engine::AdNetworks::Options adOptions(const LaunchOptions& options, const game::BuildSettings& settings) {
     const auto& secondary = settings.secondaryAds;
     return {options.adFill == LaunchOptions::AdFill::None ? engine::AdFill::Error : engine::AdFill::Ad,
             options.adLatency,
+            settings.simulatedAds.interstitialCapSeconds,
             {{secondary.interstitialAndroid, engine::SecondaryAdFormat::Interstitial},
              {secondary.interstitialIos, engine::SecondaryAdFormat::Interstitial},
              {secondary.rewarded, engine::SecondaryAdFormat::Rewarded}}};

@@ -56,6 +56,7 @@ TEST_F(AdsHandlerTest, ASecondaryFlagWithNoAdBehindItFallsBackToThePrimary) {
     startUp();
     facade().VelmoInterstitial();
     networks.finish(AdOutcome::Skipped);  // leaves the flag set and nothing loaded
+    seconds(kInterstitialCapSeconds);
     facade().VelmoInterstitial();
     EXPECT_TRUE(logged("Error showing Ad Unit video: NotReady - Placement 'video' has no ad loaded."));
     EXPECT_EQ(ads()["showing"]["network"], "primary");

@@ -116,7 +116,8 @@ protected:
     engine::Engine engine;
     engine::Reachability reachability;
     engine::UiSystem ui{engine};
-    engine::AdNetworks ads{engine, reachability, {}};
+    // Uncapped: the tests put one interstitial after another on show.
+    engine::AdNetworks ads{engine, reachability, {.interstitialCapSeconds = 0}};
     engine::HouseAds houseAds{ads, engine.clock()};
     engine::ScreenSleep screenSleep;
     engine::Display display;
