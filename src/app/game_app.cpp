@@ -207,6 +207,7 @@ void GameApp::step(double realDelta) {
     clickTappedKeys();
     // Read with or without a window: the driver's keys and clicks must meet the ads the player would see.
     houseAds_.update();
+    ui_.setSafeAreaTop(houseAds_.bannerBand(ui_.screenSize()));
     // After the step rather than inside it, so that the picture has this frame's GUI pass on it too.
     if (presenter_) presenter_->present();
     // Once the first frame is out, so that the worker threads do not hold it up.

@@ -49,6 +49,11 @@ const AdOverlay& HouseAds::update() {
     return overlay_;
 }
 
+float HouseAds::bannerBand(Vec2 screen) const {
+    auto view = networks_.primary().bannerView(PrimaryAdFormat::Banner);
+    return view && view->holdsPlace() ? AdOverlay::bannerRect(screen).height : 0;
+}
+
 std::optional<AdOverlay::Card> HouseAds::card() {
     const AdScreen& screen = networks_.screen();
     if (!screen.showing()) {

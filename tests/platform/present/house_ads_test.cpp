@@ -62,6 +62,27 @@ TEST_F(HouseAdsTest, BannersShowWhileTheirViewsAreVisibleAndATapOpensTheLandingP
     EXPECT_FALSE(ads.update().card);
 }
 
+TEST_F(HouseAdsTest, TheTopBannerKeepsItsBandFromItsRequestWhileItHoldsItsPlace) {
+    const float band = AdOverlay::bannerRect(kScreen).height;
+    auto top = primary.createBannerView("unit/banner", BannerView::Size::Banner, BannerView::Position::Top);
+    EXPECT_EQ(ads.bannerBand(kScreen), 0) << "a view not yet asked to load";
+    top->load({});
+    EXPECT_EQ(ads.bannerBand(kScreen), band) << "kept while the ad is on its way, so that nothing jumps when it comes";
+    seconds(1);
+    EXPECT_EQ(ads.bannerBand(kScreen), band);
+    top->hide();
+    EXPECT_EQ(ads.bannerBand(kScreen), 0);
+
+    auto large = primary.createBannerView("unit/large", BannerView::Size::MediumRectangle, BannerView::Position::BottomRight);
+    large->load({});
+    EXPECT_EQ(ads.bannerBand(kScreen), 0) << "the medium rectangle keeps no band";
+    networks.setFill("primary", "banner", "noad");
+    auto unfilled = primary.createBannerView("unit/banner", BannerView::Size::Banner, BannerView::Position::Top);
+    unfilled->load({});
+    seconds(1);
+    EXPECT_EQ(ads.bannerBand(kScreen), 0) << "a banner that did not come gives its band back";
+}
+
 TEST_F(HouseAdsTest, TheCloseButtonEndsEachKindOfAdAsThePlayerWould) {
     struct Case {
         std::string format;
