@@ -37,8 +37,8 @@ LaunchOptions withContentDir(LaunchOptions options) {
     return options;
 }
 
-// The device's back key, as the window's input names it.
-constexpr const char* kBackKey = "Escape";
+// The device's back key, as the window's input names it, and the pad's B, which backs out as it does.
+bool isBackInput(const std::string& key) { return key == "Escape" || key == "PadB"; }
 
 std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engine::Log& log) {
     if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
@@ -215,7 +215,7 @@ void GameApp::step(double realDelta) {
 }
 
 void GameApp::tapKey(const std::string& key) {
-    if (houseAds_.takesKey(key == kBackKey)) return;
+    if (houseAds_.takesKey(isBackInput(key))) return;
     engine_.input().tap(key);
     tappedKeys_.push_back(key);
 }
@@ -225,7 +225,7 @@ void GameApp::holdKey(const std::string& key, bool down) {
         engine_.input().release(key);
         return;
     }
-    if (houseAds_.takesKey(key == kBackKey)) return;
+    if (houseAds_.takesKey(isBackInput(key))) return;
     engine_.input().press(key);
     tappedKeys_.push_back(key);
 }
