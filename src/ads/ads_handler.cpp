@@ -51,7 +51,14 @@ void AdsHandler::HideLargeBanner() {
 void AdsHandler::ShowAppOpenAd() {
     if (!AdmobAds::Instance().IsAppOpenAdAvailable()) return;
     AppopenAdDialog->setActive(true);
-    invoke(&AdsHandler::AppOpenAd, kAppOpenDialogSeconds);
+    startRoutine("AppOpenAd", handOverToAppOpenAd());
+}
+
+// On real time: the dialog stands over everything and catches the pointer, so it must not stretch with a
+// panel that holds game time down (the rate-us dialog may open in the same frame).
+engine::Routine AdsHandler::handOverToAppOpenAd() {
+    co_await engine::waitRealSeconds(kAppOpenDialogSeconds);
+    AppOpenAd();
 }
 
 void AdsHandler::AppOpenAd() {

@@ -4,6 +4,7 @@
 // at once and shows nothing when no network has an ad ready; loading is the clients' business.
 #include "platform/engine/entity.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/scene_script.h"
 
 namespace game {
@@ -36,6 +37,7 @@ protected:
     void onStart() override;
 
 private:
+    engine::Routine handOverToAppOpenAd();
     void AppOpenAd();
     void PreloadAdmobInterstitial();
     void showAdmobInterstitial();

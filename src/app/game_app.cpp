@@ -37,8 +37,8 @@ LaunchOptions withContentDir(LaunchOptions options) {
     return options;
 }
 
-// The device's back key, as the window's input names it.
-constexpr const char* kBackKey = "Escape";
+// The device's back key, as the window's input names it, and the pad's B, which backs out as it does.
+bool isBackInput(const std::string& key) { return key == "Escape" || key == "PadB"; }
 
 std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engine::Log& log) {
     if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
@@ -73,11 +73,13 @@ std::unique_ptr<engine::NotificationScheduler> openNotifications(engine::PrefsSt
     return std::make_unique<engine::MemoryNotificationScheduler>(clock);
 }
 
-// The simulated networks answer as the command line says, for the placements the build is set up with.
+// The simulated networks answer as the command line says, for the placements the build is set up with and
+// with the build's cap on interstitials.
 engine::AdNetworks::Options adOptions(const LaunchOptions& options, const game::BuildSettings& settings) {
     const auto& secondary = settings.secondaryAds;
     return {options.adFill == LaunchOptions::AdFill::None ? engine::AdFill::Error : engine::AdFill::Ad,
             options.adLatency,
+            settings.simulatedAds.interstitialCapSeconds,
             {{secondary.interstitialAndroid, engine::SecondaryAdFormat::Interstitial},
              {secondary.interstitialIos, engine::SecondaryAdFormat::Interstitial},
              {secondary.rewarded, engine::SecondaryAdFormat::Rewarded}}};
@@ -207,6 +209,7 @@ void GameApp::step(double realDelta) {
     clickTappedKeys();
     // Read with or without a window: the driver's keys and clicks must meet the ads the player would see.
     houseAds_.update();
+    ui_.setSafeAreaTop(houseAds_.bannerBand(ui_.screenSize()));
     // After the step rather than inside it, so that the picture has this frame's GUI pass on it too.
     if (presenter_) presenter_->present();
     // Once the first frame is out, so that the worker threads do not hold it up.
@@ -214,7 +217,7 @@ void GameApp::step(double realDelta) {
 }
 
 void GameApp::tapKey(const std::string& key) {
-    if (houseAds_.takesKey(key == kBackKey)) return;
+    if (houseAds_.takesKey(isBackInput(key))) return;
     engine_.input().tap(key);
     tappedKeys_.push_back(key);
 }
@@ -224,7 +227,7 @@ void GameApp::holdKey(const std::string& key, bool down) {
         engine_.input().release(key);
         return;
     }
-    if (houseAds_.takesKey(key == kBackKey)) return;
+    if (houseAds_.takesKey(isBackInput(key))) return;
     engine_.input().press(key);
     tappedKeys_.push_back(key);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 
 namespace game {
@@ -128,7 +129,21 @@ public:
         return out;
     }
 
+    double number(const char* table, const char* key, double min, double max) {
+        const toml::node* node = find(table, key);
+        auto value = node->value<double>();  // an integer reads as a number too
+        if (!value || !(*value >= min && *value <= max))
+            fail(*node, table, key, "expected a number from " + shortNumber(min) + " to " + shortNumber(max));
+        return *value;
+    }
+
 private:
+    static std::string shortNumber(double value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+
     const toml::node* find(const char* table, const char* key) {
         const toml::table* section = root_[table].as_table();
         if (!section) throw SettingsError(source_ + ": missing table [" + table + "]");
@@ -176,6 +191,7 @@ BuildSettings BuildSettings::parse(const std::string& text, const std::string& s
                       r.text("secondary_ads", "interstitial_android", isWord, "a placement id"),
                       r.text("secondary_ads", "interstitial_ios", isWord, "a placement id"),
                       r.text("secondary_ads", "rewarded", isWord, "a placement id")};
+    s.simulatedAds = {r.number("simulated_ads", "interstitial_cap_seconds", 0, 3600)};
     return s;
 }
 

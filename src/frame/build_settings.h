@@ -1,6 +1,6 @@
 #pragma once
 // The settings a build is made with: the store and web addresses, the app's identity, the other games'
-// ids and every ad network identifier. They are read from content/settings.toml at start and checked
+// ids, every ad network identifier and how the simulated networks answer. They are read from content/settings.toml at start and checked
 // there, so that no script carries an address or an id of its own.
 #include <filesystem>
 #include <stdexcept>
@@ -39,6 +39,11 @@ struct BuildSettings {
         std::string gameId;
         std::string interstitialAndroid, interstitialIos, rewarded;
     } secondaryAds;
+
+    // How the simulated ad networks answer the game's requests.
+    struct SimulatedAds {
+        double interstitialCapSeconds = 60;  // real seconds from one interstitial on show to the next; 0: none
+    } simulatedAds;
 
     // The store page of an app by its id, built from the store's web address.
     std::string storePage(const std::string& applicationId) const;

@@ -23,9 +23,8 @@ namespace {
 void addTitle(engine::Scene& scene, const BuildSettings& settings) {
     engine::Entity& canvas = scene.createEntity("Canvas");
     canvas.addComponent<engine::Canvas>();
-    engine::Entity& background = scene.createEntity("Background", &canvas.transform());
-    background.addComponent<engine::RectLayout>(engine::RectPlacement::stretched());
-    background.addComponent<engine::Image>(engine::Color{0.1f, 0.08f, 0.06f, 1});
+    // On the canvas itself, so that it fills the whole screen, the band kept for the top banner included.
+    canvas.addComponent<engine::Image>(engine::Color{0.1f, 0.08f, 0.06f, 1});
     engine::Entity& title = scene.createEntity("Title", &canvas.transform());
     title.addComponent<engine::RectLayout>(engine::RectPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1400, 200}});
     title.addComponent<engine::Text>(settings.app.productName, 128);

@@ -284,12 +284,12 @@ void buildLaterParts(Build& b, GameController& c) {
     horn.setPausesWithGame(true);
 }
 
-// The black overlay that hides camera cuts: over every other canvas, letting clicks through so that a
-// tour can be skipped while the screen is dark.
+// The black overlay that hides camera cuts: over every other canvas and the whole screen, letting clicks
+// through so that a tour can be skipped while the screen is dark.
 void buildFade(Build& b) {
     constexpr int kOverEverything = 20;
     Entity& canvas = b.entity("Fade");
-    canvas.addComponent<engine::Canvas>(kOverEverything);
+    canvas.addComponent<engine::Canvas>(kOverEverything).fullScreen = true;
     engine::Image& black = ui::image(canvas, "BlackoutImage", engine::RectPlacement::stretched(), {0, 0, 0, 0});
     black.raycastTarget = false;
     black.entity().setActive(false);

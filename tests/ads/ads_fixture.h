@@ -25,6 +25,8 @@ protected:
     static constexpr double kFrame = 1.0 / 60;
     // Long enough for the start-up loads of both clients to have been answered.
     static constexpr double kStartUpSeconds = 9;
+    // Real time after one interstitial went on show when the networks let the next show.
+    static constexpr double kInterstitialCapSeconds = 60;
 
     AdsFixture() {
         engine.log().setKeepRecording(true);

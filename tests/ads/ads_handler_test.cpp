@@ -63,6 +63,7 @@ TEST_F(AdsHandlerTest, ASecondaryFlagWithNoAdBehindItFallsBackToThePrimary) {
     startUp();
     facade().VelmoInterstitial();
     networks.finish(AdOutcome::Skipped);  // leaves the flag set and nothing loaded
+    seconds(kInterstitialCapSeconds);
     facade().VelmoInterstitial();
     EXPECT_TRUE(logged("Error showing Ad Unit video: NotReady - Placement 'video' has no ad loaded."));
     EXPECT_EQ(ads()["showing"]["network"], "primary");
@@ -107,15 +108,25 @@ TEST_F(AdsHandlerTest, TheSecondaryRewardedVideoIsShownOnlyWhenReady) {
     EXPECT_EQ(ads()["showing"]["network"], "secondary");
 }
 
-TEST_F(AdsHandlerTest, AnAppOpenAdIsAnnouncedByTheDialogFirst) {
+TEST_F(AdsHandlerTest, AnAppOpenAdIsAnnouncedByTheDialogForAMomentOfRealTimeWhateverHoldsGameTime) {
     startUp();
-    facade().ShowAppOpenAd();
-    EXPECT_TRUE(facade().AppopenAdDialog->activeSelf());
-    seconds(0.85);
-    EXPECT_EQ(shownCount(), 0);
-    seconds(0.1);
-    EXPECT_FALSE(facade().AppopenAdDialog->activeSelf());
-    EXPECT_EQ(ads()["showing"]["format"], "appOpen");
+    // Normal time, and the crawl a dialog opened in the same frame holds game time at.
+    for (double timeScale : {1.0, 0.001}) {
+        SCOPED_TRACE(timeScale);
+        engine.clock().setTimeScale(timeScale);
+        const int shownBefore = shownCount();
+        facade().ShowAppOpenAd();
+        EXPECT_TRUE(facade().AppopenAdDialog->activeSelf());
+        seconds(0.85);
+        EXPECT_EQ(shownCount(), shownBefore);
+        EXPECT_TRUE(facade().AppopenAdDialog->activeSelf());
+        seconds(0.1);
+        EXPECT_FALSE(facade().AppopenAdDialog->activeSelf()) << "the dialog, over everything, goes with its moment";
+        EXPECT_EQ(ads()["showing"]["format"], "appOpen");
+        networks.finish(AdOutcome::Closed);
+        primary().RequestAndLoadAppOpenAd();  // the next one, for the next round
+        seconds(1);
+    }
 }
 
 TEST_F(AdsHandlerTest, ShowAppOpenAdTwiceWithinTheDialogShowsTheAdOnce) {

@@ -86,7 +86,7 @@ TEST_F(VelmoAdsTest, ACompletedInterstitialIsReloadedAndItsFlagStaysMeanwhile) {
     EXPECT_EQ(loads(), 3);
     EXPECT_TRUE(secondary().isAdLoaded);
     EXPECT_EQ(coins(), 0);
-    seconds(1);
+    seconds(kInterstitialCapSeconds);
     facade().VelmoInterstitial();
     EXPECT_EQ(ads()["showing"]["unit"], "video");
 }

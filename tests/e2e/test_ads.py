@@ -4,6 +4,8 @@ import driver_session
 from driver_session import SessionTest
 
 DT = 0.01
+# Real seconds from one interstitial on show until the networks let the next one show.
+CAP_SECONDS = 60
 
 
 class Ads(SessionTest):
@@ -51,7 +53,7 @@ class Ads(SessionTest):
         self.assertEqual((showing["network"], showing["format"]), ("secondary", "interstitial"))
         self.ok("ads.fill", network="secondary", format="interstitial", result="error")
         self.ok("ads.finish", outcome="completed")
-        self.advance(2)  # the reload that follows a completed show fails
+        self.advance(CAP_SECONDS)  # past the networks' cap; the reload that follows a completed show fails
         self.assertFalse(self.ads()["secondary"]["isAdLoaded"])
         self.ok("call", script="AdsHandler", op="VelmoInterstitial")
         showing = self.ads()["showing"]
@@ -61,7 +63,7 @@ class Ads(SessionTest):
         self.wait_for_all_loads()
         self.ok("call", script="AdsHandler", op="VelmoInterstitial")
         self.ok("ads.finish", outcome="skipped")
-        self.advance(2)
+        self.advance(CAP_SECONDS)
         self.assertTrue(self.ads()["secondary"]["isAdLoaded"], "a skipped show reloads nothing")
         self.ok("call", script="AdsHandler", op="VelmoInterstitial")
         showing = self.ads()["showing"]

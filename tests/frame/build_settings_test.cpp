@@ -48,6 +48,7 @@ TEST(BuildSettingsTest, TheShippedFileLoads) {
     EXPECT_EQ(s.app.otherGames.size(), 2u);
     EXPECT_EQ(s.storePage(s.app.applicationId), "https://play.mudtrack.example/store/apps/details?id=com.mudtrack.offroad");
     EXPECT_EQ(s.secondaryAds.rewarded, "rewardedVideo");
+    EXPECT_EQ(s.simulatedAds.interstitialCapSeconds, 60);
 }
 
 TEST(BuildSettingsTest, EachValueMustHaveItsFormFromStartToEnd) {
@@ -103,6 +104,13 @@ TEST(BuildSettingsTest, EachValueMustHaveItsFormFromStartToEnd) {
         {"game_id", quoted("123456789012"), true},
         {"game_id", quoted("1234567890123"), false},
         {"game_id", quoted("12a"), false},
+        {"interstitial_cap_seconds", "0", true},
+        {"interstitial_cap_seconds", "90.5", true},
+        {"interstitial_cap_seconds", "3600", true},
+        {"interstitial_cap_seconds", "-1", false},
+        {"interstitial_cap_seconds", "3601", false},
+        {"interstitial_cap_seconds", "nan", false},
+        {"interstitial_cap_seconds", quoted("60"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);

@@ -9,7 +9,7 @@ namespace engine {
 
 class AdError {
 public:
-    enum class Code { Internal, InvalidRequest, Network, NoFill, AlreadyShown, AnotherAdShowing, Destroyed, NotInitialized };
+    enum class Code { Internal, InvalidRequest, Network, NoFill, AlreadyShown, AnotherAdShowing, Destroyed, NotInitialized, FrequencyCapped };
 
     AdError(Code code, std::string message) : code_(code), message_(std::move(message)) {}
 
@@ -18,14 +18,15 @@ public:
     // "NoFill (code 3): No ad to show."
     std::string toString() const;
 
-    static constexpr NameTable<Code, 8> kCodeNames{{{{Code::Internal, "Internal"},
+    static constexpr NameTable<Code, 9> kCodeNames{{{{Code::Internal, "Internal"},
                                                      {Code::InvalidRequest, "InvalidRequest"},
                                                      {Code::Network, "Network"},
                                                      {Code::NoFill, "NoFill"},
                                                      {Code::AlreadyShown, "AlreadyShown"},
                                                      {Code::AnotherAdShowing, "AnotherAdShowing"},
                                                      {Code::Destroyed, "Destroyed"},
-                                                     {Code::NotInitialized, "NotInitialized"}}}};
+                                                     {Code::NotInitialized, "NotInitialized"},
+                                                     {Code::FrequencyCapped, "FrequencyCapped"}}}};
 
 private:
     Code code_;

@@ -18,7 +18,7 @@ auto parseOrThrow(const Table& table, std::string_view text, const std::string& 
 }  // namespace
 
 AdNetworks::AdNetworks(Engine& engine, const Reachability& reachability, Options options)
-    : screen_(engine.log()),
+    : screen_(engine.clock(), engine.log(), options.interstitialCapSeconds),
       answers_(engine.clock(), engine.log(), options.latencySeconds),
       primary_(engine, reachability, screen_, answers_, options.fill),
       secondary_(engine.log(), reachability, screen_, answers_, options.fill) {

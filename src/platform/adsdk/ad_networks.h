@@ -30,12 +30,13 @@ public:
     struct Options {
         AdFill fill = AdFill::Ad;    // of every format, until setFill changes one
         double latencySeconds = 1;   // real time from a load request to its answer
+        double interstitialCapSeconds = 60;  // real time from one interstitial on show to the next; 0: no cap
         // The secondary network's placements, as set up on its side.
         std::vector<std::pair<std::string, SecondaryAdFormat>> secondaryPlacements{
             {"video", SecondaryAdFormat::Interstitial}, {"rewardedVideo", SecondaryAdFormat::Rewarded}};
     };
 
-    // Throws std::invalid_argument for a latency that is negative or not a number.
+    // Throws std::invalid_argument for a latency or a cap that is negative or not a number.
     AdNetworks(Engine& engine, const Reachability& reachability, Options options);
     AdNetworks(const AdNetworks&) = delete;
     AdNetworks& operator=(const AdNetworks&) = delete;
@@ -44,8 +45,8 @@ public:
     SecondaryAdSdk& secondary() { return secondary_; }
     const AdScreen& screen() const { return screen_; }
 
-    // {"primary": {...}, "secondary": {...}, "showing": ..., "shown": [...]}; see PrimaryAdSdk::state,
-    // SecondaryAdSdk::state and AdScreen::state.
+    // {"primary": {...}, "secondary": {...}, "showing": ..., "shown": [...], "interstitialCap": {...}}; see
+    // PrimaryAdSdk::state, SecondaryAdSdk::state and AdScreen::state.
     nlohmann::json state() const;
 
     // The answer of that format's later loads. Throws std::invalid_argument naming the unknown name and

@@ -14,12 +14,15 @@ PrimaryAdFormat BannerView::format() const {
 }
 
 void BannerView::load(const AdRequest& request) {
-    if (!destroyed_) sdk_.loadBanner(shared_from_this(), request);
+    if (destroyed_) return;
+    requested_ = true;
+    sdk_.loadBanner(shared_from_this(), request);
 }
 
 void BannerView::answer(const std::optional<AdError>& error) {
     if (destroyed_) return;
     if (error) {
+        failed_ = true;
         if (onFailedToLoad) onFailedToLoad(*error);
         return;
     }

@@ -42,6 +42,9 @@ public:
     PrimaryAdFormat format() const;
     bool loaded() const { return loaded_; }
     bool visible() const { return loaded_ && !hidden_ && !destroyed_; }
+    // Whether the view keeps its place on screen: from its load until that fails, or the view is hidden or
+    // destroyed. It shows in that place once its ad has come.
+    bool holdsPlace() const { return requested_ && !failed_ && !hidden_ && !destroyed_; }
     bool destroyed() const { return destroyed_; }
 
 private:
@@ -53,7 +56,9 @@ private:
     std::string unitId_;
     Size size_;
     Position position_;
+    bool requested_ = false;
     bool loaded_ = false;
+    bool failed_ = false;
     bool hidden_ = false;
     bool destroyed_ = false;
 };

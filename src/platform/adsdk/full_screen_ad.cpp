@@ -11,10 +11,13 @@ void FullScreenAd::present(RewardHandler onReward) {
     if (destroyed_) return fail(AdError::Code::Destroyed, "The ad was destroyed.");
     if (shown_) return fail(AdError::Code::AlreadyShown, "The ad has already been shown.");
     if (screen_.busy()) return fail(AdError::Code::AnotherAdShowing, "Another full-screen ad is on show.");
+    const std::string format(kPrimaryAdFormatNames.name(format_));
+    // Refused, not spent: the ad can still show once the cap is over.
+    if (double wait = screen_.cappedFor(format); wait > 0) return fail(AdError::Code::FrequencyCapped, AdScreen::cappedMessage(wait));
     shown_ = true;
     // The screen keeps the ad alive while it shows, whatever the game does with its own pointer.
     auto self = shared_from_this();
-    screen_.begin({"primary", std::string(kPrimaryAdFormatNames.name(format_)), unitId_},
+    screen_.begin({"primary", format, unitId_},
                   [self, onReward = std::move(onReward)](AdOutcome outcome, bool reward) { self->end(outcome, reward, onReward); },
                   [self] {
                       if (self->onClicked) self->onClicked();

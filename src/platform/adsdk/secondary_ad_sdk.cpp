@@ -86,8 +86,11 @@ void SecondaryAdSdk::show(const std::string& placementId, SecondaryShowListener&
     if (!placement->second.ready)
         return listener.onShowFailed(placementId, ShowError::NotReady, "Placement '" + placementId + "' has no ad loaded.");
     if (screen_.busy()) return listener.onShowFailed(placementId, ShowError::AlreadyShowing, "Another ad is on show.");
-    placement->second.ready = false;
     const std::string format(kSecondaryAdFormatNames.name(placement->second.format));
+    // Refused, not spent: the placement's ad can still show once the cap is over.
+    if (double wait = screen_.cappedFor(format); wait > 0)
+        return listener.onShowFailed(placementId, ShowError::FrequencyCapped, AdScreen::cappedMessage(wait));
+    placement->second.ready = false;
     std::weak_ptr<void> alive = listener.listenerLifetime();
     screen_.begin(
         {"secondary", format, placementId},

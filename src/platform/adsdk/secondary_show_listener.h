@@ -10,13 +10,14 @@ namespace engine {
 
 class SecondaryShowListener {
 public:
-    enum class Error { NotInitialized, NotReady, InvalidArgument, AlreadyShowing, VideoPlayerError, NoConnection };
-    static constexpr NameTable<Error, 6> kErrorNames{{{{Error::NotInitialized, "NotInitialized"},
+    enum class Error { NotInitialized, NotReady, InvalidArgument, AlreadyShowing, VideoPlayerError, NoConnection, FrequencyCapped };
+    static constexpr NameTable<Error, 7> kErrorNames{{{{Error::NotInitialized, "NotInitialized"},
                                                        {Error::NotReady, "NotReady"},
                                                        {Error::InvalidArgument, "InvalidArgument"},
                                                        {Error::AlreadyShowing, "AlreadyShowing"},
                                                        {Error::VideoPlayerError, "VideoPlayerError"},
-                                                       {Error::NoConnection, "NoConnection"}}}};
+                                                       {Error::NoConnection, "NoConnection"},
+                                                       {Error::FrequencyCapped, "FrequencyCapped"}}}};
     // Closed early counts as neither skipped nor completed.
     enum class Completion { Skipped, Completed, Unknown };
 

@@ -20,18 +20,20 @@ struct Creative {
 };
 
 // There is no advertiser behind the simulated networks, so every ad shows the game's own house creative.
+// Each says only what holds for every player, on the first start as much as after many: no offers, no
+// counts, no earlier visit.
 Creative creativeFor(std::string_view format) {
     if (format == "rewarded" || format == "rewardedInterstitial")
         return {CardKind::Rewarded, "Stay for your reward", "Watch to the end to collect it; closing early forfeits it."};
-    if (format == "appOpen") return {CardKind::AppOpen, "Welcome back", "Your truck is where you left it."};
+    if (format == "appOpen") return {CardKind::AppOpen, "Ready for the trail?", "Pick a world, a weather and a vehicle, then beat the clock."};
     // A banner's full-screen show is the page its tap opened.
     if (format == "banner" || format == "largeBanner")
         return {CardKind::LandingPage, "Thanks for stopping by", "Close this page to get back to the trail."};
-    return {CardKind::Interstitial, "Mud season is on", "Twelve new trails to get stuck in."};
+    return {CardKind::Interstitial, "Mud, sand or snow?", "Winter or desert, rain or fog: pick them before you drive."};
 }
 
-constexpr const char* kBannerHeadline = "Winch kits, half price this week";
-constexpr const char* kMediumRectHeadline = "Mud tyres: grip where others slip";
+constexpr const char* kBannerHeadline = "Race the countdown through mud, sand and snow";
+constexpr const char* kMediumRectHeadline = "Earn coins, unlock vehicles in the garage";
 
 }  // namespace
 
@@ -47,6 +49,11 @@ const AdOverlay& HouseAds::update() {
     overlay_.mediumRect = panel(PrimaryAdFormat::LargeBanner, kMediumRectHeadline);
     overlay_.card = card();
     return overlay_;
+}
+
+float HouseAds::bannerBand(Vec2 screen) const {
+    auto view = networks_.primary().bannerView(PrimaryAdFormat::Banner);
+    return view && view->holdsPlace() ? AdOverlay::bannerRect(screen).height : 0;
 }
 
 std::optional<AdOverlay::Card> HouseAds::card() {

@@ -39,6 +39,10 @@ public:
     bool takesPointer(PointerPhase phase, Vec2 point, Vec2 screen);
     // Whether a full-screen ad covers the whole game, so that none of its UI can be reached.
     bool coversGame() const { return overlay_.card.has_value(); }
+    // The band at the top of a screen of `screen` points that the top banner keeps, from its request on
+    // while it holds its place, so that the game lays its UI out below it and nothing jumps when the ad
+    // comes; 0 when there is none.
+    float bannerBand(Vec2 screen) const;
 
     // The player presses at `point` on a screen of `screen` points; true when an ad was there and took the
     // press, so that nothing under it hears of it.

@@ -27,9 +27,11 @@ bool isPress(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN || event.type == SDL_CONTROLLERBUTTONDOWN;
 }
 
+// What backs out of a menu closes a full-screen ad too: Escape, and the pad's B and Back.
 bool isBackKey(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN) return event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat;
-    return event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK;
+    if (event.type != SDL_CONTROLLERBUTTONDOWN) return false;
+    return event.cbutton.button == SDL_CONTROLLER_BUTTON_B || event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK;
 }
 
 // The left mouse button or a finger, in screen points; nothing for any other event. The mouse events SDL

@@ -64,6 +64,17 @@ void UiSystem::setScreenSize(Vec2 size) {
     screen_ = size;
 }
 
+void UiSystem::setSafeAreaTop(float pixels) { safeAreaTop_ = std::isfinite(pixels) ? std::max(pixels, 0.0f) : 0; }
+
+Rect UiSystem::safeArea() const {
+    const float top = std::min(safeAreaTop_, screen_.y / 2);
+    return {0, top, screen_.x, screen_.y - top};
+}
+
+Rect UiSystem::areaOf(const Canvas& canvas) const {
+    return canvas.fullScreen ? Rect{0, 0, screen_.x, screen_.y} : safeArea();
+}
+
 std::vector<Canvas*> UiSystem::rootCanvases() const {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : engine_.findObjectsOfType<Canvas>()) {
@@ -77,18 +88,22 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
 std::vector<UiNode> UiSystem::drawList() const {
     std::vector<UiNode> out;
     for (Canvas* canvas : rootCanvases()) {
-        Rect full = canvas->rectFor(screen_);
-        out.push_back({&canvas->entity(), canvas->toScreen(full, screen_), canvas->scaleFor(screen_), canvas->sortOrder});
-        for (Transform* child : canvas->transform().children()) collect(child->entity(), *canvas, full, out);
+        const Rect area = areaOf(*canvas);
+        const float scale = canvas->scaleFor({area.width, area.height});
+        // The canvas itself covers the screen, so that a dim on it hides everything behind its elements.
+        out.push_back({&canvas->entity(), {0, 0, screen_.x, screen_.y}, scale, canvas->sortOrder});
+        const Rect content = canvas->rectFor({area.width, area.height});
+        for (Transform* child : canvas->transform().children()) collect(child->entity(), *canvas, area, content, out);
     }
     return out;
 }
 
-void UiSystem::collect(Entity& entity, const Canvas& canvas, const Rect& parent, std::vector<UiNode>& out) const {
+void UiSystem::collect(Entity& entity, const Canvas& canvas, const Rect& area, const Rect& parent,
+                       std::vector<UiNode>& out) const {
     if (!entity.activeInHierarchy()) return;
     Rect rect = layoutIn(entity, parent);
-    out.push_back({&entity, canvas.toScreen(rect, screen_), canvas.scaleFor(screen_), canvas.sortOrder});
-    for (Transform* child : entity.transform().children()) collect(child->entity(), canvas, rect, out);
+    out.push_back({&entity, canvas.toScreen(rect, area), canvas.scaleFor({area.width, area.height}), canvas.sortOrder});
+    for (Transform* child : entity.transform().children()) collect(child->entity(), canvas, area, rect, out);
 }
 
 std::optional<Rect> UiSystem::screenRect(const Entity& entity) const {
@@ -104,9 +119,11 @@ std::optional<Rect> UiSystem::screenRect(const Entity& entity) const {
         }
     }
     if (!root) return std::nullopt;
-    Rect rect = root->rectFor(screen_);
+    if (rootDepth == 1) return Rect{0, 0, screen_.x, screen_.y};
+    const Rect area = areaOf(*root);
+    Rect rect = root->rectFor({area.width, area.height});
     for (std::size_t i = rootDepth - 1; i-- > 0;) rect = layoutIn(*chain[i], rect);
-    return root->toScreen(rect, screen_);
+    return root->toScreen(rect, area);
 }
 
 Entity* UiSystem::raycast(Vec2 point) const {

@@ -33,6 +33,11 @@ public:
     Vec2 screenSize() const { return screen_; }
     // Throws an EngineError unless both sides are positive.
     void setScreenSize(Vec2 size);
+    // The band at the top of the screen, in screen pixels, that the ads keep for a banner: every canvas
+    // but a full-screen one lays its elements out below it. At most half the screen is given up to it.
+    void setSafeAreaTop(float pixels);
+    // The part of the screen where canvases lay their elements out.
+    Rect safeArea() const;
 
     // Empties the immediate-mode GUI; call it before every engine.step().
     void beginFrame() { gui_.beginFrame(); }
@@ -103,11 +108,13 @@ private:
     std::vector<FocusCandidate> focusCandidates(const FocusScope& scope) const;
 
     std::vector<Canvas*> rootCanvases() const;
-    void collect(Entity& entity, const Canvas& canvas, const Rect& parent, std::vector<UiNode>& out) const;
+    Rect areaOf(const Canvas& canvas) const;
+    void collect(Entity& entity, const Canvas& canvas, const Rect& area, const Rect& parent, std::vector<UiNode>& out) const;
     void dragSlider(Vec2 point);
 
     Engine& engine_;
     Vec2 screen_{1920, 1080};
+    float safeAreaTop_ = 0;
     ImmediateGui gui_;
     Vec2 pointer_;
     Ref<Selectable> hovered_;

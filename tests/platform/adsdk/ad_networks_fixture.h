@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/adsdk/ad_networks.h"
 #include "platform/device/reachability.h"
@@ -14,6 +15,10 @@ class AdNetworksFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
+    // Uncapped unless told: the tests of other things show interstitials one after another.
+    explicit AdNetworksFixture(engine::AdNetworks::Options options = {.interstitialCapSeconds = 0})
+        : networks(engine, reachability, std::move(options)) {}
+
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step(kFrame);
     }
@@ -21,7 +26,7 @@ protected:
 
     engine::Engine engine;
     engine::Reachability reachability;
-    engine::AdNetworks networks{engine, reachability, {}};
+    engine::AdNetworks networks;
     engine::PrimaryAdSdk& primary = networks.primary();
     engine::SecondaryAdSdk& secondary = networks.secondary();
     const std::thread::id mainThread = std::this_thread::get_id();

@@ -1,8 +1,12 @@
 // The simulated secondary network: initialisation, placements, loads and the outcomes of a show.
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ad_networks_fixture.h"
@@ -38,6 +42,9 @@ public:
 
 class SecondaryAdSdkTest : public AdNetworksFixture {
 protected:
+    SecondaryAdSdkTest() = default;
+    explicit SecondaryAdSdkTest(engine::AdNetworks::Options options) : AdNetworksFixture(std::move(options)) {}
+
     void initialise() {
         secondary.initialize("5188201", true);
         frames(1);
@@ -109,6 +116,71 @@ TEST_F(SecondaryAdSdkTest, AListenerGoneBeforeTheAnswerHearsNothing) {
     gone.reset();
     seconds(1);
     EXPECT_EQ(secondary.state()["isAdLoaded"], true) << "the network still loaded its ad";
+}
+
+// As the shipped networks are: at most one interstitial on show per minute of real time.
+class InterstitialCapTest : public SecondaryAdSdkTest {
+protected:
+    InterstitialCapTest() : SecondaryAdSdkTest(engine::AdNetworks::Options{}) {}
+
+    std::shared_ptr<engine::FullScreenAd> loaded(engine::PrimaryAdFormat format) {
+        std::shared_ptr<engine::FullScreenAd> ad;
+        auto keep = [&ad](std::shared_ptr<engine::FullScreenAd> a, std::optional<engine::AdError>) { ad = std::move(a); };
+        if (format == engine::PrimaryAdFormat::Interstitial) primary.loadInterstitial("unit/interstitial", {}, keep);
+        if (format == engine::PrimaryAdFormat::Rewarded) primary.loadRewarded("unit/rewarded", {}, keep);
+        seconds(1);
+        EXPECT_TRUE(ad);
+        return ad;
+    }
+    double capLeft() const { return networks.state()["interstitialCap"]["remaining"]; }
+};
+
+TEST_F(InterstitialCapTest, OneInterstitialAMinuteWhicheverNetworkServesItAndRewardedVideosAreNeverCapped) {
+    initialise();
+    EXPECT_EQ(networks.state()["interstitialCap"], (nlohmann::json{{"seconds", 60.0}, {"remaining", 0.0}}));
+    secondary.load("video", listener);
+    secondary.load("rewardedVideo", listener);
+    auto primaryInterstitial = loaded(engine::PrimaryAdFormat::Interstitial);
+    std::vector<std::string> primaryFailures;
+    primaryInterstitial->onFailedToShow = [&](const engine::AdError& e) { primaryFailures.push_back(e.toString()); };
+    listener.events.clear();
+
+    secondary.show("video", listener);
+    networks.finish(AdOutcome::Completed);
+    EXPECT_DOUBLE_EQ(capLeft(), 60);
+    seconds(10);
+    EXPECT_NEAR(capLeft(), 50, 1e-6);
+    primaryInterstitial->show();
+    EXPECT_THAT(primaryFailures, ElementsAre("FrequencyCapped (code 8): Frequency cap: the next interstitial may show in 50 s."));
+    EXPECT_TRUE(primaryInterstitial->canShow()) << "a capped ad is refused, not spent";
+    secondary.load("video", listener);
+    seconds(1);
+    secondary.show("video", listener);
+    EXPECT_EQ(networks.state()["showing"], nullptr);
+
+    auto rewarded = loaded(engine::PrimaryAdFormat::Rewarded);
+    rewarded->show();
+    EXPECT_EQ(networks.state()["showing"]["format"], "rewarded");
+    networks.finish(AdOutcome::Completed);
+    secondary.show("rewardedVideo", listener);
+    networks.finish(AdOutcome::Completed);
+    EXPECT_THAT(listener.events, ElementsAre("started video", "completed video completed", "loaded video",
+                                             "show failed video FrequencyCapped", "started rewardedVideo",
+                                             "completed rewardedVideo completed"));
+
+    seconds(60 - 13);
+    EXPECT_GT(capLeft(), 0);
+    seconds(1);
+    EXPECT_EQ(capLeft(), 0);
+    primaryInterstitial->show();
+    EXPECT_EQ(networks.state()["showing"]["unit"], "unit/interstitial") << "a minute after the last one";
+}
+
+TEST(InterstitialCapOptions, ACapThatIsNotATimeIsRefused) {
+    engine::Engine engine;
+    engine::Reachability reachability;
+    for (double cap : {-1.0, std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(engine::AdNetworks(engine, reachability, {.interstitialCapSeconds = cap}), std::invalid_argument);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // full-screen ad on show, and presses that end, tap or open ads as the ads' own views would.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/adsdk/ad_networks_fixture.h"
 #include "platform/present/house_ads.h"
@@ -31,6 +33,11 @@ protected:
         EXPECT_TRUE(loaded) << format << " did not load";
         if (loaded) loaded->show([this](const engine::AdReward& r) { rewards += static_cast<int>(r.amount); });
         return loaded;
+    }
+
+    static std::string lowerCase(std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
     }
 
     std::string lastOutcome() const { return networks.state()["shown"].back()["outcome"].dump(); }
@@ -60,6 +67,47 @@ TEST_F(HouseAdsTest, BannersShowWhileTheirViewsAreVisibleAndATapOpensTheLandingP
     EXPECT_TRUE(pressClose());
     EXPECT_EQ(lastOutcome(), "\"closed\"");
     EXPECT_FALSE(ads.update().card);
+}
+
+TEST_F(HouseAdsTest, TheTopBannerKeepsItsBandFromItsRequestWhileItHoldsItsPlace) {
+    const float band = AdOverlay::bannerRect(kScreen).height;
+    auto top = primary.createBannerView("unit/banner", BannerView::Size::Banner, BannerView::Position::Top);
+    EXPECT_EQ(ads.bannerBand(kScreen), 0) << "a view not yet asked to load";
+    top->load({});
+    EXPECT_EQ(ads.bannerBand(kScreen), band) << "kept while the ad is on its way, so that nothing jumps when it comes";
+    seconds(1);
+    EXPECT_EQ(ads.bannerBand(kScreen), band);
+    top->hide();
+    EXPECT_EQ(ads.bannerBand(kScreen), 0);
+
+    auto large = primary.createBannerView("unit/large", BannerView::Size::MediumRectangle, BannerView::Position::BottomRight);
+    large->load({});
+    EXPECT_EQ(ads.bannerBand(kScreen), 0) << "the medium rectangle keeps no band";
+    networks.setFill("primary", "banner", "noad");
+    auto unfilled = primary.createBannerView("unit/banner", BannerView::Size::Banner, BannerView::Position::Top);
+    unfilled->load({});
+    seconds(1);
+    EXPECT_EQ(ads.bannerBand(kScreen), 0) << "a banner that did not come gives its band back";
+}
+
+// The house creatives stand for ads that every player may see, on the first start as after many.
+TEST_F(HouseAdsTest, NoCreativeSpeaksOfAnEarlierVisit) {
+    auto top = primary.createBannerView("unit/banner", BannerView::Size::Banner, BannerView::Position::Top);
+    auto large = primary.createBannerView("unit/large", BannerView::Size::MediumRectangle, BannerView::Position::BottomRight);
+    top->load({});
+    large->load({});
+    seconds(1);
+    ads.update();
+    std::vector<std::string> texts{ads.overlay().banner->headline, ads.overlay().mediumRect->headline};
+    for (const char* format : {"interstitial", "rewarded", "appOpen"}) {
+        onShow(format);
+        ads.update();
+        texts.push_back(ads.overlay().card->headline + " " + ads.overlay().card->body);
+        networks.finish(engine::AdOutcome::Closed);
+    }
+    for (const std::string& text : texts)
+        for (const char* earlier : {"welcome back", "again", "left it", "returning"})
+            EXPECT_EQ(lowerCase(text).find(earlier), std::string::npos) << text;
 }
 
 TEST_F(HouseAdsTest, TheCloseButtonEndsEachKindOfAdAsThePlayerWould) {

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/adsdk/ad_networks.h"
@@ -73,6 +75,17 @@ protected:
         push(event);
     }
 
+    static void pushPadButton(SDL_GameControllerButton button) {
+        SDL_Event event{};
+        event.cbutton.type = SDL_CONTROLLERBUTTONDOWN;
+        event.cbutton.button = static_cast<Uint8>(button);
+        event.cbutton.state = SDL_PRESSED;
+        push(event);
+        event.cbutton.type = SDL_CONTROLLERBUTTONUP;
+        event.cbutton.state = SDL_RELEASED;
+        push(event);
+    }
+
     static void pushWindowEvent(Uint8 what) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -103,7 +116,8 @@ protected:
     engine::Engine engine;
     engine::Reachability reachability;
     engine::UiSystem ui{engine};
-    engine::AdNetworks ads{engine, reachability, {}};
+    // Uncapped: the tests put one interstitial after another on show.
+    engine::AdNetworks ads{engine, reachability, {.interstitialCapSeconds = 0}};
     engine::HouseAds houseAds{ads, engine.clock()};
     engine::ScreenSleep screenSleep;
     engine::Display display;
@@ -132,18 +146,25 @@ TEST_F(PresenterTest, ACardKeepsThePlayersPressesFromTheUiUnderItAndItsCloseButt
     EXPECT_EQ(clicks(), 2) << "with the ad gone the UI hears the pointer again";
 }
 
-TEST_F(PresenterTest, UnderACardTheBackKeyClosesTheAdInsteadOfPressingTheButtonBoundToIt) {
+TEST_F(PresenterTest, UnderACardEachBackKeyClosesTheAdInsteadOfPressingTheButtonBoundToIt) {
     open(Presenter::Control::Player);
     pushKey(SDLK_ESCAPE);
     frame();
     EXPECT_EQ(clicks(), 1) << "the key clicks the button bound to it";
 
-    showInterstitial();
-    pushKey(SDLK_ESCAPE);
-    frame();
-    EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(ads.state()["shown"].back()["outcome"], "completed");
-    EXPECT_FALSE(houseAds.overlay().card);
+    const std::vector<std::pair<const char*, std::function<void()>>> backKeys{
+        {"Escape", [] { pushKey(SDLK_ESCAPE); }},
+        {"pad B", [] { pushPadButton(SDL_CONTROLLER_BUTTON_B); }},
+        {"pad Back", [] { pushPadButton(SDL_CONTROLLER_BUTTON_BACK); }}};
+    for (const auto& [name, press] : backKeys) {
+        SCOPED_TRACE(name);
+        showInterstitial();
+        press();
+        frame();
+        EXPECT_EQ(clicks(), 1);
+        EXPECT_EQ(ads.state()["shown"].back()["outcome"], "completed");
+        EXPECT_FALSE(houseAds.overlay().card);
+    }
 }
 
 TEST_F(PresenterTest, ClosingTheWindowQuitsAndLosingTheFocusSendsTheAppToTheBackground) {

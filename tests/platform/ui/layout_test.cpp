@@ -71,6 +71,32 @@ TEST_F(LayoutTest, AnchorsResolveToScreenPixelsAtEachScreenSize) {
     }
 }
 
+TEST_F(LayoutTest, CanvasesLayTheirElementsOutBelowTheBandTheAdsKeepAtTheTop) {
+    ui.setScreenSize({1280, 720});
+    engine::Entity& bar = engine.createEntity("Bar", &canvas.transform());
+    bar.addComponent<RectLayout>(kTopBar);
+    engine::Entity& centred = element("Centred", {0, 0}, {400, 200});
+    engine::Entity& fade = engine.createEntity("Fade");
+    fade.addComponent<engine::Canvas>().fullScreen = true;
+    engine::Entity& black = engine.createEntity("Black", &fade.transform());
+    black.addComponent<RectLayout>(kFullScreen);
+
+    ui.setSafeAreaTop(64);
+    const float scale = 656.0f / 1080;  // the reference height fits the 656 pixels below the band
+    const float barWidth = 1280 - 100 * scale;
+    expectNear(*ui.screenRect(bar), {(1280 - barWidth) / 2, 64 + 20 * scale, barWidth, 80 * scale}, "top bar");
+    expectNear(*ui.screenRect(centred), {640 - 200 * scale, 64 + 328 - 100 * scale, 400 * scale, 200 * scale}, "centred");
+    for (const auto& node : ui.drawList())
+        if (node.entity == &bar) expectNear(node.rect, *ui.screenRect(bar), "top bar (draw list)");
+    expectNear(*ui.screenRect(canvas), {0, 0, 1280, 720}, "the canvas itself still covers the screen");
+    expectNear(*ui.screenRect(black), {0, 0, 1280, 720}, "a full-screen canvas covers the band too");
+
+    ui.setSafeAreaTop(1000);
+    expectNear(ui.safeArea(), {0, 360, 1280, 360}, "at most half the screen goes to the band");
+    ui.setSafeAreaTop(0);
+    expectNear(*ui.screenRect(bar), {33 + 1.0f / 3, 13 + 1.0f / 3, 1213 + 1.0f / 3, 53 + 1.0f / 3}, "no band: as ever");
+}
+
 TEST_F(LayoutTest, BadScreenSizesAreRefusedAndTheOldOneKept) {
     for (Vec2 bad : {Vec2{0, 720}, Vec2{1280, -1}, Vec2{std::numeric_limits<float>::infinity(), 720}})
         EXPECT_THROW(ui.setScreenSize(bad), engine::EngineError);
