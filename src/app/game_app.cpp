@@ -166,7 +166,7 @@ game::MenuSceneParts GameApp::menuParts(const game::GameplaySceneParts& gameplay
     // The menus stand in front of the same worlds the levels are played in.
     parts.world = [this, world = gameplay.world](engine::Entity& root, int levelSet) {
         game::GameplaySceneParts::World built = world(levelSet, {});
-        engine_.instantiate(built.world, &root.transform());
+        engine_.instantiate(game::GameplaySceneParts::World::dressed(built.world, built.dressForSeason), &root.transform());
         return game::MenuSceneParts::GroundHeight(built.groundHeight);
     };
     parts.atmosphere = game::WorldBuilder::atmosphere;

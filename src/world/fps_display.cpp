@@ -8,6 +8,13 @@
 
 namespace game {
 
+void FpsDisplay::onEnable() {
+    engine().services().get<engine::UiSystem>().keepBottomClear(
+        [](engine::Vec2 screen) { return static_cast<float>(stripHeight(static_cast<int>(screen.y))); });
+}
+
+void FpsDisplay::onDisable() { engine().services().get<engine::UiSystem>().keepBottomClear(nullptr); }
+
 void FpsDisplay::onLateUpdate() {
     // Frames are counted against real time: against the game's, a pause screen's crawl of time would
     // read thousands of frames a second, and stopped time would never end a window.
@@ -24,7 +31,7 @@ void FpsDisplay::onLateUpdate() {
 void FpsDisplay::onGui() {
     engine::UiSystem& ui = engine().services().get<engine::UiSystem>();
     const auto w = static_cast<int>(ui.screenSize().x), h = static_cast<int>(ui.screenSize().y);
-    const int s = h / 10;
+    const int s = stripHeight(h);
     ui.gui().label({0, static_cast<float>(h - s), static_cast<float>(w), static_cast<float>(s)}, "FPS:" + std::to_string(fps),
                    static_cast<float>(s), engine::Color::white());
 }

@@ -74,21 +74,27 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
     return roots;
 }
 
+Vec2 UiSystem::layoutSize() const {
+    const float band = bottomBand_ ? std::clamp(bottomBand_(screen_), 0.0f, screen_.y - 1) : 0;
+    return {screen_.x, screen_.y - band};
+}
+
 std::vector<UiNode> UiSystem::drawList() const {
     std::vector<UiNode> out;
+    const Vec2 area = layoutSize();
     for (Canvas* canvas : rootCanvases()) {
-        Rect full = canvas->rectFor(screen_);
-        out.push_back({&canvas->entity(), canvas->toScreen(full, screen_), canvas->scaleFor(screen_), canvas->sortOrder});
-        for (Transform* child : canvas->transform().children()) collect(child->entity(), *canvas, full, out);
+        Rect full = canvas->rectFor(area);
+        out.push_back({&canvas->entity(), canvas->toScreen(full, area), canvas->scaleFor(area), canvas->sortOrder});
+        for (Transform* child : canvas->transform().children()) collect(child->entity(), *canvas, full, area, out);
     }
     return out;
 }
 
-void UiSystem::collect(Entity& entity, const Canvas& canvas, const Rect& parent, std::vector<UiNode>& out) const {
+void UiSystem::collect(Entity& entity, const Canvas& canvas, const Rect& parent, Vec2 area, std::vector<UiNode>& out) const {
     if (!entity.activeInHierarchy()) return;
     Rect rect = layoutIn(entity, parent);
-    out.push_back({&entity, canvas.toScreen(rect, screen_), canvas.scaleFor(screen_), canvas.sortOrder});
-    for (Transform* child : entity.transform().children()) collect(child->entity(), canvas, rect, out);
+    out.push_back({&entity, canvas.toScreen(rect, area), canvas.scaleFor(area), canvas.sortOrder});
+    for (Transform* child : entity.transform().children()) collect(child->entity(), canvas, rect, area, out);
 }
 
 std::optional<Rect> UiSystem::screenRect(const Entity& entity) const {
@@ -104,9 +110,10 @@ std::optional<Rect> UiSystem::screenRect(const Entity& entity) const {
         }
     }
     if (!root) return std::nullopt;
-    Rect rect = root->rectFor(screen_);
+    const Vec2 area = layoutSize();
+    Rect rect = root->rectFor(area);
     for (std::size_t i = rootDepth - 1; i-- > 0;) rect = layoutIn(*chain[i], rect);
-    return root->toScreen(rect, screen_);
+    return root->toScreen(rect, area);
 }
 
 Entity* UiSystem::raycast(Vec2 point) const {

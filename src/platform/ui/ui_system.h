@@ -6,6 +6,7 @@
 // and the automation driver.
 //
 // Screen points are pixels from the top left corner, y down.
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,13 @@ public:
     Vec2 screenSize() const { return screen_; }
     // Throws an EngineError unless both sides are positive.
     void setScreenSize(Vec2 size);
+
+    // A strip along the bottom of the screen that the canvases keep clear of, for an overlay drawn there
+    // (the frame-rate readout): its height in pixels for a screen size. Empty: the canvases fill the screen.
+    using BottomBand = std::function<float(Vec2 screen)>;
+    void keepBottomClear(BottomBand band) { bottomBand_ = std::move(band); }
+    // Where the canvases are laid out: the screen less the bottom band, from the top left corner.
+    Vec2 layoutSize() const;
 
     // Empties the immediate-mode GUI; call it before every engine.step().
     void beginFrame() { gui_.beginFrame(); }
@@ -103,11 +111,12 @@ private:
     std::vector<FocusCandidate> focusCandidates(const FocusScope& scope) const;
 
     std::vector<Canvas*> rootCanvases() const;
-    void collect(Entity& entity, const Canvas& canvas, const Rect& parent, std::vector<UiNode>& out) const;
+    void collect(Entity& entity, const Canvas& canvas, const Rect& parent, Vec2 area, std::vector<UiNode>& out) const;
     void dragSlider(Vec2 point);
 
     Engine& engine_;
     Vec2 screen_{1920, 1080};
+    BottomBand bottomBand_;
     ImmediateGui gui_;
     Vec2 pointer_;
     Ref<Selectable> hovered_;
