@@ -136,6 +136,8 @@ std::unique_ptr<engine::Presenter> GameApp::openWindow() {
     engine::WindowOptions window;
     window.title = settings_.app.productName;
     window.fullscreen = options_.fullscreen;
+    window.width = options_.windowWidth;
+    window.height = options_.windowHeight;
     auto control = options_.scripted() ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
     return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep, device_.display});
 }
