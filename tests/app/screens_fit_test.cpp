@@ -173,6 +173,15 @@ std::function<void(engine::Engine&)> with(void (Script::*op)()) {
     };
 }
 
+// Shows the screen of that name, as the game does when its moment comes.
+std::function<void(engine::Engine&)> shown(std::string name) {
+    return [name](engine::Engine& engine) {
+        for (engine::Entity* e : engine.allEntities(true))
+            if (e->name() == name) return e->setActive(true);
+        ADD_FAILURE() << "no " << name;
+    };
+}
+
 using game::MainMenuButtonHandler;
 using game::SelectionScreensManager;
 
@@ -181,11 +190,19 @@ const Screen kScreens[] = {
     {"ModeScreen", "MainMenu", with(&MainMenuButtonHandler::EnableModeSelectionScreen)},
     {"WhereToDrive", "MainMenu", with(&MainMenuButtonHandler::EnableEnvironmentSelection)},
     {"Settings", "MainMenu", with(&MainMenuButtonHandler::SettingsBtnPressed)},
+    {"Controls", "MainMenu", shown("ControlsScreen")},
     {"Levels", "LevelSelection", nullptr},
     {"GameMode", "LevelSelection", with(&SelectionScreensManager::showGameModePanel)},
     {"Vehicles", "LevelSelection", with(&SelectionScreensManager::showCarSelectionPanel)},
+    {"FreeDriveLocked", "LevelSelection", shown("NoticeScreen")},
     {"Garage", "VehicleSelection", nullptr},
+    {"Purchase", "VehicleSelection", shown("AreYouSureDialog")},
+    {"NotEnoughCoins", "VehicleSelection", shown("NotEnoughCoinsDialog")},
     {"Driving", "GamePlay", nullptr},
+    {"Objective", "GamePlay", shown("ObjectiveScreen")},
+    {"Pause", "GamePlay", shown("PauseScreen")},
+    {"LevelComplete", "GamePlay", shown("LevelCompleteScreen")},
+    {"LevelFailed", "GamePlay", shown("LevelFailedScreen")},
 };
 
 INSTANTIATE_TEST_SUITE_P(AtBothSizes, ScreensFit, ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(Size{1280, 720}, Size{800, 450})),
