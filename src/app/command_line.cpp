@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "app/content_folder.h"
 #include "gameplay/level_content.h"
@@ -19,12 +23,36 @@ std::string oneLine(std::string text) {
 }
 
 // Validators return what is wrong with the text, or nothing.
+constexpr int kSmallestWindowSide = 200, kLargestWindowSide = 16384;
+
 std::string checkLatency(const std::string& text) {
     double seconds = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     bool whole = ec == std::errc() && end == text.data() + text.size();
     if (whole && std::isfinite(seconds) && seconds >= 0) return {};
     return "expected seconds (a number >= 0), got '" + text + "'";
+}
+
+// "WxH": the window's width and height in pixels; nothing when the text is not that.
+std::optional<std::pair<int, int>> windowSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto side = [](std::string_view part) {
+        int value = 0;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return ec == std::errc() && end == part.data() + part.size() && value >= kSmallestWindowSide && value <= kLargestWindowSide
+                   ? std::optional(value)
+                   : std::nullopt;
+    };
+    const auto width = side(text.substr(0, x)), height = side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair(*width, *height);
+}
+
+std::string checkWindowSize(const std::string& text) {
+    if (windowSize(text)) return {};
+    return "expected WIDTHxHEIGHT in pixels, each from " + std::to_string(kSmallestWindowSide) + " to " +
+           std::to_string(kLargestWindowSide) + ", got '" + text + "'";
 }
 
 std::string checkMinutes(const std::string& text) {
@@ -71,7 +99,7 @@ std::string checkLevelName(const std::string& text, bool all) {
 
 struct Flags {
     LaunchOptions options;
-    std::string prefsFile, dataDir, contentDir, adFill = "all";
+    std::string prefsFile, dataDir, contentDir, adFill = "all", size;
     std::string autoplay, replay;
     int vehicle = 0;
     std::uint32_t seed = 1;
@@ -121,6 +149,9 @@ void define(CLI::App& cli, Flags& f) {
                        ->needs(f.autoplayOption)
                        ->excludes(f.pictureOption);
     cli.add_flag("--fullscreen", f.options.fullscreen, "Open the window full screen");
+    cli.add_option("--size", f.size, "Size of the window in pixels (default 1280x720)")
+        ->type_name("WxH")
+        ->check(CLI::Validator(checkWindowSize, ""));
     cli.add_flag("--keep-log", f.options.keepLog, "Keep the plain (info) lines after the game switches its log off");
     cli.add_flag("--proving-ground", f.options.provingGround, "Start on the proving ground, to drive the vehicles");
     f.prefs = cli.add_option("--prefs", f.prefsFile, "Preferences database file to use")
@@ -155,6 +186,7 @@ LaunchOptions finish(Flags& f) {
     if (f.pictureOption->count() > 0) options.picture = f.picture;
     if (f.soakOption->count() > 0) options.soakMinutes = f.soakMinutes;
     options.seed = f.seed;
+    if (const auto size = windowSize(f.size)) std::tie(options.windowWidth, options.windowHeight) = *size;
     options.adFill = f.adFill == "none" ? LaunchOptions::AdFill::None : LaunchOptions::AdFill::All;
     return options;
 }

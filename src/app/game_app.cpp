@@ -138,6 +138,8 @@ std::unique_ptr<engine::Presenter> GameApp::openWindow() {
     engine::WindowOptions window;
     window.title = settings_.app.productName;
     window.fullscreen = options_.fullscreen;
+    window.width = options_.windowWidth;
+    window.height = options_.windowHeight;
     auto control = options_.scripted() ? engine::Presenter::Control::Driver : engine::Presenter::Control::Player;
     return std::make_unique<engine::Presenter>(window, control, engine::Presenter::Parts{engine_, ui_, houseAds_, device_.screenSleep, device_.display});
 }
@@ -168,7 +170,7 @@ game::MenuSceneParts GameApp::menuParts(const game::GameplaySceneParts& gameplay
     // The menus stand in front of the same worlds the levels are played in.
     parts.world = [this, world = gameplay.world](engine::Entity& root, int levelSet) {
         game::GameplaySceneParts::World built = world(levelSet, {});
-        engine_.instantiate(built.world, &root.transform());
+        engine_.instantiate(game::GameplaySceneParts::World::dressed(built.world, built.dressForSeason), &root.transform());
         return game::MenuSceneParts::GroundHeight(built.groundHeight);
     };
     parts.atmosphere = game::WorldBuilder::atmosphere;

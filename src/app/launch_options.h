@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool headless = false;    // draw nothing, open no window or audio device
     bool drive = false;       // play under the automation driver's line protocol
     bool fullscreen = false;
+    int windowWidth = 1280, windowHeight = 720;  // pixels, when not full screen
     bool keepLog = false;     // the log keeps recording after the game switches it off
     bool provingGround = false;  // start on the proving ground instead of the splash
     std::optional<std::filesystem::path> prefsFile;

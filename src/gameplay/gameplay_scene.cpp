@@ -176,16 +176,6 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
     return roots;
 }
 
-// The driving scene's worlds wear the stored season and weather.
-engine::EntityTemplate dressed(engine::EntityTemplate world, const GameplaySceneParts::World& parts) {
-    if (!parts.dress) return world;
-    world.build = [inner = std::move(world.build), dress = parts.dress](Entity& root) {
-        if (inner) inner(root);
-        dress(root);
-    };
-    return world;
-}
-
 void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
     const ContentPose parked = b.content.parkedVehicle;
     const float parkedGround = b.highestGround(parked.position.x, parked.position.z);
@@ -210,9 +200,10 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
             for (const Ref<Entity>& course : courses) switcher.courses.push_back(course);
         };
     }
-    c.BiggerEnvironment = dressed(worlds[0], b.worlds[0]);
-    c.SmallRacingTrackEnvironment = dressed(worlds[1], b.worlds[1]);
-    c.TerrainEnviroment = dressed(worlds[2], b.worlds[2]);
+    // The driving scene's worlds wear the stored season and weather.
+    c.BiggerEnvironment = GameplaySceneParts::World::dressed(worlds[0], b.worlds[0].dress);
+    c.SmallRacingTrackEnvironment = GameplaySceneParts::World::dressed(worlds[1], b.worlds[1].dress);
+    c.TerrainEnviroment = GameplaySceneParts::World::dressed(worlds[2], b.worlds[2].dress);
 }
 
 Ref<Entity> sound(Build& b, Entity& parent, const char* name, std::shared_ptr<engine::AudioClip> clip) {
@@ -297,6 +288,16 @@ void buildFade(Build& b) {
 }
 
 }  // namespace
+
+engine::EntityTemplate GameplaySceneParts::World::dressed(engine::EntityTemplate copy,
+                                                          const std::function<void(engine::Entity& root)>& how) {
+    if (!how) return copy;
+    copy.build = [inner = std::move(copy.build), how](Entity& root) {
+        if (inner) inner(root);
+        how(root);
+    };
+    return copy;
+}
 
 void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const LevelContent& content,
                         const GameplaySceneParts& parts) {

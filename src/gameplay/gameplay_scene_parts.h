@@ -25,6 +25,11 @@ struct GameplaySceneParts {
         GroundHeight groundHeight;     // where the poses of that level set are placed on it
         // Adds the season and weather to a copy of the world; empty: it stays as built.
         std::function<void(engine::Entity& root)> dress;
+        // Adds the season alone, by the same script as `dress`; empty: it stays as built.
+        std::function<void(engine::Entity& root)> dressForSeason;
+
+        // `copy` (this world, or one with more added to it) with `how` run on it once instantiated.
+        static engine::EntityTemplate dressed(engine::EntityTemplate copy, const std::function<void(engine::Entity& root)>& how);
     };
     // What a course may need from the scene around it.
     struct CourseContext {

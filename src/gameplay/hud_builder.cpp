@@ -222,8 +222,8 @@ HudBuilder::Cabin HudBuilder::buildCabin(Entity& canvas, engine::SceneScript& co
     auto& handler = horn.addComponent<HornHandler>();
     handler.key = "Horn";
     handler.button = captionBelow(ui::holdButton(horn, "Button", RectPlacement::stretched(), "Horn", ui::ButtonWeight::Plain));
-    keyHint(horn, "Horn");
-    padHint(horn, "Horn");
+    keyHint(handler.button->entity(), "Horn");
+    padHint(handler.button->entity(), "Horn");
     cabin.horn = horn;
     // The mirror at the top in the middle, where a cab's mirror hangs, below the hurry warning's place.
     for (int v = 0; v < vehicles; ++v) {

@@ -123,6 +123,8 @@ void collect(Entity& root, const char* group, engine::SceneList<engine::Ref<Enti
         if (child->entity().getComponent<engine::MeshRenderer>()) out.push_back(child->entity());
 }
 
+Entity& snowfall(Entity& weather) { return effect(weather, "SnowParticles", engine::ParticleKind::Snow, 800); }
+
 void seasons(Entity& root, const WorldTerrain& terrain, Entity& snow) {
     auto& s = root.addComponent<EnvironmentSetting>();
     s.ground = root.transform().find("Terrain")->entity();
@@ -197,7 +199,7 @@ WorldDressing::Skies WorldDressing::skies() {
 void WorldDressing::dress(Entity& root, const WorldTerrain& terrain, const Skies& skies) {
     foggyWeather(root.scene().settings<engine::RenderSettings>());
     Entity& weather = root.engine().createEntity("Weather", &root.transform());
-    Entity& snow = effect(weather, "SnowParticles", engine::ParticleKind::Snow, 800);
+    Entity& snow = snowfall(weather);
     Entity& rain = effect(weather, "RainingParticles", engine::ParticleKind::Rain, 2000);
     weatherLight(rain, root, {0.62f, 0.64f, 0.70f}, 0.45f);
     Entity& dust = effect(weather, "Duststrom", engine::ParticleKind::DustStorm, 50);
@@ -213,6 +215,10 @@ void WorldDressing::dress(Entity& root, const WorldTerrain& terrain, const Skies
     trees.ModelTemplate = fir();
     if (engine::Transform* markers = root.transform().find("TreeMarkers"))
         for (engine::Transform* marker : markers->children()) trees.TreesTransform.push_back(marker->entity());
+}
+
+void WorldDressing::dressForSeason(Entity& root, const WorldTerrain& terrain) {
+    seasons(root, terrain, snowfall(root.engine().createEntity("Weather", &root.transform())));
 }
 
 }  // namespace game

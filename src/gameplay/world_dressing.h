@@ -22,6 +22,9 @@ public:
     static Skies skies();
 
     static void dress(engine::Entity& root, const WorldTerrain& terrain, const Skies& skies);
+    // The season alone, by the same script and materials: for a world that stands behind a menu, where
+    // the weather's storms and fog would hide the menu's world and the level's weather is not yet played.
+    static void dressForSeason(engine::Entity& root, const WorldTerrain& terrain);
 };
 
 }  // namespace game

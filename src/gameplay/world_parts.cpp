@@ -51,7 +51,8 @@ void addWorldParts(GameplaySceneParts& parts, const LevelContent& content) {
                                          [terrain](float x, float z) { return terrain->groundAt(x, z); },
                                          [terrain, skies](engine::Entity& root) {
                                              WorldDressing::dress(root, *terrain, *skies);
-                                         }};
+                                         },
+                                         [terrain](engine::Entity& root) { WorldDressing::dressForSeason(root, *terrain); }};
     };
     parts.course = [terrains, &content](engine::Entity& root, const LevelCourse& course,
                                         const GameplaySceneParts::CourseContext& context) {

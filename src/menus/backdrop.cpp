@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/backdrop_camera.h"
+#include "menus/backdrop_season.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/vehicle/vehicle_catalog.h"
@@ -24,7 +25,11 @@ bool buildBackdrop(engine::Engine& engine, engine::Scene& scene, const MenuScene
     // A stored set out of range still gets a world behind the menu; the level selection reports it.
     const int set = std::clamp(levelSet, 0, kLevelSets - 1);
     engine::Entity& root = scene.createEntity("Backdrop");
-    const MenuSceneParts::GroundHeight ground = parts.world(root, set);
+    engine::Entity& world = scene.createEntity("World", &root.transform());
+    const MenuSceneParts::GroundHeight ground = parts.world(world, set);
+    auto& season = root.addComponent<BackdropSeason>();
+    season.world = world;
+    season.build = [build = parts.world, set](engine::Entity& fresh) { build(fresh, set); };
     if (parts.atmosphere) parts.atmosphere(scene.settings<engine::RenderSettings>(), set);
 
     const engine::Vec3 park{kParkX, ground(kParkX, kParkZ), kParkZ};

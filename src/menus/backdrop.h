@@ -1,6 +1,7 @@
 #pragma once
 // A level set's world standing behind a menu, with the player's vehicle parked in it and a camera
-// circling it. Without world parts (tests) nothing is built and the menu keeps its plain background.
+// circling it. The world wears the stored season, as a level does. Without world parts (tests)
+// nothing is built and the menu keeps its plain background.
 #include "menus/menu_scene_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"

@@ -192,7 +192,8 @@ GarageScreen::Parts GarageScreen::build(engine::Scene& scene, Carselection& gara
     engine::Button& select = selectButton(screen, buttons, garage, parts);
     screen.requireComponent<engine::FocusScope>().firstSelected = select;
     viewControls(screen, buttons, views);
-    menu::label(screen, "KeyHints", {{0.5f, 0}, {0.5f, 0}, {-40, 10}, {760, 40}, {0.5f, 0}},
+    // Along the bottom edge, under the vehicle card and the select button, as wide as the screen.
+    menu::label(screen, "KeyHints", {{0, 0}, {1, 0}, {0, 2}, {-80, 36}, {0.5f, 0}},
                 "\u2190 \u2192 browse    Enter select    X C view    V video    Esc back", 26, style::kDimText);
     purchaseDialog(canvas, buttons, garage, parts);
     notEnoughDialog(canvas, buttons, garage, parts);

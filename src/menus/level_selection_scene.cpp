@@ -106,7 +106,8 @@ Entity& buildLevelPanel(Entity& screen, SelectionScreensManager& screens, LevelM
 }
 
 Entity& buildModePanel(Entity& screen, SelectionScreensManager& screens) {
-    Entity& box = menu::panel(screen, "GameModePanel", centred(0, 0, 1200, 700), "Game mode", icons::kMap);
+    // Tall enough for the title band, the two lines about the modes and the column of buttons below them.
+    Entity& box = menu::panel(screen, "GameModePanel", centred(0, 0, 1200, 860), "Game mode", icons::kMap);
     menu::label(box, "Info", {{0, 1}, {1, 1}, {0, -170}, {-120, 140}, {0.5f, 1}},
                 "Free drive: this world, no clock, after " + std::to_string(FreeDriveLock::levelToUnlockForFreeMode) +
                     " open-country levels.",

@@ -12,7 +12,8 @@ struct MenuSceneParts {
     // The height of a world's ground at a point of its map ([x, z] metres from its centre).
     using GroundHeight = std::function<float(float x, float z)>;
 
-    // Fills `root` with the world of `levelSet` (0..2) and tells where its ground lies.
+    // Fills `root` with the world of `levelSet` (0..2), dressed for the stored season by the script a
+    // level dresses it with, and tells where its ground lies.
     std::function<GroundHeight(engine::Entity& root, int levelSet)> world;
     std::function<void(engine::RenderSettings& settings, int levelSet)> atmosphere;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The frame-rate overlay: frames counted over short windows of real time, drawn as "FPS:60" across the
-// bottom tenth of the screen. The settings switch it on and off for every scene of the run and the next
-// runs (see show()).
+// bottom tenth of the screen. While it shows, the screens are laid out above that strip, so that it covers
+// none of them. The settings switch it on and off for every scene of the run and the next runs (see show()).
 #include <string_view>
 
 #include "platform/engine/ref.h"
@@ -18,6 +18,8 @@ public:
     // 1 while the player wants the overlay.
     static constexpr std::string_view kShownKey = "ShowFps";
 
+    void onEnable() override;
+    void onDisable() override;
     void onLateUpdate() override;
     void onGui() override;
     void describe(engine::Inspector& in) override;
@@ -26,6 +28,9 @@ public:
     static void show(engine::Engine& engine, bool shown);
 
 private:
+    // The strip the readout is drawn in: the bottom tenth of the screen, in whole pixels.
+    static int stripHeight(int screenHeight) { return screenHeight / 10; }
+
     static inline engine::Ref<FpsDisplay> shown_;
 
     float interval = 0.2f;

@@ -21,11 +21,13 @@ TEST(CommandLine, NoFlagsIsANormalRunWithDefaults) {
     EXPECT_EQ(outcome.options->adLatency, 1.0);
     EXPECT_FALSE(outcome.options->prefsFile);
     EXPECT_FALSE(outcome.options->dataDir);
+    EXPECT_EQ(outcome.options->windowWidth, 1280);
+    EXPECT_EQ(outcome.options->windowHeight, 720);
 }
 
 TEST(CommandLine, EveryFlagReachesTheOptions) {
     auto outcome = CommandLine::parse({"--headless", "--drive", "--fullscreen", "--keep-log", "--proving-ground", "--prefs", "/tmp/p.db",
-                                       "--seed", "4294967295", "--ad-fill", "none", "--ad-latency=2.5"});
+                                       "--seed", "4294967295", "--ad-fill", "none", "--ad-latency=2.5", "--size", "800x450"});
     ASSERT_TRUE(outcome.options) << outcome.error;
     const LaunchOptions& o = *outcome.options;
     EXPECT_TRUE(o.headless && o.drive && o.fullscreen && o.keepLog && o.provingGround);
@@ -33,6 +35,8 @@ TEST(CommandLine, EveryFlagReachesTheOptions) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.adFill, LaunchOptions::AdFill::None);
     EXPECT_EQ(o.adLatency, 2.5);
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 450);
 
     auto data = CommandLine::parse({"--data-dir", "/tmp/d", "--ad-latency", "0"});
     ASSERT_TRUE(data.options) << data.error;
@@ -103,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--vehicle", "1"}, "requires --autoplay"},
                       BadLine{{"--soak", "5"}, "requires --autoplay"},
                       BadLine{{"--autoplay", "all", "--soak", "0"}, "expected minutes"},
-                      BadLine{{"--autoplay", "all", "--soak", "inf"}, "expected minutes"}));
+                      BadLine{{"--autoplay", "all", "--soak", "inf"}, "expected minutes"},
+                      BadLine{{"--size", "800"}, "expected WIDTHxHEIGHT"}, BadLine{{"--size", "0x450"}, "expected WIDTHxHEIGHT"},
+                      BadLine{{"--size", "800x450x2"}, "expected WIDTHxHEIGHT"}));
 
 }  // namespace

@@ -174,7 +174,7 @@ class Controls(ControlsSession):
         self.assertEqual(self.text(CABIN + "Siren/Key/Label"), "J")
         self.assertEqual(self.text(SCREEN + "SteeringValue"), "100%")
         self.drive()
-        self.assertEqual(self.text("VehicleControls/Buttons/Horn/Key/Label"), "H")
+        self.assertEqual(self.text("VehicleControls/Buttons/Horn/Button/Key/Label"), "H")
         self.assertEqual(self.text("VehicleControls/Buttons/Siren/Key/Label"), "J")
         self.ok("key", key="J")
         self.ok("frames", n=2)

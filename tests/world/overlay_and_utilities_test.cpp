@@ -39,6 +39,14 @@ TEST_F(FpsDisplayTest, ASteadySixtyFramesASecondReadsSixtyInTheBottomTenthOfTheS
     EXPECT_FLOAT_EQ(shown.fontSize, 108);
 }
 
+TEST_F(FpsDisplayTest, WhileItShowsTheScreensStandAboveItsStrip) {
+    ui.setScreenSize({1280, 720});
+    EXPECT_FLOAT_EQ(ui.safeArea().height, 720 - 72);
+    game::FpsDisplay::show(engine, false);
+    engine.step(1.0 / 60);
+    EXPECT_FLOAT_EQ(ui.safeArea().height, 720) << "taken down, the strip is free again";
+}
+
 TEST_F(FpsDisplayTest, FramesAreCountedAgainstRealTimeWhateverTheGameClockDoes) {
     // Stopped, crawling behind a pause screen or a dialog, slowed behind a result screen, sped up.
     for (double scale : {0.0, 0.001, 0.01, 1.0, 4.0}) {

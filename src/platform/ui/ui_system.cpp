@@ -68,7 +68,8 @@ void UiSystem::setSafeAreaTop(float pixels) { safeAreaTop_ = std::isfinite(pixel
 
 Rect UiSystem::safeArea() const {
     const float top = std::min(safeAreaTop_, screen_.y / 2);
-    return {0, top, screen_.x, screen_.y - top};
+    const float bottom = bottomBand_ ? std::clamp(bottomBand_(screen_), 0.0f, screen_.y - top - 1) : 0;
+    return {0, top, screen_.x, screen_.y - top - bottom};
 }
 
 Rect UiSystem::areaOf(const Canvas& canvas) const {

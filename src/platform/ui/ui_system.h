@@ -6,6 +6,7 @@
 // and the automation driver.
 //
 // Screen points are pixels from the top left corner, y down.
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,11 @@ public:
     // The band at the top of the screen, in screen pixels, that the ads keep for a banner: every canvas
     // but a full-screen one lays its elements out below it. At most half the screen is given up to it.
     void setSafeAreaTop(float pixels);
-    // The part of the screen where canvases lay their elements out.
+    // A strip along the bottom of the screen that the canvases keep clear of, for an overlay drawn there
+    // (the frame-rate readout): its height in pixels for a screen size. Empty: the canvases fill the screen.
+    using BottomBand = std::function<float(Vec2 screen)>;
+    void keepBottomClear(BottomBand band) { bottomBand_ = std::move(band); }
+    // The part of the screen where canvases lay their elements out: below the top band, above the bottom one.
     Rect safeArea() const;
 
     // Empties the immediate-mode GUI; call it before every engine.step().
@@ -115,6 +120,7 @@ private:
     Engine& engine_;
     Vec2 screen_{1920, 1080};
     float safeAreaTop_ = 0;
+    BottomBand bottomBand_;
     ImmediateGui gui_;
     Vec2 pointer_;
     Ref<Selectable> hovered_;

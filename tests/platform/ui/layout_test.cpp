@@ -97,6 +97,20 @@ TEST_F(LayoutTest, CanvasesLayTheirElementsOutBelowTheBandTheAdsKeepAtTheTop) {
     expectNear(*ui.screenRect(bar), {33 + 1.0f / 3, 13 + 1.0f / 3, 1213 + 1.0f / 3, 53 + 1.0f / 3}, "no band: as ever");
 }
 
+TEST_F(LayoutTest, ABandKeptClearAtTheBottomLiftsTheCanvasAboveIt) {
+    engine::Entity& corner = engine.createEntity("Corner", &canvas.transform());
+    corner.addComponent<RectLayout>(kBottomRight);
+    ui.setScreenSize({1280, 720});
+    ui.keepBottomClear([](Vec2 screen) { return screen.y / 10; });
+    // The canvas is laid out in 1280x648: scaled by 0.6, its bottom edge on the band's top.
+    const Rect lifted{1280 - 30 - 120, 648 - 30 - 60, 120, 60};
+    expectNear(*ui.screenRect(corner), lifted, "screen rect");
+    for (const auto& node : ui.drawList())
+        if (node.entity == &corner) expectNear(node.rect, lifted, "draw list");
+    ui.keepBottomClear(nullptr);
+    expectNear(*ui.screenRect(corner), {1113 + 1.0f / 3, 620, 133 + 1.0f / 3, 66 + 2.0f / 3}, "band taken away");
+}
+
 TEST_F(LayoutTest, BadScreenSizesAreRefusedAndTheOldOneKept) {
     for (Vec2 bad : {Vec2{0, 720}, Vec2{1280, -1}, Vec2{std::numeric_limits<float>::infinity(), 720}})
         EXPECT_THROW(ui.setScreenSize(bad), engine::EngineError);
