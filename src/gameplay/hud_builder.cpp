@@ -129,7 +129,7 @@ Entity& hurry(Entity& canvas) {
 std::string bound(Entity& on, std::string_view action) { return ControlBindings::keyHintIn(on.engine(), action); }
 
 Entity& controlsCard(Entity& canvas, GameplayKeyDisabler& keyHints) {
-    Entity& card = ui::element(canvas, "ControlsCard", {{0.5f, 1}, {0.5f, 1}, {0, kTop}, {980, 250}, {0.5f, 1}});
+    Entity& card = ui::element(canvas, "ControlsCard", {{0.5f, 1}, {0.5f, 1}, {0, kTop}, {1000, 250}, {0.5f, 1}});
     card.addComponent<engine::Image>(colors::kPanel);
     ui::image(card, "Stripe", {{0, 1}, {1, 1}, {0, 0}, {0, 8}, {0.5f, 1}}, colors::kAccent).raycastTarget = false;
     ui::label(card, "Title", {{0, 1}, {1, 1}, {0, -18}, {0, 40}, {0.5f, 1}}, "CONTROLS", 32, colors::kAccent);
@@ -138,7 +138,7 @@ Entity& controlsCard(Entity& canvas, GameplayKeyDisabler& keyHints) {
     ui::label(card, "Driving", {{0, 1}, {1, 1}, {0, -66}, {-40, 44}, {0.5f, 1}}, driving, 34);
     const std::string keys = bound(card, "Handbrake") + " handbrake    " + bound(card, "RightTheCar") +
                              " back on the wheels    " + bound(card, "LookBack") + " look back    Esc pause";
-    ui::label(card, "Keys", {{0, 1}, {1, 1}, {0, -114}, {-40, 40}, {0.5f, 1}}, keys, 27, colors::kDimText);
+    ui::label(card, "Keys", {{0, 1}, {1, 1}, {0, -114}, {-20, 40}, {0.5f, 1}}, keys, 27, colors::kDimText);
     ui::button(card, "GotIt", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {240, 70}, {0.5f, 0}}, "Got it",
                ui::ButtonWeight::Primary, keyHints, "DisbletheKeyScreen");
     card.setActive(false);
