@@ -2,8 +2,8 @@
 // Keeps the driving HUD in step with the level: the countdown's panel shows once a countdown runs, the
 // pickup counter's once a collectible has written it, and the pause button (and its Escape key) works only
 // while no result screen is up, since those screens have their own ways out. A player who leaves the game
-// (another window takes the focus, or the game's is minimised) where the pause button works comes back to
-// the level paused, as if they had pressed it on the way out; coming back resumes nothing.
+// (the app sent to the background) where the pause button works comes back to the level paused, as if they
+// had pressed it on the way out; coming back resumes nothing.
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/timer.h"
 #include "platform/engine/entity.h"

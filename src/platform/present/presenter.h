@@ -3,9 +3,9 @@
 // house ads over the game. With the player at the controls it also turns what the window hears into the
 // game's input: closing the window quits, a resize lays the UI out again, losing the focus or going out of
 // sight (minimised, hidden) sends the app to the background, and keys and presses pass the house ads before
-// the UI under them. A window out of sight is not drawn into. Under the automation
-// driver the window only shows the frames: the driver's commands are the only hands, so its replies are
-// the same with the window as without it.
+// the UI under them; a window out of sight is not drawn into. Under the automation driver the window only
+// shows the frames: the driver's commands are the only hands, so its replies are the same with the window
+// as without it.
 #include <filesystem>
 #include <memory>
 
@@ -50,7 +50,7 @@ public:
     // would look exactly as the one on screen leaves that one there, and with the player at the controls a
     // window out of sight gets nothing. Returns whether a frame was drawn.
     bool present();
-    // Whether the window is in sight (neither minimised nor hidden), so that frames are drawn into it.
+    // Whether the window is in sight: neither minimised nor hidden.
     bool shown() const { return window_.shown(); }
     // The frame present() showed last, as a PNG; throws std::runtime_error naming the file when it cannot
     // be written, or when nothing has been drawn yet.
