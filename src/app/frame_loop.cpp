@@ -22,8 +22,12 @@ int FrameLoop::run(std::optional<double> stopAfter) {
         if (stopAfter && frameStart - start >= *stopAfter) break;
         app_.step(clampedDelta(frameStart - last));
         last = frameStart;
-        double spare = kTargetFrameSeconds - (clock_.now() - frameStart);
-        if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+        if (app_.windowOutOfSight()) {
+            app_.waitForWindow(kUnseenFrameSeconds);
+        } else {
+            double spare = kTargetFrameSeconds - (clock_.now() - frameStart);
+            if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+        }
     }
     return 0;
 }

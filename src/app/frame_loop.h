@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop of a normal run: real time from the monotonic clock, about 60 frames a second.
+// The frame loop of a normal run: real time from the monotonic clock, about 60 frames a second; while the
+// window is out of sight, about ten that draw nothing, each sleeping until the window hears something.
 #include <optional>
 
 #include "platform/engine/time_source.h"
@@ -14,6 +15,9 @@ public:
     // physics steps to catch up.
     static constexpr double kMaxFrameDelta = 0.1;
     static constexpr double kTargetFrameSeconds = 1.0 / 60;
+    // Out of sight the game still keeps its time (the menus go on, a level stands paused), in frames no
+    // longer than a stall counts, so that none of its time is lost.
+    static constexpr double kUnseenFrameSeconds = kMaxFrameDelta;
 
     explicit FrameLoop(GameApp& app) : app_(app) {}
 

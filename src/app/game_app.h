@@ -59,6 +59,11 @@ public:
     // The key goes down in the next frame and up in the one after; a button bound to it is clicked. A
     // full-screen ad on show takes it instead, as it takes the player's (the back key closes the ad).
     void tapKey(const std::string& key);
+    // Whether the window is minimised or hidden: the player's frames draw nothing then, and the frame loop
+    // sleeps in waitForWindow instead of keeping its pace. False in a headless run.
+    bool windowOutOfSight() const { return presenter_ && !presenter_->shown(); }
+    // Sleeps until the window hears something (it comes back into sight, a key) or `seconds` have passed.
+    void waitForWindow(double seconds) { presenter_->waitForEvent(seconds); }
     // As tapKey, but the key stays down until it is let go (`down` false).
     void holdKey(const std::string& key, bool down);
 

@@ -32,6 +32,10 @@ void GamePlayButtonHandler::onCreate() {
 
 void GamePlayButtonHandler::PauseBtnClicked() {
     click();
+    pauseLevel();
+}
+
+void GamePlayButtonHandler::pauseLevel() {
     showPauseScreen(true);
     engine().clock().setTimeScale(GameSettings::Instance->pausedTimeScale);
     AdsHandler::Instance->VelmoInterstitial();

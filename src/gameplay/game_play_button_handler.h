@@ -25,6 +25,10 @@ public:
     void NextLevelBtnClicked();
     void BackToHomeBtnClicked();
 
+    // What the pause button does after its click: the pause screen up, game time at its crawl, the pause's
+    // ads asked for. Also for a level paused because the player left the game.
+    void pauseLevel();
+
 private:
     void click();
     void showPauseScreen(bool shown);

@@ -16,12 +16,19 @@ void GameplayHud::onUpdate() {
     pauseButton->interactable = !resultShowing();
 }
 
+void GameplayHud::onAppPause(bool paused) {
+    if (!paused || resultShowing()) return;
+    if (buttons->pauseScreen && buttons->pauseScreen->activeSelf()) return;  // paused already: leave it as it is
+    buttons->pauseLevel();
+}
+
 void GameplayHud::describe(engine::Inspector& in) {
     in.field("timer", timer);
     in.field("timerPanel", timerPanel);
     in.field("counterText", counterText);
     in.field("counterPanel", counterPanel);
     in.field("pauseButton", pauseButton);
+    in.field("buttons", buttons);
     in.field("resultScreens", resultScreens);
 }
 

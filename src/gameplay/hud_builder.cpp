@@ -246,6 +246,7 @@ HudBuilder::Hud HudBuilder::build(engine::Scene& scene, const LevelContent& cont
     Hud hud;
     auto& keeper = canvas.addComponent<GameplayHud>();
     keeper.pauseButton = pauseButton(canvas, buttons);
+    keeper.buttons = buttons;
 
     Entity& timer = readout(canvas, "TimerPanel", {170, kTop}, {300, 110}, "TIME");
     hud.timerText = ui::label(timer, "TimerText", {{0, 0}, {1, 0}, {10, 6}, {-20, 76}, {0.5f, 0}}, "", 64);

@@ -175,6 +175,23 @@ class GameplayScene(SessionTest):
         self.assertIs(self.ok("click", path="Screens/PauseScreen/Panel/ResumeButton")["clicked"], True)
         self.assert_time_scale(1)
 
+    def test_the_app_going_to_the_background_mid_level_comes_back_to_it_paused(self):
+        self.enter()
+        self.take_over()
+        self.ok("advance", seconds=1)
+        before = self.get("Timer", "CurrentTime")
+        self.ok("pause", paused=True)
+        self.ok("advance", seconds=11)
+        self.ok("pause", paused=False)
+        self.ok("frames", n=2)
+        self.assertIs(self.active("Screens/PauseScreen"), True)
+        self.assert_time_scale(0.001)
+        self.dismiss_ad()
+        self.assertAlmostEqual(self.get("Timer", "CurrentTime"), before, delta=0.02, msg="the countdown stood")
+        self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "01:59")
+        self.assertIs(self.ok("click", path="Screens/PauseScreen/Panel/ResumeButton")["clicked"], True)
+        self.assert_time_scale(1)
+
     # --- outcomes and the ways out ---------------------------------------------------------------------
 
     def test_a_completed_chain_pays_500_plays_the_outro_and_then_shows_the_completion_screen_behind_a_slowed_clock(self):

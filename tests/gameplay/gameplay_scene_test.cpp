@@ -10,6 +10,7 @@
 #include "gameplay/collectible.h"
 #include "gameplay/completion_screen.h"
 #include "gameplay/game_controller.h"
+#include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/level_content.h"
 #include "gameplay/mini_map.h"
@@ -218,6 +219,58 @@ TEST_F(GameplaySceneTest, TheSpeedometerShowsTheReaderWhileDrivingAndHidesWithou
     meter.read = [](const engine::Entity&) { return std::optional<game::VehicleTelemetry>(); };
     frames(1);
     EXPECT_FALSE(active("HUD/Speedometer"));
+}
+
+// The player leaves the game (another window takes the focus, or the game's is minimised) while the level
+// runs: they come back to it paused, the countdown where they left it, and it stays paused until they resume.
+TEST_F(GameplaySceneTest, LeavingTheGameMidLevelPausesItAndComingBackResumesNothing) {
+    play(0, 0);
+    controller().SkipIntroTour();
+    controller().objectiveScreen->setActive(false);
+    advance(1.5);
+    const std::string left = text("HUD/TimerPanel/TimerText");
+    EXPECT_EQ(left, "01:59");
+    engine.setAppPaused(true);
+    EXPECT_TRUE(active("Screens/PauseScreen"));
+    EXPECT_FLOAT_EQ(engine.clock().timeScale(), 0.001f);
+    advance(11);
+    engine.setAppPaused(false);
+    advance(2);
+    EXPECT_TRUE(active("Screens/PauseScreen")) << "nothing resumes by itself";
+    EXPECT_EQ(text("HUD/TimerPanel/TimerText"), left);
+
+    const int largeBanners = ads.state()["primary"]["largeBanner"]["requests"].get<int>();
+    engine.setAppPaused(true);
+    EXPECT_EQ(ads.state()["primary"]["largeBanner"]["requests"].get<int>(), largeBanners) << "paused already";
+    engine.setAppPaused(false);
+    engine.findObjectOfType<game::GamePlayButtonHandler>()->ResumeBtnClicked();
+    advance(1);
+    EXPECT_EQ(text("HUD/TimerPanel/TimerText"), "01:58");
+}
+
+TEST_F(GameplaySceneTest, LeavingTheGameDuringTheTourPausesItAndTheTourGoesOnAfterResume) {
+    play(0, 0);
+    advance(1);
+    engine.setAppPaused(true);
+    EXPECT_TRUE(active("Screens/PauseScreen"));
+    advance(60);
+    engine.setAppPaused(false);
+    EXPECT_TRUE(active("TourCamera")) << "the tour stood while the player was away";
+    engine.findObjectOfType<game::GamePlayButtonHandler>()->ResumeBtnClicked();
+    advance(60);
+    EXPECT_FALSE(active("TourCamera"));
+    EXPECT_TRUE(active("Screens/ObjectiveScreen"));
+}
+
+TEST_F(GameplaySceneTest, LeavingTheGameBehindAResultScreenLeavesThatScreenAsItIs) {
+    play(0, 0);
+    controller().levelFailed();
+    frames(1);
+    engine.setAppPaused(true);
+    frames(1);
+    EXPECT_TRUE(active("Screens/LevelFailedScreen"));
+    EXPECT_FALSE(active("Screens/PauseScreen"));
+    EXPECT_FLOAT_EQ(engine.clock().timeScale(), 0.01f);
 }
 
 TEST(RunTimeFormat, MinutesSecondsAndHundredths) {

@@ -116,17 +116,29 @@ void Presenter::pumpEvents() {
     window_.pumpEvents(unheard);
 }
 
-void Presenter::present() {
+bool Presenter::present() {
+    // Nobody sees a minimised window: the software renderer would spend its cores on nothing. The window
+    // counts as exposed when it comes back, so the next frame is drawn whole. The driver's frames are all
+    // drawn, for its screenshots.
+    if (translator_ && !window_.shown()) return false;
     // A frame left unchanged stays on screen as it is.
-    if (renderer_.draw(engine_, ui_, houseAds_.overlay())) window_.swap();
+    if (!renderer_.draw(engine_, ui_, houseAds_.overlay())) return false;
+    window_.swap();
+    return true;
 }
 
 void Presenter::screenshot(const std::filesystem::path& file) const { renderer_.screenshot(file); }
 
 void Presenter::onQuitRequested() { engine_.requestQuit(); }
 
-// A desktop window out of focus is the nearest thing to an app sent to the background.
-void Presenter::onFocusChanged(bool focused) { engine_.setAppPaused(!focused); }
+void Presenter::onFocusChanged(bool focused) {
+    focused_ = focused;
+    noteBackground();
+}
+
+void Presenter::onShownChanged(bool) { noteBackground(); }
+
+void Presenter::noteBackground() { engine_.setAppPaused(!focused_ || !window_.shown()); }
 
 void Presenter::onEvent(const SDL_Event& event) {
     if (!adTakes(event)) translator_->handle(event);

@@ -68,6 +68,7 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     bool quitRequested = false;
     bool exposed = true;  // nothing is on screen before the first frame
+    bool shown = true;
 
     explicit Impl(const WindowOptions& options) {
         if (options.width <= 0 || options.height <= 0)
@@ -122,11 +123,24 @@ struct Window::Impl {
             events.onResized(width, height);
         } else if (event.event == SDL_WINDOWEVENT_EXPOSED) {
             exposed = true;
+        } else if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN) {
+            setShown(false, events);
+        } else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN ||
+                   event.event == SDL_WINDOWEVENT_MAXIMIZED) {
+            // What it showed before it went out of sight is not to be counted on.
+            exposed = true;
+            setShown(true, events);
         } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             events.onFocusChanged(true);
         } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             events.onFocusChanged(false);
         }
+    }
+
+    void setShown(bool now, WindowEvents& events) {
+        if (now == shown) return;
+        shown = now;
+        events.onShownChanged(now);
     }
 };
 
@@ -141,6 +155,9 @@ void Window::pumpEvents(WindowEvents& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) impl_->handle(event, events);
 }
+
+// Without an event to fill in SDL only looks: what it finds stays in the queue, in its order.
+void Window::waitForEvent(double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
 
 void Window::swap() {
     // A window with no display behind it (offscreen) swaps nothing: without the flush, its frames pile up
@@ -174,6 +191,8 @@ int Window::height() const {
     SDL_GetWindowSize(impl_->window, nullptr, &height);
     return height;
 }
+
+bool Window::shown() const { return impl_->shown; }
 
 bool Window::fullscreen() const { return impl_->fullscreen(); }
 

@@ -20,6 +20,9 @@ public:
 
     // Handles every waiting event and hands each to `events`.
     void pumpEvents(WindowEvents& events);
+    // Sleeps until an event waits or `seconds` have passed, whichever comes first; the event is left for
+    // pumpEvents. For a loop with nothing to draw.
+    void waitForEvent(double seconds);
     // Shows the frame just drawn.
     void swap();
     // Whether the desktop lost what the window shows (it was uncovered, restored or first shown) since the
@@ -32,6 +35,9 @@ public:
     // The size in screen points, as pointer events count them.
     int width() const;
     int height() const;
+
+    // Whether the window is in sight: neither minimised nor hidden, as its events last said.
+    bool shown() const;
 
     bool fullscreen() const;
     void setFullscreen(bool fullscreen);

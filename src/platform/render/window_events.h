@@ -15,6 +15,8 @@ public:
     // The drawable area changed size, in pixels; the renderer follows by itself.
     virtual void onResized(int /*width*/, int /*height*/) {}
     virtual void onFocusChanged(bool /*focused*/) {}
+    // The window went out of sight (minimised or hidden: false) or came back (true).
+    virtual void onShownChanged(bool /*shown*/) {}
     // Every event pumped, including the ones above, in order.
     virtual void onEvent(const SDL_Event& /*event*/) {}
 };

@@ -1,5 +1,5 @@
 // The presenter between the window and the game: what the player's events do, what they do not do under
-// the driver, and the desktop's screensaver. On the software renderer, with no display server.
+// the driver, a window out of sight, and the desktop's screensaver. On the software renderer, with no display server.
 #include <SDL.h>
 #include <gmock/gmock.h>
 
@@ -93,13 +93,13 @@ protected:
         push(event);
     }
 
-    // A frame as the app runs it.
-    void frame() {
+    // A frame as the app runs it; whether it drew anything.
+    bool frame() {
         presenter->pumpEvents();
         ui.beginFrame();
         engine.step(1.0 / 60);
         houseAds.update();
-        presenter->present();
+        return presenter->present();
     }
 
     void showInterstitial() {
@@ -179,13 +179,62 @@ TEST_F(PresenterTest, ClosingTheWindowQuitsAndLosingTheFocusSendsTheAppToTheBack
     EXPECT_TRUE(engine.quitRequested());
 }
 
+// What the window says of itself, as the app and the frame loop see it after the events: the app in the
+// background, the window in sight, and whether a frame (one with something new in it) is drawn.
+TEST_F(PresenterTest, AWindowOutOfSightIsTheAppInTheBackgroundAndDrawsNothingUntilItComesBack) {
+    struct Case {
+        const char* what;
+        std::vector<Uint8> events;
+        bool background, shown;
+    };
+    const Case cases[] = {
+        {"minimised", {SDL_WINDOWEVENT_MINIMIZED}, true, false},
+        {"hidden", {SDL_WINDOWEVENT_HIDDEN}, true, false},
+        {"minimised with the focus gone", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}, true, false},
+        {"restored", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, false, true},
+        {"shown again", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, false, true},
+        {"restored, the focus still elsewhere",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, true},
+        {"restored and focused",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         false, true},
+    };
+    open(Presenter::Control::Player);
+    ASSERT_TRUE(frame()) << "a window in sight is drawn into";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Uint8 event : c.events) pushWindowEvent(event);
+        EXPECT_EQ(frame(), c.shown);
+        EXPECT_EQ(engine.appPaused(), c.background);
+        EXPECT_EQ(presenter->shown(), c.shown);
+        pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        EXPECT_TRUE(frame()) << "back in sight, the next frame is drawn at once";
+    }
+}
+
+TEST_F(PresenterTest, WaitingForTheWindowEndsWhenItHearsSomethingAndLeavesTheEventToThePump) {
+    open(Presenter::Control::Player);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    presenter->pumpEvents();
+    ASSERT_FALSE(presenter->shown());
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    const Uint64 before = SDL_GetTicks64();
+    presenter->waitForEvent(30);
+    EXPECT_LT(SDL_GetTicks64() - before, 10000u) << "woken by the event, long before the time was out";
+    EXPECT_FALSE(presenter->shown()) << "the event waits for the pump";
+    presenter->pumpEvents();
+    EXPECT_TRUE(presenter->shown());
+}
+
 TEST_F(PresenterTest, UnderTheDriverTheWindowOnlyShowsTheFrames) {
     open(Presenter::Control::Driver);
     const engine::Vec2 layout = ui.screenSize();
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     pushClick(middle);
     push(SDL_Event{SDL_QUIT});
-    frame();
+    EXPECT_TRUE(frame()) << "every frame of the driver is drawn, for its screenshots";
     EXPECT_EQ(clicks(), 0);
     EXPECT_FALSE(engine.appPaused());
     EXPECT_FALSE(engine.quitRequested());
