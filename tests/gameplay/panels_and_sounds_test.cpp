@@ -94,6 +94,17 @@ TEST_F(PanelsAndSoundsTest, TheBackKeyOnTheRateUsDialogClosesItAndLeavesTheLevel
     EXPECT_DOUBLE_EQ(timeScale(), 1);
 }
 
+TEST_F(PanelsAndSoundsTest, SpaceUnderThePauseScreenOrTheRateUsDialogLeavesTheTourWaiting) {
+    for (const bool rateUs : {false, true}) {
+        SCOPED_TRACE(rateUs ? "the rate-us dialog" : "the pause screen");
+        play(rateUs);
+        if (!rateUs) buttons().PauseBtnClicked();
+        key("Space");
+        EXPECT_TRUE(active("TourCamera")) << "the tour was skipped behind the panel";
+        EXPECT_FALSE(active("Screens/ObjectiveScreen"));
+    }
+}
+
 TEST_F(PanelsAndSoundsTest, WhenPauseAndTheRateUsDialogOverlapTheClockRunsOnlyOnceBothAreClosed) {
     struct Case {
         const char* name;

@@ -78,7 +78,7 @@ void SoundSource::onDisable() { release(); }
 void SoundSource::onUpdate() { followGameTime(); }
 
 void SoundSource::followGameTime() {
-    const bool stands = pausesWithGame_ && engine().clock().timeScale() < kStandingTimeScale;
+    const bool stands = pausesWithGame_ && engine().clock().timeStands();
     if (stands == gameStands_) return;
     gameStands_ = stands;
     applyVolume();

@@ -37,9 +37,6 @@ public:
     // A sound of the game world (an engine, a siren, a horn) rather than of the interface: while game time
     // stands it goes on unheard, and it is heard again where it has got to once game time runs.
     void setPausesWithGame(bool pauses);
-    // Game time slower than this stands: the game pauses by slowing its clock to a crawl (a thousandth under
-    // a pause or a dialog, a hundredth behind the result screens).
-    static constexpr double kStandingTimeScale = 0.1;
 
     // Starts the clip from its beginning, stopping the main voice if it was sounding.
     void play();

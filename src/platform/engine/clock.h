@@ -17,6 +17,11 @@ public:
     static constexpr double kMaxTimeScale = 100;
 
     double timeScale() const;
+    // Below a tenth of play speed game time stands (a pause screen, a dialog, a result screen): the game's
+    // own crawls run at a hundredth or less, and a slow motion meant to be watched at a quarter or more.
+    // Standing, the world's picture is kept, its sounds fall silent and the tour waits.
+    static constexpr double kStandingTimeScale = 0.1;
+    bool timeStands() const { return timeScale() < kStandingTimeScale; }
     // Clamped to 0..100: a negative scale would run time backwards.
     void setTimeScale(double scale);
     // `holder` keeps the time scale at `cap` or below until it lets go; holding again moves its cap.

@@ -182,7 +182,7 @@ bool Renderer::Impl::drawWorld(Engine& engine, int width, int height) {
     worldShown = nullptr;
     SceneSnapshot scene = SceneSnapshot::take(engine);
     RenderQuality quality = qualityOf(engine);
-    const bool timeStands = StandingWorld::timeStands(engine.clock().timeScale());
+    const bool timeStands = engine.clock().timeStands();
     StandingWorld::Look look = StandingWorld::Look::of(scene, quality, width, height);
     if (timeStands && standing.holds(look)) {
         worldShown = &worldFrame->color();  // and the textures the cameras drew into stay as they were too

@@ -21,11 +21,6 @@ struct SceneSnapshot;
 
 class StandingWorld {
 public:
-    // Below a tenth of play speed time stands: the game's own crawls run at a hundredth or less, and a slow
-    // motion meant to be watched runs at a quarter of play speed or more. Zero stands too.
-    static constexpr double kStandingTimeScale = 0.1;
-    static bool timeStands(double timeScale) { return timeScale < kStandingTimeScale; }
-
     // What a picture of the world was drawn for.
     struct Look {
         int width = 0, height = 0;  // the window's pixels
