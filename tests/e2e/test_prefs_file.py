@@ -1,6 +1,9 @@
 """The preferences file of a real launch: writes that fail, a second copy of the game, and paths that are not ours."""
 
+import glob
+import json
 import os
+import random
 import sqlite3
 import subprocess
 import tempfile
@@ -29,9 +32,9 @@ def snapshot(folder):
     return entries
 
 
-def launch(prefs):
+def launch(prefs, where="--prefs"):
     """A whole launch with nothing to do; returns its exit status, standard output and standard error."""
-    done = subprocess.run([SessionTest.binary, "--headless", "--drive", "--prefs", prefs], stdin=subprocess.DEVNULL,
+    done = subprocess.run([SessionTest.binary, "--headless", "--drive", where, prefs], stdin=subprocess.DEVNULL,
                           capture_output=True, timeout=60)
     return done.returncode, done.stdout, done.stderr.decode()
 
@@ -110,6 +113,114 @@ class PathsThatAreNotOurs(PrefsFileTest):
                 self.assertIn(what, err)
                 self.assertEqual(snapshot(folder), before)
 
+
+
+def make_save(path, coins=500):
+    """A save the game itself wrote, holding coins."""
+    line = json.dumps({"cmd": "prefs.set", "key": "TotalCoins", "int": coins}).encode()
+    assert driver_session.run_file(SessionTest.binary, [line], "--prefs", path)[0] == 0
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def alter_save(*statements):
+    """A save of the game that another program changed afterwards."""
+    def make(path):
+        make_save(path)
+        with sqlite3.connect(path) as db:
+            for statement in statements:
+                db.execute(statement)
+        db.close()
+    return make
+
+
+def make_shm_folder(path):
+    make_save(path)
+    os.mkdir(path + "-shm")
+
+
+class SaveFilesThatAreNotOurs(PrefsFileTest):
+    def test_a_save_the_game_cannot_trust_is_refused_in_one_line_and_left_byte_for_byte(self):
+        cases = [
+            ("a text file", lambda p: write(p, b"Things to buy:\nmilk\n"), "it is not an SQLite database"),
+            ("a PNG picture", lambda p: write(p, b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR" + bytes(300)),
+             "it is not an SQLite database"),
+            ("random bytes", lambda p: write(p, random.Random(7).randbytes(5000)), "it is not an SQLite database"),
+            ("a newer version's save", alter_save("PRAGMA user_version=2"), "made by a newer version"),
+            ("a trigger on prefs",
+             alter_save("CREATE TRIGGER swallow BEFORE INSERT ON prefs BEGIN SELECT raise(ignore); END"),
+             'the trigger "swallow"'),
+            ("an extra table", alter_save("CREATE TABLE extra(x)"), 'the table "extra"'),
+            ("a view", alter_save("CREATE VIEW coins AS SELECT 1"), 'the view "coins"'),
+            ("a folder as -shm", make_shm_folder, "-shm is a folder"),
+        ]
+        for what, make, reason in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                prefs = os.path.join(folder, "prefs.sqlite3")
+                make(prefs)
+                before = snapshot(folder)
+                status, out, err = launch(prefs)
+                self.assertEqual((status, out), (1, b""), err)
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertTrue(err.startswith("mudtrack: cannot use preferences file %s: " % prefs), err)
+                self.assertIn(reason, err)
+                self.assertEqual(snapshot(folder), before)
+
+
+class SaveFilesThatAreOurs(PrefsFileTest):
+    def test_an_empty_file_and_a_version_0_save_open_and_keep_their_progress(self):
+        cases = [("an empty file", lambda p: write(p, b""), None),
+                 ("a version 0 save", alter_save("PRAGMA user_version=0"), 500)]
+        for what, make, coins in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                prefs = os.path.join(folder, "prefs.sqlite3")
+                make(prefs)
+                status, _, err = launch(prefs)
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(stored(prefs, "TotalCoins"), coins)
+                self.assertEqual(glob.glob(prefs + ".damaged-*"), [])
+
+    def test_a_damaged_save_is_moved_aside_and_the_game_starts_afresh(self):
+        make_save(self.prefs)
+        with open(self.prefs, "r+b") as f:
+            f.seek(4096)
+            f.write(b"#" * 8192)
+        with open(self.prefs, "rb") as f:
+            damaged = f.read()
+        status, _, err = launch(self.prefs)
+        self.assertEqual(status, 0, err)
+        moved = glob.glob(self.prefs + ".damaged-*")
+        self.assertEqual(len(moved), 1, moved)
+        with open(moved[0], "rb") as f:
+            self.assertEqual(f.read(), damaged)
+        self.assertIsNone(stored(self.prefs, "TotalCoins"))
+
+
+class LinkedDataFolder(PrefsFileTest):
+    def test_a_second_copy_through_a_symbolic_link_is_refused_and_the_first_plays_on(self):
+        real = os.path.join(self.folder.name, "real")
+        os.mkdir(real)
+        self.session = DriverSession(self.binary, "--data-dir", real)
+        self.ok("prefs.set", key="TotalCoins", int=500)
+
+        linked_folder = os.path.join(self.folder.name, "linked")
+        os.symlink(real, linked_folder)
+        linked_save = os.path.join(self.folder.name, "other")
+        os.mkdir(linked_save)
+        os.symlink(os.path.join(real, "prefs.sqlite3"), os.path.join(linked_save, "prefs.sqlite3"))
+        for what, folder in [("a linked data folder", linked_folder), ("a linked save", linked_save)]:
+            with self.subTest(what):
+                status, out, err = launch(folder, "--data-dir")
+                self.assertEqual((status, out), (1, b""), err)
+                self.assertEqual(err, "mudtrack: the game is already running with preferences file %s\n"
+                                 % os.path.join(folder, "prefs.sqlite3"))
+
+        self.ok("prefs.set", key="TotalCoins", int=1000)
+        self.assertEqual(self.session.finish()[0], 0)
+        self.assertEqual(stored(os.path.join(real, "prefs.sqlite3"), "TotalCoins"), 1000)
 
 if __name__ == "__main__":
     driver_session.main()

@@ -1,16 +1,15 @@
 #include "platform/prefs/damaged_file.h"
 
-#include <array>
 #include <chrono>
 #include <ctime>
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/sqlite_database.h"
+
 namespace engine {
 
 namespace {
-
-constexpr std::array<std::string_view, 3> kCompanionSuffixes{"-wal", "-shm", "-journal"};
 
 std::string localTimeStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -33,7 +32,7 @@ bool isTaken(const std::filesystem::path& file) {
 // A name whose companions are free too, so no earlier moved-aside set is ever overwritten.
 bool isFree(const std::filesystem::path& candidate) {
     if (isTaken(candidate)) return false;
-    for (std::string_view suffix : kCompanionSuffixes) {
+    for (std::string_view suffix : kSqliteCompanionSuffixes) {
         if (isTaken(withSuffix(candidate, suffix))) return false;
     }
     return true;
@@ -51,7 +50,7 @@ std::filesystem::path freeName(const std::filesystem::path& file) {
 std::filesystem::path moveDamagedFileAside(const std::filesystem::path& file) {
     std::filesystem::path target = freeName(file);
     if (isTaken(file)) std::filesystem::rename(file, target);
-    for (std::string_view suffix : kCompanionSuffixes) {
+    for (std::string_view suffix : kSqliteCompanionSuffixes) {
         if (isTaken(withSuffix(file, suffix))) std::filesystem::rename(withSuffix(file, suffix), withSuffix(target, suffix));
     }
     return target;

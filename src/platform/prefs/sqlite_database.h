@@ -1,6 +1,7 @@
 #pragma once
 // One read-write connection to an SQLite file, shared by the stores that keep their tables in it
 // (preferences, pending reminders). Keeps SQLite's own header out of the game.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 struct sqlite3;
 
 namespace engine {
+
+// The files SQLite keeps beside a database ("<file>-wal" and so on) while it is open or was left mid-write.
+inline constexpr std::array<std::string_view, 3> kSqliteCompanionSuffixes{"-wal", "-shm", "-journal"};
 
 class SqliteDatabase {
 public:

@@ -22,8 +22,14 @@ namespace engine {
 
 namespace {
 
-// PRAGMA user_version of the layout below; a file with any other version is not ours to interpret.
+// PRAGMA user_version of the layout below. A higher one is a later version's file, which this one must
+// neither read nor move; 0 is this layout as SQLite tools leave it when they rebuild a file.
 constexpr int kSchemaVersion = 1;
+
+// The tables this game keeps in the file: its preferences, and the pending reminders. Anything else
+// (a trigger, a view, an index, another table) was put there by someone else and could change what a
+// write does, such as a trigger that quietly drops every new row.
+constexpr std::array<std::string_view, 2> kOurTables{"prefs", "reminders"};
 
 // STRICT and the checks keep a hand-edited file from holding values the game cannot read back.
 constexpr std::string_view kCreatePrefsTable =
@@ -57,15 +63,31 @@ std::string_view kindOf(mode_t mode) {
     return "something else";
 }
 
+// What `entry` is when it exists and is not a regular file.
+std::optional<std::string_view> irregularKind(const std::filesystem::path& file, const std::filesystem::path& entry) {
+    struct stat status {};
+    if (::stat(entry.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw refusal(file, fmt::format("{}: {}", entry.string(), std::strerror(errno)));
+    }
+    if (S_ISREG(status.st_mode)) return std::nullopt;
+    return kindOf(status.st_mode);
+}
+
 // Whatever is not a regular file was put there on purpose, and is nothing the game wrote.
 void refuseUnlessRegularFile(const std::filesystem::path& file) {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) {
-        if (errno == ENOENT) return;
-        throw refusal(file, std::strerror(errno));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        throw refusal(file, fmt::format("it is {}, not a regular file", kindOf(status.st_mode)));
+    if (auto kind = irregularKind(file, file)) throw refusal(file, fmt::format("it is {}, not a regular file", *kind));
+}
+
+// The same goes for SQLite's companions beside the real file: with a folder where its -shm file belongs,
+// SQLite would open the file read-only without a word.
+void refuseIrregularCompanions(const std::filesystem::path& file, const std::filesystem::path& realFile) {
+    for (std::string_view suffix : kSqliteCompanionSuffixes) {
+        const std::filesystem::path companion = realFile.string() + std::string(suffix);
+        if (auto kind = irregularKind(file, companion)) {
+            throw refusal(file,
+                          fmt::format("{} is {}, where SQLite keeps a file of its own", companion.string(), *kind));
+        }
     }
 }
 
@@ -76,7 +98,8 @@ void refuseUnlessReadWrite(const std::filesystem::path& file) {
 
 // Checked before SQLite sees the file: on opening, SQLite deletes a -journal or -wal it cannot use, and
 // next to a file that is not a database at all those may be all that is left of the player's progress.
-// An empty file is fine: SQLite makes it a new database.
+// A file without SQLite's header is none of ours (a path typed wrong, notes, a picture) and is refused;
+// an empty file is fine: SQLite makes it a new database.
 std::optional<std::string> findHeaderDamage(const std::filesystem::path& file) {
     constexpr std::string_view kMagic{"SQLite format 3\0", 16};
     constexpr std::size_t kWriteVersion = 18;  // 1 for a rollback journal, 2 for WAL; more cannot be written
@@ -91,8 +114,9 @@ std::optional<std::string> findHeaderDamage(const std::filesystem::path& file) {
     ::close(fd);
     if (got < 0) throw refusal(file, std::strerror(readError));
     if (got == 0) return std::nullopt;
-    if (static_cast<std::size_t>(got) < header.size() || std::string_view(header.data(), kMagic.size()) != kMagic)
-        return std::string("file is not a database");
+    if (static_cast<std::size_t>(got) < kMagic.size() || std::string_view(header.data(), kMagic.size()) != kMagic)
+        throw refusal(file, "it is not an SQLite database, so not a preferences file of this game");
+    if (static_cast<std::size_t>(got) < header.size()) return std::string("the database header is cut short");
     const int writeVersion = static_cast<unsigned char>(header[kWriteVersion]);
     if (writeVersion != 1 && writeVersion != 2) {
         return fmt::format("unsupported file format (write version {})", writeVersion);
@@ -100,16 +124,32 @@ std::optional<std::string> findHeaderDamage(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+void refuseObjectsNotOurs(SqliteDatabase& db) {
+    SqliteStatement other = db.prepare(
+        "SELECT type, name FROM sqlite_schema WHERE type <> 'table' OR name NOT IN (?1, ?2) ORDER BY type, name");
+    other.bind(1, kOurTables[0]).bind(2, kOurTables[1]);
+    if (!other.step()) return;
+    throw refusal(db.file(), fmt::format("it holds the {} \"{}\", which this game did not make", other.columnText(0),
+                                         other.columnText(1)));
+}
+
 // Why the file cannot hold our preferences, or nothing when it can (an empty new file can). Throws for a
-// sound database of another program: it is not damaged, and not ours to move.
+// sound database that is not ours to use or move: another program's, a later version's, or one with
+// objects of someone else's in it.
 std::optional<std::string> findDamage(SqliteDatabase& db) {
     std::string layout = queryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
     std::int64_t version = queryInt(db, "PRAGMA user_version");
+    if (layout.empty() && version == 0 && queryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) return std::nullopt;
+    if (!layout.empty() && version > kSchemaVersion) {
+        throw refusal(db.file(), fmt::format("it was made by a newer version of the game (schema version {}, this "
+                                             "version knows {})",
+                                             version, kSchemaVersion));
+    }
     if (layout != kCreatePrefsTable) {
-        if (version == 0 && queryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) return std::nullopt;
         throw refusal(db.file(), "it is another program's database (it holds no preferences table of this game)");
     }
-    if (version != kSchemaVersion) return fmt::format("unknown schema version {}", version);
+    refuseObjectsNotOurs(db);
+    if (version < 0) return fmt::format("unknown schema version {}", version);
     std::string verdict = queryText(db, "PRAGMA quick_check");
     if (verdict != "ok") return "integrity check failed: " + verdict;
     return std::nullopt;
@@ -120,23 +160,24 @@ std::optional<std::string> findDamage(SqliteDatabase& db) {
 void configure(SqliteDatabase& db) {
     db.exec("PRAGMA journal_mode=WAL");
     db.exec("PRAGMA synchronous=FULL");
-    if (queryInt(db, "PRAGMA user_version") != 0) return;
+    if (queryInt(db, "PRAGMA user_version") == kSchemaVersion) return;
     SqliteTransaction transaction(db);
-    db.exec(std::string(kCreatePrefsTable));
+    const bool hasTable = queryInt(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'") != 0;
+    if (!hasTable) db.exec(std::string(kCreatePrefsTable));
     db.exec(fmt::format("PRAGMA user_version={}", kSchemaVersion));
     transaction.commit();
+}
+
+// The value of a row whose int_value and text_value are columns `first` and `first + 1`.
+PrefsValue storedValue(const SqliteStatement& row, int first = 0) {
+    if (row.columnIsNull(first)) return row.columnText(first + 1);
+    return static_cast<int>(row.columnInt(first));
 }
 
 MemoryPrefsStore loadValues(SqliteDatabase& db) {
     MemoryPrefsStore values;
     SqliteStatement rows = db.prepare("SELECT key, int_value, text_value FROM prefs");
-    while (rows.step()) {
-        if (rows.columnIsNull(1)) {
-            values.set(rows.columnText(0), rows.columnText(2));
-        } else {
-            values.set(rows.columnText(0), static_cast<int>(rows.columnInt(1)));
-        }
-    }
+    while (rows.step()) values.set(rows.columnText(0), storedValue(rows, 1));
     return values;
 }
 
@@ -175,12 +216,35 @@ std::optional<FileLock> tryLock(const std::filesystem::path& file, const std::fi
     }
 }
 
+// False for a missing file too.
+bool isSymlink(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignored));
+}
+
+// Where the file really is: through symbolic links to it (SQLite follows them too, and keeps its -wal
+// beside the target) and to any folder above it, so that every path to one file takes one lock.
+std::filesystem::path realLocation(const std::filesystem::path& file) {
+    constexpr int kMaxLinks = 40;  // as many as the kernel follows
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::absolute(file, error);
+    for (int links = 0; !error && isSymlink(resolved); ++links) {
+        if (links == kMaxLinks) throw refusal(file, "too many levels of symbolic links");
+        resolved = resolved.parent_path() / std::filesystem::read_symlink(resolved, error);
+    }
+    if (!error) resolved = std::filesystem::weakly_canonical(resolved, error);
+    if (error) throw refusal(file, fmt::format("cannot find where it really is ({})", error.message()));
+    return resolved;
+}
+
 // Taken before the file is looked at, so that a second copy of the game neither judges nor moves a file
 // the first is writing.
 FileLock claim(const std::filesystem::path& file) {
     prepareFolder(file);
     refuseUnlessRegularFile(file);
-    std::optional<FileLock> lock = tryLock(file, file.string() + "-lock");
+    const std::filesystem::path realFile = realLocation(file);
+    refuseIrregularCompanions(file, realFile);
+    std::optional<FileLock> lock = tryLock(file, realFile.string() + "-lock");
     if (!lock) throw std::runtime_error("the game is already running with preferences file " + file.string());
     return std::move(*lock);
 }
@@ -291,6 +355,7 @@ void SqlitePrefsStore::save(std::string_view key) {
     unsaved_.emplace(key);
     try {
         writeUnsaved();
+        confirmFirstWrite(key);
         saveError_.reset();
     } catch (const std::exception& e) {
         saveError_ = e.what();
@@ -307,6 +372,21 @@ void SqlitePrefsStore::writeUnsaved() {
     for (const std::string& key : unsaved_) writeRow(key);
     transaction.commit();
     unsaved_.clear();
+}
+
+// Reads the first change of a run back from the file: the file is looked over when it is opened, but a
+// write that SQLite answers as done can still have stored nothing, and the player would lose everything
+// from then on without a word.
+void SqlitePrefsStore::confirmFirstWrite(std::string_view key) {
+    if (firstWriteConfirmed_) return;
+    SqliteStatement row = db_.prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1");
+    row.bind(1, key);
+    const bool landed = row.step() && storedValue(row) == *cache_.lookup(key);
+    if (!landed) {
+        unsaved_.emplace(key);
+        throw std::runtime_error("the change was written but the file does not hold it");
+    }
+    firstWriteConfirmed_ = true;
 }
 
 void SqlitePrefsStore::writeRow(const std::string& key) {

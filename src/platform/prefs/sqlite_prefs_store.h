@@ -14,12 +14,14 @@ namespace engine {
 
 class SqlitePrefsStore final : public PrefsStore {
 public:
-    // Opens `file`, creating it and its folders when missing, and holds it (through "<file>-lock") until
-    // destroyed. A file that is plainly a damaged store (not a database at all, a damaged header, corrupt
-    // content, an unknown schema version) is moved aside with one warning and the store starts empty.
-    // Throws std::runtime_error naming the path, and leaves the file as it was, for anything else: another
-    // copy of the game holding it, a folder or special file, another program's database, a file or folder
-    // that may not be read and written, a busy or unreadable file.
+    // Opens `file`, creating it and its folders when missing, and holds it (through "<file>-lock" beside
+    // the file that symbolic links lead to) until destroyed. An SQLite file that is plainly a damaged store
+    // (a damaged header, corrupt content, a negative schema version) is moved aside with one warning and
+    // the store starts empty. Throws std::runtime_error naming the path, and leaves the file as it was, for
+    // anything else: another copy of the game holding it, a folder or special file (or one where SQLite
+    // keeps its -wal, -shm or -journal), a file that is not an SQLite database, another program's
+    // database, a later version's file, one holding tables, views, indexes or triggers the game did not
+    // make, a file or folder that may not be read and written, a busy or unreadable file.
     SqlitePrefsStore(std::filesystem::path file, Log& log);
     ~SqlitePrefsStore() override;
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -55,6 +57,7 @@ private:
     void save(std::string_view key);
     void writeUnsaved();
     void writeRow(const std::string& key);
+    void confirmFirstWrite(std::string_view key);
 
     std::filesystem::path file_;
     Log& log_;
@@ -62,6 +65,7 @@ private:
     MemoryPrefsStore cache_;
     std::set<std::string, std::less<>> unsaved_;
     std::optional<std::string> saveError_;
+    bool firstWriteConfirmed_ = false;
     SqliteDatabase db_;
     SqliteStatement upsert_;
 };

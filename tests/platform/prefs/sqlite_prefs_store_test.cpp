@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -36,6 +37,13 @@ std::string readBytes(const fs::path& file) {
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string randomBytes(std::size_t count) {
+    std::mt19937 generator(7);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(generator());
+    return bytes;
 }
 
 class SqlitePrefsStoreTest : public testing::Test {
@@ -225,20 +233,27 @@ void writeRealStore(const fs::path& file) {
     for (int i = 0; i < 300; ++i) store.setString("key" + std::to_string(i), std::string(200, 'v'));
 }
 
-// A store the game wrote, with one byte of its header changed.
-void writeRealStoreWithHeaderByte(const fs::path& file, std::size_t offset, char value) {
+// A store the game wrote, with `count` bytes from `offset` on overwritten.
+void writeRealStoreWithBytes(const fs::path& file, std::size_t offset, std::size_t count, char value) {
     writeRealStore(file);
     std::string bytes = readBytes(file);
-    bytes[offset] = value;
+    bytes.replace(offset, count, count, value);
     writeBytes(file, bytes);
 }
 
+// A store the game wrote, with one byte of its header changed.
+void writeRealStoreWithHeaderByte(const fs::path& file, std::size_t offset, char value) {
+    writeRealStoreWithBytes(file, offset, 1, value);
+}
+
 const DamageCase kDamageCases[] = {
-    {"garbage", [](const fs::path& f) { writeBytes(f, std::string(5000, '#') + "not a database"); },
-     "file is not a database"},
     {"truncated", [](const fs::path& f) { writeRealStore(f); fs::resize_file(f, 8192); }, "malformed"},
-    {"unknown version", [](const fs::path& f) { writeRealStore(f); SqliteDatabase(f).exec("PRAGMA user_version=7"); },
-     "unknown schema version 7"},
+    {"pages overwritten", [](const fs::path& f) { writeRealStoreWithBytes(f, 8192, 8192, '#'); },
+     "integrity check failed"},
+    {"header cut short", [](const fs::path& f) { writeRealStore(f); fs::resize_file(f, 18); },
+     "the database header is cut short"},
+    {"negative version", [](const fs::path& f) { writeRealStore(f); SqliteDatabase(f).exec("PRAGMA user_version=-1"); },
+     "unknown schema version -1"},
     {"schema format byte", [](const fs::path& f) { writeRealStoreWithHeaderByte(f, 47, 5); },
      "unsupported file format"},
     {"write version byte", [](const fs::path& f) { writeRealStoreWithHeaderByte(f, 18, 3); },
@@ -313,6 +328,36 @@ const RefusalCase kRefusalCases[] = {
          SqliteDatabase(f).exec("CREATE TABLE prefs(key TEXT, value TEXT); PRAGMA user_version=1");
      },
      "another program's database"},
+    {"text file", [](const fs::path& f) { writeBytes(f, "Things to buy:\nmilk\n"); }, "it is not an SQLite database"},
+    {"PNG picture",
+     [](const fs::path& f) { writeBytes(f, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(300, '\0')); },
+     "it is not an SQLite database"},
+    {"random bytes", [](const fs::path& f) { writeBytes(f, randomBytes(5000)); }, "it is not an SQLite database"},
+    {"a few bytes", [](const fs::path& f) { writeBytes(f, "SQLite"); }, "it is not an SQLite database"},
+    {"newer version", [](const fs::path& f) { writeRealStore(f); SqliteDatabase(f).exec("PRAGMA user_version=2"); },
+     "it was made by a newer version of the game (schema version 2, this version knows 1)"},
+    {"trigger on prefs",
+     [](const fs::path& f) {
+         writeRealStore(f);
+         SqliteDatabase(f).exec("CREATE TRIGGER swallow BEFORE INSERT ON prefs BEGIN SELECT raise(ignore); END");
+     },
+     "it holds the trigger \"swallow\", which this game did not make"},
+    {"extra table", [](const fs::path& f) { writeRealStore(f); SqliteDatabase(f).exec("CREATE TABLE extra(x)"); },
+     "it holds the table \"extra\", which this game did not make"},
+    {"view", [](const fs::path& f) { writeRealStore(f); SqliteDatabase(f).exec("CREATE VIEW coins AS SELECT 1"); },
+     "it holds the view \"coins\", which this game did not make"},
+    {"index",
+     [](const fs::path& f) {
+         writeRealStore(f);
+         SqliteDatabase(f).exec("CREATE INDEX ints ON prefs(int_value)");
+     },
+     "it holds the index \"ints\", which this game did not make"},
+    {"folder as -shm",
+     [](const fs::path& f) {
+         writeRealStore(f);
+         fs::create_directory(f.string() + "-shm");
+     },
+     "-shm is a folder, where SQLite keeps a file of its own"},
 };
 
 // Not this game's to move: the store refuses it in one line and leaves everything as it was.
@@ -333,6 +378,57 @@ TEST_F(SqlitePrefsStoreTest, WhatIsNotThisGamesFileIsRefusedAndLeftAlone) {
             EXPECT_THAT(e.what(), testing::Not(HasSubstr("\n")));
         }
         EXPECT_EQ(snapshot(caseDir.path()), before);
+        EXPECT_TRUE(log.lines.empty());
+    }
+}
+
+void writeCoins(const fs::path& file, int coins) {
+    engine::Log quiet;
+    SqlitePrefsStore(file, quiet).setInt("TotalCoins", coins);
+}
+
+struct OursCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    int coins;
+};
+
+// Files a player may have that are this game's: progress stays, nothing is moved, nothing is logged.
+const OursCase kOursCases[] = {
+    {"empty file", [](const fs::path& f) { writeBytes(f, ""); }, 0},
+    {"version 0 with the preferences table",
+     [](const fs::path& f) {
+         writeCoins(f, 500);
+         SqliteDatabase(f).exec("PRAGMA user_version=0");
+     },
+     500},
+    {"pending reminders beside the preferences",
+     [](const fs::path& f) {
+         writeCoins(f, 20);
+         SqliteDatabase(f).exec("CREATE TABLE reminders(id INTEGER PRIMARY KEY, due TEXT NOT NULL)");
+     },
+     20},
+};
+
+TEST_F(SqlitePrefsStoreTest, ThisGamesFilesOpenWithTheirProgress) {
+    for (const OursCase& ours : kOursCases) {
+        SCOPED_TRACE(ours.name);
+        TempDir caseDir;
+        file = caseDir / "prefs.sqlite3";
+        log.lines.clear();
+        ours.make(file);
+        {
+            auto store = open();
+            EXPECT_EQ(store->getInt("TotalCoins"), ours.coins);
+            store->setInt("SelectedVehicle", 2);
+            EXPECT_FALSE(store->saveError());
+        }
+        auto reopened = open();
+        EXPECT_EQ(reopened->getInt("SelectedVehicle"), 2);
+        auto version = reopened->database().prepare("PRAGMA user_version");
+        ASSERT_TRUE(version.step());
+        EXPECT_EQ(version.columnInt(0), 1);
+        EXPECT_TRUE(movedAside(caseDir.path()).empty());
         EXPECT_TRUE(log.lines.empty());
     }
 }
@@ -359,8 +455,13 @@ TEST_F(SqlitePrefsStoreTest, AFileTheGameMayNotReadOrWriteIsRefusedAndLeftAlone)
     EXPECT_TRUE(log.lines.empty());
 }
 
+// SQLite's header followed by bytes that make no database.
+std::string damagedDatabase(std::string_view garbage) {
+    return std::string("SQLite format 3\0", 16) + std::string(garbage);
+}
+
 TEST_F(SqlitePrefsStoreTest, CompanionFilesMoveWithTheDamagedFile) {
-    writeBytes(file, "garbage");
+    writeBytes(file, damagedDatabase("garbage"));
     writeBytes(dir / "prefs.sqlite3-wal", "old log");
     writeBytes(dir / "prefs.sqlite3-journal", "old journal");
     open();
@@ -373,13 +474,14 @@ TEST_F(SqlitePrefsStoreTest, CompanionFilesMoveWithTheDamagedFile) {
 TEST_F(SqlitePrefsStoreTest, EachDamagedFileGetsItsOwnName) {
     // Both happen within the same second, so the time stamp alone would collide.
     for (const char* garbage : {"first garbage", "second garbage"}) {
-        writeBytes(file, garbage);
+        writeBytes(file, damagedDatabase(garbage));
         open();
     }
     std::vector<fs::path> moved = movedAside(dir.path());
     ASSERT_EQ(moved.size(), 2u);
     std::vector<std::string> contents{readBytes(moved[0]), readBytes(moved[1])};
-    EXPECT_THAT(contents, testing::UnorderedElementsAre("first garbage", "second garbage"));
+    EXPECT_THAT(contents,
+                testing::UnorderedElementsAre(damagedDatabase("first garbage"), damagedDatabase("second garbage")));
 }
 
 TEST_F(SqlitePrefsStoreTest, OtherTablesInTheSameFileAreKept) {
@@ -473,6 +575,51 @@ TEST_F(SqlitePrefsStoreTest, ASecondStoreOnTheSameFileIsRefusedWhileTheFirstIsOp
     first.reset();
     EXPECT_EQ(open()->getInt("TotalCoins"), 1000);
     EXPECT_TRUE(log.lines.empty());
+}
+
+// A symbolic link is another name for the same file, and must not let a second copy in beside the first.
+TEST_F(SqlitePrefsStoreTest, EveryPathToTheFileTakesTheSameLock) {
+    TempDir other;
+    const fs::path linkedFolder = other / "linked-folder";
+    fs::create_directory_symlink(dir.path(), linkedFolder);
+    const fs::path linkedFile = other / "linked.sqlite3";
+    fs::create_symlink(file, linkedFile);
+    auto first = open();
+    for (const fs::path& path : {linkedFolder / "prefs.sqlite3", linkedFile, dir / "." / "prefs.sqlite3"}) {
+        SCOPED_TRACE(path.string());
+        try {
+            SqlitePrefsStore second(path, log.log);
+            ADD_FAILURE() << "expected a refusal";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "the game is already running with preferences file " + path.string());
+        }
+    }
+    first.reset();
+    EXPECT_NO_THROW(SqlitePrefsStore(linkedFile, log.log).setInt("TotalCoins", 5));
+    EXPECT_EQ(open()->getInt("TotalCoins"), 5);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// The opening checks cannot foresee everything that makes SQLite answer a write it did not store.
+TEST_F(SqlitePrefsStoreTest, AFirstWriteThatDoesNotReadBackIsReportedAndRetried) {
+    auto store = open();
+    store->database().exec("CREATE TRIGGER swallow BEFORE INSERT ON prefs BEGIN SELECT raise(ignore); END");
+    store->setInt("TotalCoins", 500);
+    ASSERT_TRUE(store->saveError());
+    EXPECT_THAT(*store->saveError(), HasSubstr("does not hold it"));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_THAT(log.errors()[0], HasSubstr("\"TotalCoins\""));
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    EXPECT_EQ(store->getInt("TotalCoins"), 500);
+
+    store->database().exec("DROP TRIGGER swallow");
+    store->setInt("SelectedVehicle", 2);
+    EXPECT_FALSE(store->saveError());
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    store.reset();
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("TotalCoins"), 500);
+    EXPECT_EQ(reopened->getInt("SelectedVehicle"), 2);
 }
 
 // The game starts other programs (the browser, for one); they must not keep the file taken after it ends.
