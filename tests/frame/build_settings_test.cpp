@@ -247,6 +247,9 @@ TEST(BuildSettingsTest, ABrokenFileIsRefusedNamingWhereAndWhat) {
         {replaced(good, "other_games = [\"com.mudtrack.towtruck\", \"com.mudtrack.snowplough\"]", "other_games = []"),
          "[app] other_games: expected a list of 2"},
         {replaced(good, "[store]", "[store"), "settings.toml:4:"},
+        // The parser quotes the character it stumbled on as it is; a line separator is written out.
+        {replaced(good, "product_name = \"Mudtrack\"", "product_name = \"Mud\\\u2028\""),
+         "settings.toml:11: Error while parsing string: unknown escape sequence '\\\\u2028'"},
         {"", "missing table [store]"},
     };
     for (const Case& c : cases) {
