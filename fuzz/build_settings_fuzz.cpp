@@ -1,8 +1,11 @@
 // The build settings file as anyone may have edited it: any text is either read or refused with a
-// SettingsError; nothing else may escape, crash or trip a sanitizer.
+// SettingsError of one line; nothing else may escape, crash or trip a sanitizer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "frame/build_settings.h"
 
@@ -13,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A file that is read gives store pages for every id it names.
         for (const std::string& id : settings.app.otherGames) (void)settings.storePage(id);
         (void)settings.storePage(settings.app.applicationId);
-    } catch (const game::SettingsError&) {
+    } catch (const game::SettingsError& e) {
+        const std::string_view message = e.what();
+        if (std::any_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            std::abort();
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 // The level content files as a designer may leave them: the first byte picks which of the four files the
 // rest replaces, the other three are the shipped ones, so that the checks across files are reached too. Any
-// text is either read or refused with a LevelContentError; nothing else may escape, crash or trip a sanitizer.
+// text is either read or refused with a LevelContentError of one line; nothing else may escape, crash or trip
+// a sanitizer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "gameplay/level_content.h"
 
@@ -63,7 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content.write(file, reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         (void)game::LevelContent::load(content.root);
-    } catch (const game::LevelContentError&) {
+    } catch (const game::LevelContentError& e) {
+        const std::string_view message = e.what();
+        if (std::any_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            std::abort();
     }
     content.restore(file);
     return 0;

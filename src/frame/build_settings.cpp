@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/engine/quoted_value.h"
+
 namespace game {
 
 namespace {
@@ -82,35 +84,34 @@ bool isHex32(std::string_view text) { return text.size() == 32 && allOf(text, is
 bool isWord(std::string_view text) { return hasLength(text, 1, 64) && allOf(text, isWordChar); }
 bool isDigits(std::string_view text) { return hasLength(text, 1, 12) && allOf(text, isDigit); }
 
-// A bad value as an error line shows it: its first hundred bytes, cut between characters, with control
-// characters escaped so that the line stays one line.
-std::string quote(const std::string& value) {
-    constexpr std::size_t kShown = 100;
-    std::size_t shown = std::min(value.size(), kShown);
-    auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-    if (shown < value.size())
-        while (shown > 0 && continues(value[shown])) --shown;
-    std::string out = "\"";
-    for (char c : std::string_view(value).substr(0, shown)) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (!isPrintable(c)) out += "\\x" + std::string{"0123456789abcdef"[(c >> 4) & 0xF], "0123456789abcdef"[c & 0xF]};
-        else out += c;
-    }
-    out += "\"";
-    if (shown < value.size()) out += "... (" + std::to_string(value.size()) + " bytes)";
-    return out;
-}
+// Every table the file holds and the keys each takes, so that a misspelt key or table is refused as unknown
+// rather than hiding behind the "missing" error of the one it was meant to be.
+struct TableKeys {
+    std::string_view table;
+    std::vector<std::string_view> keys;
+};
+
+const std::vector<TableKeys> kSchema{
+    {"store", {"web_address", "developer_account", "privacy_policy"}},
+    {"app", {"application_id", "product_name", "other_games"}},
+    {"primary_ads",
+     {"banner", "large_banner", "interstitial", "rewarded", "rewarded_interstitial", "app_open", "test_banner",
+      "test_interstitial", "test_rewarded", "test_rewarded_interstitial", "test_app_open", "test_device_id",
+      "request_keyword"}},
+    {"secondary_ads", {"game_id", "interstitial_android", "interstitial_ios", "rewarded"}},
+    {"simulated_ads", {"interstitial_cap_seconds"}},
+};
 
 class Reader {
 public:
-    Reader(const toml::table& root, std::string source) : root_(root), source_(std::move(source)) {}
+    Reader(const toml::table& root, std::string source) : root_(root), source_(std::move(source)) { refuseUnknown(); }
 
     std::string text(const char* table, const char* key, Form form, const char* formName) {
         const toml::node* node = find(table, key);
         auto value = node->value<std::string>();
         if (!value) fail(*node, table, key, "expected a string");
-        if (!form(*value)) fail(*node, table, key, std::string("expected ") + formName + ", got " + quote(*value));
+        if (!form(*value))
+            fail(*node, table, key, std::string("expected ") + formName + ", got " + engine::quotedValue(*value));
         return *value;
     }
 
@@ -123,7 +124,9 @@ public:
         std::vector<std::string> out;
         for (const toml::node& item : *items) {
             auto value = item.value<std::string>();
-            if (!value || !form(*value)) fail(item, table, key, std::string("expected ") + formName);
+            if (!value || !form(*value))
+                fail(item, table, key,
+                     std::string("expected ") + formName + (value ? ", got " + engine::quotedValue(*value) : ""));
             out.push_back(*value);
         }
         return out;
@@ -156,6 +159,35 @@ private:
         throw SettingsError(source_ + ":" + std::to_string(node.source().begin.line) + ": [" + table + "] " + key + ": " + why);
     }
 
+    // Refuses the first name, in file order, that the schema does not know (a table keeps its keys in
+    // sorted order, not the file's).
+    void refuseUnknown() {
+        const toml::key* first = nullptr;
+        std::string place, why;
+        auto unknown = [&](const toml::key& key, std::string where, const char* what) {
+            if (first && first->source().begin.line <= key.source().begin.line) return;
+            first = &key;
+            place = std::move(where);
+            why = what;
+        };
+        for (auto&& [name, node] : root_) {
+            const std::string_view table = name.str();
+            const std::string shown = engine::shownKey(table);
+            auto known = std::find_if(kSchema.begin(), kSchema.end(), [&](const TableKeys& t) { return t.table == table; });
+            if (known == kSchema.end()) {
+                if (node.is_table()) unknown(name, "[" + shown + "]", "unknown table");
+                else unknown(name, shown, "unknown key");
+                continue;
+            }
+            if (const toml::table* section = node.as_table())  // any other kind is find()'s to report
+                for (auto&& [key, value] : *section)
+                    if (std::find(known->keys.begin(), known->keys.end(), key.str()) == known->keys.end())
+                        unknown(key, "[" + shown + "] " + engine::shownKey(key.str()), "unknown key");
+        }
+        if (first)
+            throw SettingsError(source_ + ":" + std::to_string(first->source().begin.line) + ": " + place + ": " + why);
+    }
+
     const toml::table& root_;
     std::string source_;
 };
@@ -171,7 +203,8 @@ BuildSettings BuildSettings::parse(const std::string& text, const std::string& s
     try {
         root = toml::parse(text, sourceName);
     } catch (const toml::parse_error& e) {
-        throw SettingsError(sourceName + ":" + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
+        throw SettingsError(sourceName + ":" + std::to_string(e.source().begin.line) + ": " +
+                            engine::oneLine(e.description()));
     }
     Reader r(root, sourceName);
     BuildSettings s;

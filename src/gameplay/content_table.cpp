@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/engine/quoted_value.h"
+
 namespace game {
 
 namespace {
@@ -102,7 +104,8 @@ std::string ContentTable::text(std::string_view key, std::size_t maxLength) {
     if (!node.is_string()) failAt(node, fieldOf(key), std::string("expected a string, got ") + kindOf(node));
     std::string value = *node.value<std::string>();
     if (value.empty() || value.size() > maxLength || !printable(value))
-        failAt(node, fieldOf(key), "expected one line of 1 to " + std::to_string(maxLength) + " characters");
+        failAt(node, fieldOf(key), "expected one line of 1 to " + std::to_string(maxLength) + " characters, got " +
+                                       engine::quotedValue(value));
     return value;
 }
 
@@ -114,7 +117,7 @@ std::string ContentTable::choice(std::string_view key, std::initializer_list<std
     if (!node.is_string()) failAt(node, fieldOf(key), "expected one of " + list + ", got " + kindOf(node));
     for (std::string_view option : options)
         if (*value == option) return *value;
-    failAt(node, fieldOf(key), "expected one of " + list + ", got \"" + *value + "\"");
+    failAt(node, fieldOf(key), "expected one of " + list + ", got " + engine::quotedValue(*value));
 }
 
 std::string ContentTable::choice(std::string_view key, std::initializer_list<std::string_view> options,
@@ -219,8 +222,8 @@ void ContentTable::finish() const {
     for (auto&& [key, value] : *table_)
         if (!taken_->contains(key.str()) && (!first || key.source().begin.line < first->source().begin.line)) first = &key;
     if (first)
-        throw LevelContentError(file_ + ":" + std::to_string(first->source().begin.line) + ": " + fieldOf(first->str()) +
-                                ": unknown key");
+        throw LevelContentError(file_ + ":" + std::to_string(first->source().begin.line) + ": " +
+                                fieldOf(engine::shownKey(first->str())) + ": unknown key");
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "gameplay/content_table.h"
 #include "gameplay/outro_ground.h"
 #include "gameplay/prop_footprint.h"
+#include "platform/engine/quoted_value.h"
 
 namespace game {
 
@@ -129,7 +130,8 @@ std::vector<CourseMarker> markers(ContentTable& table, const Bounds& bounds) {
     for (ContentTable item : table.tables("markers", kMaxItems)) {
         CourseMarker marker{item.text("name", 40), item.choice("kind", kMarkerKinds), {}};
         for (const CourseMarker& earlier : out)
-            if (earlier.name == marker.name) item.fail("name", "\"" + marker.name + "\" names another marker of this level");
+            if (earlier.name == marker.name)
+                item.fail("name", engine::quotedValue(marker.name) + " names another marker of this level");
         marker.pose = {position(item, "position", bounds), {0, yaw(item), 0}};
         item.finish();
         out.push_back(std::move(marker));
@@ -344,7 +346,8 @@ toml::table parseFile(const std::filesystem::path& path) {
     try {
         return toml::parse(text, name);
     } catch (const toml::parse_error& e) {
-        throw LevelContentError(name + ":" + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
+        throw LevelContentError(name + ":" + std::to_string(e.source().begin.line) + ": " +
+                                engine::oneLine(e.description()));
     }
 }
 
@@ -441,7 +444,8 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
                 if (names(record.markers, name)) continue;
                 for (int s = 0; s < kLevelSets; ++s)
                     if (!names(content.sets[s].levels[i].markers, name))
-                        place.fail("\"" + name + "\" names no marker of this level here nor in " + content.sets[s].file);
+                        place.fail(engine::quotedValue(name) + " names no marker of this level here nor in " +
+                                   content.sets[s].file);
             }
         };
         resolve(record.enable, recordPlaces[i].enable);
@@ -449,8 +453,8 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
         if (!record.onFoot) continue;
         for (const std::string& name : record.enable)
             if (std::find(record.disable.begin(), record.disable.end(), name) != record.disable.end())
-                recordPlaces[i].enable.fail("\"" + name +
-                                            "\" is also in disable: a level that starts on foot is set up as the "
+                recordPlaces[i].enable.fail(engine::quotedValue(name) +
+                                            " is also in disable: a level that starts on foot is set up as the "
                                             "player gets in, so it would show only after that");
     }
     return content;

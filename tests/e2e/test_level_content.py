@@ -1,5 +1,5 @@
-"""A level or vehicle content file that cannot be used stops the game before it starts: exit status 2, nothing on
-standard output, and one line on standard error naming the file, the line and the field."""
+"""A level, vehicle or settings file that cannot be used stops the game before it starts: exit status 2, nothing
+on standard output, and one line on standard error naming the file, the line and the field."""
 
 import os
 import shutil
@@ -53,6 +53,26 @@ class BadLevelContent(unittest.TestCase):
         self.assertEqual(done.stdout, b"")
         self.assertIn(vehicles, done.stderr.decode())
         self.assertEqual(done.stderr.decode().count("\n"), 1)
+
+    def test_a_bad_settings_file_stops_start_up_with_one_line_naming_the_key(self):
+        settings = os.path.join(self.content, "settings.toml")
+        with open(settings) as f:
+            shipped = f.read()
+        end = shipped.count("\n") + 1
+        cases = [
+            (shipped + "interstitial_cap_secs = 30\n", "%d: [simulated_ads] interstitial_cap_secs: unknown key" % end),
+            (shipped + "[tertiary_ads]\ngame_id = \"1\"\n", "%d: [tertiary_ads]: unknown table" % end),
+            (shipped.replace('product_name = "Mudtrack"', 'product_name = "Mud\\ntrack\\u001B[2J"'),
+             '11: [app] product_name: expected a name, got "Mud\\ntrack\\x1b[2J"'),
+        ]
+        for text, message in cases:
+            with self.subTest(message=message):
+                with open(settings, "w") as f:
+                    f.write(text)
+                done = self.run_game()
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stdout, b"")
+                self.assertEqual(done.stderr.decode(), "mudtrack: %s:%s\n" % (settings, message))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -168,6 +169,67 @@ TEST(BuildSettingsTest, AQuotedBadValueStaysOnOneLineAndWholeCharacters) {
     }
 }
 
+// Every error is one line, however odd the value or key it quotes.
+TEST(BuildSettingsTest, ABadValueIsQuotedEscapedOnOneLine) {
+    const struct {
+        const char* key;
+        const char* value;    // as written in the file
+        const char* message;  // the whole error
+    } cases[] = {
+        {"developer_account", R"("Mud\ntrack")",
+         R"(settings.toml:6: [store] developer_account: expected a name, got "Mud\ntrack")"},
+        {"developer_account", R"("Mud\ttrack")",
+         R"(settings.toml:6: [store] developer_account: expected a name, got "Mud\ttrack")"},
+        {"product_name", R"("\u001B]0;Mudtrack\u0007")",
+         R"(settings.toml:11: [app] product_name: expected a name, got "\x1b]0;Mudtrack\x07")"},
+        {"privacy_policy", R"("https://a/\u2028\u007F")",
+         R"(settings.toml:7: [store] privacy_policy: expected an https:// address, got "https://a/\u2028\x7f")"},
+        {"web_address", R"("https://a\"b")",
+         R"(settings.toml:5: [store] web_address: expected an https:// address, got "https://a\"b")"},
+        {"game_id", R"('12\3')",
+         R"(settings.toml:30: [secondary_ads] game_id: expected a numeric game id, got "12\\3")"},
+        {"other_games", R"(["com.a", "com.b\r"])",
+         R"(settings.toml:12: [app] other_games: expected application ids, got "com.b\r")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        try {
+            BuildSettings::parse(withValue(c.key, c.value), "settings.toml");
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.what(), std::string(c.message));
+        }
+    }
+}
+
+// A misspelt or stray key or table is refused where it stands, not taken for the one it was meant to be.
+TEST(BuildSettingsTest, AnUnknownKeyOrTableIsRefusedNamingIt) {
+    const std::string good = shipped();
+    const int end = static_cast<int>(std::count(good.begin(), good.end(), '\n')) + 1;  // the line after the file
+    const std::string atEnd = "settings.toml:" + std::to_string(end);
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {replaced(good, "web_address =", "web_adress ="), "settings.toml:5: [store] web_adress: unknown key"},
+        {good + "interstitial_cap_secs = 30\n", atEnd + ": [simulated_ads] interstitial_cap_secs: unknown key"},
+        {good + "[tertiary_ads]\ngame_id = \"1\"\n", atEnd + ": [tertiary_ads]: unknown table"},
+        {good + "[store.mirror]\n", atEnd + ": [store] mirror: unknown key"},
+        {"region = \"eu\"\n" + good, "settings.toml:1: region: unknown key"},
+        {good + "\"re\\ngion\" = 1\n", atEnd + R"(: [simulated_ads] "re\ngion": unknown key)"},
+        // The first in the file is the one named, whatever the order of the names.
+        {replaced(good + "aaa = 1\n", "[app]", "[app]\nzzz = 1"), "settings.toml:10: [app] zzz: unknown key"},
+    };
+    for (const auto& c : cases) {
+        try {
+            BuildSettings::parse(c.text, "settings.toml");
+            ADD_FAILURE() << "accepted a file that should fail with: " << c.message;
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
 TEST(BuildSettingsTest, ABrokenFileIsRefusedNamingWhereAndWhat) {
     struct Case {
         std::string text;
@@ -185,6 +247,9 @@ TEST(BuildSettingsTest, ABrokenFileIsRefusedNamingWhereAndWhat) {
         {replaced(good, "other_games = [\"com.mudtrack.towtruck\", \"com.mudtrack.snowplough\"]", "other_games = []"),
          "[app] other_games: expected a list of 2"},
         {replaced(good, "[store]", "[store"), "settings.toml:4:"},
+        // The parser quotes the character it stumbled on as it is; a line separator is written out.
+        {replaced(good, "product_name = \"Mudtrack\"", "product_name = \"Mud\\\u2028\""),
+         "settings.toml:11: Error while parsing string: unknown escape sequence '\\\\u2028'"},
         {"", "missing table [store]"},
     };
     for (const Case& c : cases) {

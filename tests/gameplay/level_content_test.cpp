@@ -200,6 +200,16 @@ TEST(LevelContentErrorsTest, EachBadFileIsRefusedWithOneLineNamingTheFileTheLine
          "levels[6].animals[0].mode: expected one of loop, ping_pong, once, got \"wander\""},
         {"mountain.toml", "closed = false", "closed = 0", "closed = 0", "world.track.closed: expected true or false, got a number"},
         {"mountain.toml", "seconds = 30 }", "seconds = 30, size = 2 }", "size = 2 }", "levels[4].time_bonuses[0].size: unknown key"},
+        // A bad value or key is quoted with its control characters and quotes escaped: one line, whatever it holds.
+        {"shared.toml", R"(name = "ControlsSign")", R"(name = "Controls\nSign")", R"(Controls\n)",
+         R"(levels[0].markers[0].name: expected one line of 1 to 40 characters, got "Controls\nSign")"},
+        {"shared.toml", R"(kind = "sign")", R"(kind = "sign\t")", R"(sign\t)",
+         R"(levels[0].markers[0].kind: expected one of arrow, sign, flag, cone, light, got "sign\t")"},
+        {"shared.toml", R"(enable = ["ControlsSign"])", R"(enable = ["\u001B[2JControlsSign"])", "[2J",
+         R"(levels[0].enable: "\x1b[2JControlsSign" names no marker of this level here nor in <world>)"},
+        {"open_country.toml", R"(base_surface = "grass")", R"(base_surface = "gr\"ass")", R"(gr\")",
+         R"(world.base_surface: expected one of mud, dirt, grass, rock, sand, snow, got "gr\"ass")"},
+        {"shared.toml", "time = 120", "\"ti\\nme\" = 120\ntime = 120", R"(ti\nme)", R"(levels[0]."ti\nme": unknown key)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <sstream>
 
+#include "platform/engine/quoted_value.h"
+
 namespace engine {
 
 namespace {
@@ -33,7 +35,7 @@ public:
         : table_(table), path_(std::move(path)), source_(source) {
         for (auto&& [key, node] : table)
             if (std::find(keys.begin(), keys.end(), key.str()) == keys.end())
-                fail(node, key.str(), "unknown key; this table takes " + listed(keys));
+                fail(node, shownKey(key.str()), "unknown key; this table takes " + listed(keys));
     }
 
     const std::string& path() const { return path_; }
@@ -67,7 +69,7 @@ public:
             std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
         if (value.empty() || value.size() > longest || control)
             fail(node, key,
-                 "expected 1 to " + std::to_string(longest) + " printable characters, got \"" + value + "\"");
+                 "expected 1 to " + std::to_string(longest) + " printable characters, got " + quotedValue(value));
         return value;
     }
 
@@ -77,7 +79,8 @@ public:
         const bool form = value && value->size() == 7 && (*value)[0] == '#' &&
                           std::all_of(value->begin() + 1, value->end(),
                                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-        if (!form) fail(node, key, "expected a colour like \"#C0392B\"");
+        if (!form)
+            fail(node, key, "expected a colour like \"#C0392B\", got " + (value ? quotedValue(*value) : typeName(node)));
         auto channel = [&](int at) {
             return static_cast<float>(std::stoi(value->substr(static_cast<std::size_t>(at), 2), nullptr, 16)) / 255;
         };
@@ -96,9 +99,9 @@ public:
             if (!word || std::find(allowed.begin(), allowed.end(), *word) == allowed.end())
                 fail(item, key,
                      "expected words among " + listed(allowed) + ", got " +
-                         (word ? "\"" + *word + "\"" : typeName(item)));
+                         (word ? quotedValue(*word) : typeName(item)));
             if (std::find(out.begin(), out.end(), *word) != out.end())
-                fail(item, key, "\"" + *word + "\" is listed twice");
+                fail(item, key, quotedValue(*word) + " is listed twice");
             out.push_back(*word);
         }
         return out;
@@ -252,12 +255,12 @@ VehicleCatalog VehicleCatalog::parse(std::string_view text, const std::string& s
         root = toml::parse(text, sourceName);
     } catch (const toml::parse_error& e) {
         throw VehicleCatalogError(sourceName + ":" + std::to_string(e.source().begin.line) + ": " +
-                                  std::string(e.description()));
+                                  oneLine(e.description()));
     }
     for (auto&& [key, node] : root) {
         if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end())
             throw VehicleCatalogError(sourceName + ":" + std::to_string(node.source().begin.line) + ": " +
-                                      std::string(key.str()) +
+                                      shownKey(key.str()) +
                                       ": unknown vehicle; the vehicles are TRUCK, CAR1, CAR2, CAR3 and CAR4");
         if (!node.is_table())
             throw VehicleCatalogError(sourceName + ":" + std::to_string(node.source().begin.line) + ": " +

@@ -116,6 +116,51 @@ TEST(VehicleCatalog, EveryMistakeNamesTheFileTheLineAndTheKey) {
     }
 }
 
+// A value or key written with escapes in the file comes back escaped, so that the error stays one line
+// and shows where the odd character is.
+TEST(VehicleCatalog, ABadValueIsQuotedEscapedOnOneLine) {
+    struct Case {
+        std::string find;     // a line of the shipped file
+        std::string replace;  // as written in the file
+        std::string message;  // the whole error after "vehicles.toml:<line of find>: "
+    };
+    const std::string printable = "[CAR1] name: expected 1 to 40 printable characters, got ";
+    const std::vector<Case> cases{
+        {"name = \"Pipit Hatch\"", R"(name = "Pipit\nHatch")", printable + R"("Pipit\nHatch")"},
+        {"name = \"Pipit Hatch\"", R"(name = "Pipit\tHatch")", printable + R"("Pipit\tHatch")"},
+        {"name = \"Pipit Hatch\"", R"(name = "\u001B[31mPipit")", printable + R"("\x1b[31mPipit")"},
+        {"color = \"#E8B923\"", R"(color = "#E8\"B923")",
+         R"([CAR1] color: expected a colour like "#C0392B", got "#E8\"B923")"},
+        {"extras = [\"spoiler\"]", R"(extras = ["spoiler", "bed\r\n"])",
+         R"([CAR2.shape] extras: expected words among bed, roll_bar, roll_cage, spare_wheel, spoiler, roof_rack, )"
+         R"(bull_bar, got "bed\r\n")"},
+        {"extras = [\"spoiler\"]", R"(extras = ["sp\\oiler"])",
+         R"([CAR2.shape] extras: expected words among bed, roll_bar, roll_cage, spare_wheel, spoiler, roof_rack, )"
+         R"(bull_bar, got "sp\\oiler")"},
+        {"[CAR4.handling]", "[CAR4.handling]\n\"mass\\n\" = 1",
+         R"([CAR4.handling] "mass\n": unknown key; this table takes )"},
+    };
+    const std::string shipped = shippedText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replace);
+        std::string text = shipped;
+        const std::size_t at = text.find(c.find + "\n");
+        ASSERT_NE(at, std::string::npos) << c.find;
+        text.replace(at, c.find.size(), c.replace);
+        const std::size_t lastLine = c.replace.rfind('\n');  // the error names the replacement's last line
+        const std::size_t errorAt = at + (lastLine == std::string::npos ? 0 : lastLine + 1);
+        const std::string where = "vehicles.toml:" + std::to_string(lineOf(text, errorAt)) + ": ";
+        try {
+            VehicleCatalog::parse(text, "vehicles.toml");
+            ADD_FAILURE() << "accepted";
+        } catch (const VehicleCatalogError& e) {
+            const std::string message = e.what();
+            EXPECT_THAT(message, StartsWith(where + c.message));
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+    }
+}
+
 TEST(VehicleCatalog, AMissingVehicleOrFileIsNamed) {
     std::string text = shippedText();
     text.erase(text.find("[CAR4]\n"));
