@@ -233,7 +233,6 @@ Replay ReplayFile::decode(const std::string& text) {
     expectWords(r, w, 2);
     const auto points = static_cast<std::size_t>(r.whole(w[1], 0, 2147483647));
     if (points > r.bytesLeft() / kShortestPathLine) r.fail("the file is too short for " + w[1] + " path points");
-    replay.path.reserve(points);
     for (std::size_t i = 0; i < points; ++i) {
         w = r.line("p");
         expectWords(r, w, 9);
