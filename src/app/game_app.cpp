@@ -111,7 +111,6 @@ GameApp::GameApp(LaunchOptions options)
     prefs_ = openPrefs(options_, engine_.log());
     notifications_ = openNotifications(*prefs_, device_.clock, engine_.log());
     replays_ = std::make_unique<game::ReplayLibrary>(replayFolder(options_), engine_.log());
-    replays_->readAll(game::LevelContent::kLevelSets, game::LevelContent::kLevels);
     recorder_ = std::make_unique<RunRecorder>(engine_, *replays_);
     if (options_.ghost) game::GhostCar::setOn(*prefs_, true);
     device_.random.setSeed(options_.seed);

@@ -39,6 +39,10 @@ void RunRecorder::sceneActivated(engine::Scene& scene) {
 
 void RunRecorder::frameStarted() {
     if (!running_) return;
+    if (running_->frames.size() >= game::Replay::kMaxFrames) {
+        running_.reset();  // too long a run to keep, or to read back
+        return;
+    }
     const engine::Input& input = engine_.input();
     game::Replay::Frame frame;
     frame.seconds = engine_.clock().realDeltaTime();

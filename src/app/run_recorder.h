@@ -2,7 +2,8 @@
 // Records every run of a level, whoever plays it: from the gameplay scene's activation in level mode it
 // starts the run from a fresh random seed (or the one a replay played back asks for), keeps the player's
 // hands each frame as the frame's scripts will read them, samples the vehicle's path on the level's clock,
-// and offers the run to the replay library once the level is completed.
+// and offers the run to the replay library once the level is completed. A run longer than a replay may
+// hold (Replay::kMaxFrames) is dropped.
 #include <cstdint>
 #include <optional>
 

@@ -2,6 +2,7 @@
 // One run of a level as it was played: which level and vehicle, the random seed the run started from, the
 // player's hands frame by frame (the frame's length, the two virtual axes and the keys that went down and
 // came up), the finish time, and the vehicle's path sampled on the level's clock for a ghost to follow.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace game {
 
 struct Replay {
     static constexpr int kVersion = 1;
+    // The most frames a run keeps: an hour of play at the frame loop's sixty a second. A run still going
+    // after that is no best run to keep, and a file that holds more is damaged.
+    static constexpr std::size_t kMaxFrames = 60 * 60 * 60;
 
     struct Frame {
         double seconds = 0;  // real seconds of the frame

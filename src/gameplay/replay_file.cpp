@@ -16,6 +16,9 @@ namespace game {
 namespace {
 
 constexpr const char* kMagic = "mudtrack replay";
+// The shortest line a path point can be written in ("p" and eight one-digit numbers): a count of points
+// is never more than the bytes left after it can hold.
+constexpr std::size_t kShortestPathLine = 18;
 
 std::uint64_t fnv1a(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -56,7 +59,7 @@ void writeFrame(std::ostringstream& out, const Replay::Frame& f, int repeat) {
 
 class Reader {
 public:
-    explicit Reader(const std::string& text) : in_(text) {}
+    explicit Reader(const std::string& text) : in_(text), size_(text.size()) {}
 
     std::vector<std::string> line(const char* expected) {
         std::string text;
@@ -100,8 +103,14 @@ public:
 
     int lineNumber() const { return number_; }
 
+    std::size_t bytesLeft() {
+        const auto at = in_.tellg();
+        return at < 0 ? 0 : size_ - static_cast<std::size_t>(at);
+    }
+
 private:
     std::istringstream in_;
+    std::size_t size_;
     int number_ = 0;
 };
 
@@ -109,22 +118,49 @@ void expectWords(Reader& r, const std::vector<std::string>& words, std::size_t c
     if (words.size() != count) r.fail("expected " + std::to_string(count - 1) + " values after '" + words[0] + "'");
 }
 
-Replay::Frame readFrame(Reader& r, const std::vector<std::string>& w, int& repeat) {
+// One frame line: a frame and how many times it repeats.
+struct FrameRun {
+    Replay::Frame frame;
+    std::size_t repeat = 1;
+};
+
+FrameRun readFrame(Reader& r, const std::vector<std::string>& w) {
     if (w.size() < 4) r.fail("a frame needs its length and two axes");
-    Replay::Frame f;
+    FrameRun run;
+    Replay::Frame& f = run.frame;
     f.seconds = r.number(w[1]);
     f.horizontal = r.single(w[2]);
     f.vertical = r.single(w[3]);
-    repeat = 1;
     for (std::size_t i = 4; i < w.size(); ++i) {
         const std::string& word = w[i];
         if (word.size() < 2) r.fail("'" + word + "' is no key and no repeat");
         if (word[0] == '+') f.down.push_back(unescapeKey(word.substr(1)));
         else if (word[0] == '-') f.up.push_back(unescapeKey(word.substr(1)));
-        else if (word[0] == '*' && i + 1 == w.size()) repeat = static_cast<int>(r.whole(word.substr(1), 2, 100'000'000));
+        else if (word[0] == '*' && i + 1 == w.size())
+            run.repeat = static_cast<std::size_t>(r.whole(word.substr(1), 2, static_cast<long long>(Replay::kMaxFrames)));
         else r.fail("'" + word + "' is no key and no repeat");
     }
-    return f;
+    return run;
+}
+
+// The frame lines as written: repeats are spelt out only once the whole file has been read, so that a file
+// refused on a later line has held no more than its own lines.
+std::vector<FrameRun> readFrameRuns(Reader& r, std::size_t frames) {
+    std::vector<FrameRun> runs;
+    for (std::size_t read = 0; read < frames;) {
+        FrameRun run = readFrame(r, r.line("f"));
+        if (run.repeat > frames - read) r.fail("more frames than the count says");
+        read += run.repeat;
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+std::vector<Replay::Frame> spelledOut(const std::vector<FrameRun>& runs, std::size_t frames) {
+    std::vector<Replay::Frame> out;
+    out.reserve(frames);
+    for (const FrameRun& run : runs) out.insert(out.end(), run.repeat, run.frame);
+    return out;
 }
 
 }  // namespace
@@ -191,16 +227,12 @@ Replay ReplayFile::decode(const std::string& text) {
     replay.finishMs = static_cast<int>(r.whole(w[1], -1, 2147483647));
     w = r.line("frames");
     expectWords(r, w, 2);
-    const auto frames = static_cast<std::size_t>(r.whole(w[1], 0, 100'000'000));
-    while (replay.frames.size() < frames) {
-        int repeat = 1;
-        const Replay::Frame f = readFrame(r, r.line("f"), repeat);
-        if (replay.frames.size() + static_cast<std::size_t>(repeat) > frames) r.fail("more frames than the count says");
-        replay.frames.insert(replay.frames.end(), static_cast<std::size_t>(repeat), f);
-    }
+    const auto frames = static_cast<std::size_t>(r.whole(w[1], 0, static_cast<long long>(Replay::kMaxFrames)));
+    const std::vector<FrameRun> runs = readFrameRuns(r, frames);
     w = r.line("path");
     expectWords(r, w, 2);
-    const auto points = static_cast<std::size_t>(r.whole(w[1], 0, 100'000'000));
+    const auto points = static_cast<std::size_t>(r.whole(w[1], 0, 2147483647));
+    if (points > r.bytesLeft() / kShortestPathLine) r.fail("the file is too short for " + w[1] + " path points");
     for (std::size_t i = 0; i < points; ++i) {
         w = r.line("p");
         expectWords(r, w, 9);
@@ -212,6 +244,7 @@ Replay ReplayFile::decode(const std::string& text) {
         replay.path.push_back(p);
     }
     r.line("check");
+    replay.frames = spelledOut(runs, frames);
     return replay;
 }
 

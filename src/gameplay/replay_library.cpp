@@ -1,5 +1,7 @@
 #include "gameplay/replay_library.h"
 
+#include <new>
+
 #include "gameplay/replay_file.h"
 #include "platform/engine/log.h"
 
@@ -13,9 +15,8 @@ std::optional<std::filesystem::path> ReplayLibrary::fileOf(int levelSet, int lev
     return *folder_ / ("best_run_" + std::to_string(levelSet) + "_" + std::to_string(level) + ".replay");
 }
 
-void ReplayLibrary::readAll(int levelSets, int levels) {
-    for (int s = 0; s < levelSets; ++s)
-        for (int l = 0; l < levels; ++l) best(s, l);
+void ReplayLibrary::warnOnce(const Level& level, const std::filesystem::path& file, const std::string& why) {
+    if (warned_.insert(level).second) log_.warning("Replays: " + file.string() + " is ignored: " + why);
 }
 
 const Replay* ReplayLibrary::best(int levelSet, int level) {
@@ -24,15 +25,17 @@ const Replay* ReplayLibrary::best(int levelSet, int level) {
     if (it == loaded_.end()) {
         std::optional<Replay> kept;
         const auto file = fileOf(levelSet, level);
-        if (file && std::filesystem::exists(*file)) {
+        std::error_code missing;
+        if (file && std::filesystem::exists(*file, missing)) {
             try {
                 Replay replay = ReplayFile::read(*file);
                 if (replay.levelSet != levelSet || replay.level != level || replay.finishMs < 0)
                     throw ReplayFileError("it holds no finished run of this level");
                 kept = std::move(replay);
-            } catch (const ReplayFileError& e) {
-                if (warned_.insert(key).second)
-                    log_.warning("Replays: " + file->string() + " is ignored: " + e.what());
+            } catch (const std::bad_alloc&) {
+                warnOnce(key, *file, "its records do not fit in memory");
+            } catch (const std::exception& e) {
+                warnOnce(key, *file, e.what());
             }
         }
         it = loaded_.emplace(key, std::move(kept)).first;

@@ -1,14 +1,18 @@
 // Runs recorded and played back: the autopilot plays a level, and its run, played back in a fresh game,
-// finishes in exactly the recorded time; the ghost of that run drives the recorded path beside the car.
-#include <gtest/gtest.h>
+// finishes in exactly the recorded time; the ghost of that run drives the recorded path beside the car; a
+// level's best run is read only when it is needed.
+#include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "app/autopilot.h"
 #include "app/game_app.h"
 #include "app/replay_player.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/ghost_car.h"
+#include "gameplay/replay_library.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -82,6 +86,32 @@ TEST(GhostCarTest, NoGhostRacesWhileItIsSwitchedOff) {
         raced = raced || (ghost && ghost->racing);
     });
     EXPECT_FALSE(raced);
+}
+
+// Every level's file is one that cannot be used: the game starts to its menus without reading any, and a
+// level's file is read, and warned about, when that level's best run is asked for.
+TEST(ReplayLibraryStartTest, TheGameStartsWithoutReadingTheBestRuns) {
+    TempDir dir;
+    app::LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dir.path();
+    options.contentDir = MUDTRACK_CONTENT_DIR;
+    const auto fileOf = [&](int set, int level) {
+        return dir / ("best_run_" + std::to_string(set) + "_" + std::to_string(level) + ".replay");
+    };
+    for (int s = 0; s < 3; ++s)
+        for (int l = 0; l < 10; ++l) std::ofstream(fileOf(s, l)) << "mudtrack replay 9\ncheck 0\n";
+
+    testing::internal::CaptureStderr();
+    app::GameApp game(options);
+    game.boot();
+    for (int i = 0; i < 20; ++i) game.step(0.05);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("Replays:")));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(game.replays().best(1, 3), nullptr);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Replays: " + fileOf(1, 3).string() + " is ignored: it is from another version"));
 }
 
 }  // namespace

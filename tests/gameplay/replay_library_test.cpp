@@ -1,5 +1,6 @@
 // Best runs on disk: a replay file reads back exactly as written, a better run replaces the kept one and a
-// slower one does not, and a damaged file or one from another version is ignored with one warning.
+// slower one does not, and a damaged, crafted or foreign file is ignored with one warning, read in no more
+// memory than its own size.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "gameplay/replay_file.h"
 #include "gameplay/replay_library.h"
+#include "support/largest_allocation.h"
 #include "support/recording_log.h"
 #include "support/temp_dir.h"
 
@@ -74,6 +76,15 @@ TEST(ReplayLibraryTest, ABetterRunReplacesTheKeptOneAndASlowerOneDoesNot) {
     EXPECT_TRUE(log.warnings().empty());
 }
 
+// `text` with its check line made anew for what it now holds.
+std::string resealed(const std::string& text) { return game::ReplayFile::sealed(text.substr(0, text.rfind("check "))); }
+
+// `text` with its frame count and frame lines replaced by `frames`.
+std::string withFrames(const std::string& text, const std::string& frames) {
+    const std::size_t from = text.find("frames "), to = text.find("path ");
+    return resealed(text.substr(0, from) + frames + text.substr(to));
+}
+
 struct Damage {
     const char* name;
     std::function<std::string(std::string)> spoil;
@@ -92,8 +103,9 @@ TEST_P(DamagedReplayTest, IsIgnoredWithOneWarningAndABetterRunReplacesIt) {
     std::ofstream(file, std::ios::trunc) << spoilt;
 
     game::ReplayLibrary library(dir.path(), log.log);
-    library.readAll(3, 10);
-    EXPECT_EQ(library.best(2, 7), nullptr);
+    const std::size_t largest = largestAllocationWhile([&] { EXPECT_EQ(library.best(2, 7), nullptr); });
+    constexpr std::size_t kStreamBuffer = 8192;  // what a file stream holds of any file
+    EXPECT_LE(largest, kStreamBuffer + 2 * spoilt.size()) << "for a file of " << spoilt.size() << " bytes";
     EXPECT_EQ(library.best(2, 7), nullptr);
     ASSERT_EQ(log.warnings().size(), 1u);
     EXPECT_THAT(log.warnings()[0], HasSubstr(file.string()));
@@ -111,7 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CutShort", [](std::string t) { return t.substr(0, t.size() / 2); }, "cut short"},
         Damage{"AnotherVersion",
                [](std::string t) { return t.replace(0, t.find('\n'), "mudtrack replay 2"); }, "another version"},
-        Damage{"NotAReplay", [](std::string) { return std::string("PNG\x1a garbage\ncheck 0\n"); }, "not a replay"}),
+        Damage{"NotAReplay", [](std::string) { return std::string("PNG\x1a garbage\ncheck 0\n"); }, "not a replay"},
+        // Sealed files with a correct check line, as someone may craft them.
+        Damage{"AHugeRepeat", [](std::string t) { return withFrames(t, "frames 100000000\nf 0x1p-6 0x0p+0 0x0p+0 *100000000\n"); },
+               "line 6: '100000000' is not a whole number from 0 to 216000"},
+        Damage{"MoreFramesThanTheCap", [](std::string t) { return withFrames(t, "frames 216001\nf 0x1p-6 0x0p+0 0x0p+0 *216001\n"); },
+               "line 6: '216001' is not a whole number from 0 to 216000"},
+        Damage{"ARepeatBeyondItsCount", [](std::string t) { return withFrames(t, "frames 3\nf 0x1p-6 0x0p+0 0x0p+0 *200000\n"); },
+               "line 7: more frames than the count says"},
+        Damage{"FramesTheLinesDoNotHold", [](std::string t) { return withFrames(t, "frames 216000\nf 0x1p-6 0x0p+0 0x0p+0 *200000\n"); },
+               "line 8: expected f"},
+        Damage{"MorePathPointsThanTheBytesLeft",
+               [](std::string t) { return resealed(t.replace(t.find("path 2"), 6, "path 2000000000")); },
+               "the file is too short for 2000000000 path points"},
+        Damage{"AnUnfinishedRun", [](std::string t) { return resealed(t.replace(t.find("finish 50000"), 12, "finish -1")); },
+               "no finished run"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
