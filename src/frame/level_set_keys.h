@@ -18,7 +18,7 @@ struct LevelSetKeys {
     static const LevelSetKeys* of(int levelSet) {
         return levelSet >= 0 && levelSet < kSets ? &kAll[static_cast<std::size_t>(levelSet)] : nullptr;
     }
-    // As `of`, with any value past the first two sets read as the last (the stored type's old reading).
+    // As `of`, but a value that names no level set reads as the last set.
     static const LevelSetKeys& orLast(int levelSet) { return *of(levelSet >= 0 && levelSet < kSets ? levelSet : kSets - 1); }
 
     static const std::array<LevelSetKeys, kSets> kAll;
