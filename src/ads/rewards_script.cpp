@@ -1,9 +1,7 @@
 #include "ads/rewards_script.h"
 
-#include <limits>
-
 #include "ads/admob_ads.h"
-#include "frame/coin_balance.h"
+#include "frame/wallet.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
 
@@ -23,11 +21,7 @@ void RewardsScript::GiveReward_Velmo() { addRewardCoins(); }
 void RewardsScript::PreLoadRewardedAd() { AdmobAds::Instance().RequestAndLoadRewardedAd(); }
 
 void RewardsScript::addRewardCoins() {
-    engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    const int coins = CoinBalance(prefs, log()).coins();
-    // A balance already at the top of the int range stays there rather than wrapping round to a debt.
-    constexpr int kMax = std::numeric_limits<int>::max();
-    prefs.setInt(CoinBalance::kKey, coins > kMax - kRewardCoins ? kMax : coins + kRewardCoins);
+    Wallet(engine().services().get<engine::PrefsStore>(), log()).earn(kRewardCoins);
 }
 
 void RewardsScript::describe(engine::Inspector& in) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_app.h"
+#include "frame/level_set_keys.h"
 #include "frame/vehicle_ownership.h"
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_scene.h"
@@ -13,13 +14,7 @@
 
 namespace app {
 
-const char* LevelLaunch::selectedLevelKey(int levelSet) {
-    switch (levelSet) {
-        case 0: return "SelectedLevel";
-        case 1: return "SelectedLevelNew";
-        default: return "SelectedLevelNew2";
-    }
-}
+const char* LevelLaunch::selectedLevelKey(int levelSet) { return game::LevelSetKeys::orLast(levelSet).selected; }
 
 namespace {
 
@@ -75,8 +70,7 @@ void LevelLaunch::startFromMenu(GameApp& app, const LevelChoice& choice) {
     if (!game::VehicleOwnership::of(prefs, catalog).owns(choice.vehicle))
         prefs.setInt(game::VehicleOwnership::purchaseKey(choice.vehicle), 1);
     prefs.setInt("SelectedVehicle", choice.vehicle);
-    for (const char* total : {"TotalLevels", "TotalLevelsNew", "TotalTerrainLevelsNew"})
-        prefs.setInt(total, game::LevelContent::kLevels);
+    for (const game::LevelSetKeys& keys : game::LevelSetKeys::kAll) prefs.setInt(keys.total, game::LevelContent::kLevels);
     prefs.setInt(LevelLaunch::selectedLevelKey(choice.levelSet), choice.level);
     loadThroughLoading(app, game::kGameplayScene);
 }

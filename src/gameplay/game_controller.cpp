@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/level_set_keys.h"
 #include "frame/vehicle_ownership.h"
 #include "gameplay/collectible.h"
 #include "gameplay/detect_the_carand_btn.h"
@@ -20,16 +21,6 @@ namespace game {
 namespace {
 
 engine::PrefsStore& prefs(const engine::SceneScript& script) { return script.engine().services().get<engine::PrefsStore>(); }
-
-// The level set's stored selected-level key, or nullptr for a value that names no level set.
-const char* selectedLevelKey(int levelSet) {
-    switch (levelSet) {
-        case 0: return "SelectedLevel";
-        case 1: return "SelectedLevelNew";
-        case 2: return "SelectedLevelNew2";
-        default: return nullptr;
-    }
-}
 
 void copyPose(const engine::Transform& from, engine::Transform& to) {
     to.setPosition(from.position());
@@ -50,8 +41,8 @@ void GameController::onStart() {
     LevelEndScene->setActive(false);
     const int vehicle = ownedVehicle();
     const int levelSet = prefs(*this).getInt("EnvironmentType", 0);
-    const char* levelKey = selectedLevelKey(levelSet);
-    if (!levelKey) {
+    const LevelSetKeys* keys = LevelSetKeys::of(levelSet);
+    if (!keys) {
         // There is no world to drive in; the pause screen is the way out.
         log().error("GameController: the stored level set " + std::to_string(levelSet) +
                     " is not one of 0, 1 and 2; no world or level is set up");
@@ -59,7 +50,7 @@ void GameController::onStart() {
     }
     const engine::EntityTemplate* worlds[] = {&BiggerEnvironment, &SmallRacingTrackEnvironment, &TerrainEnviroment};
     engine().instantiate(*worlds[levelSet]);
-    currentLevelNo = prefs(*this).getInt(levelKey, 0);
+    currentLevelNo = prefs(*this).getInt(keys->selected, 0);
     levelStartTime_ = engine().clock().time();
     objectiveScreen->setActive(false);
     if (prefs(*this).getInt("FreeMode", 0) == 1) startFreeMode(vehicle, levelSet);

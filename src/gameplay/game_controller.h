@@ -25,6 +25,7 @@
 
 namespace engine {
 class CarController;
+class PrefsWrites;
 }
 
 namespace game {
@@ -161,8 +162,8 @@ private:
 
     static engine::CarController& carController(engine::Entity& vehicle);
     void openOtherGame(std::size_t index);
-    void unlockNextLevel();
-    void keepCompletionTime();
+    void unlockNextLevel(engine::PrefsWrites& writes);
+    void keepCompletionTime(engine::PrefsWrites& writes);
 
     // How the run ended. The first completion or failure to reach the controller decides it; what comes
     // later (a second goal, a delayed failure of a trigger, the countdown running out behind a result

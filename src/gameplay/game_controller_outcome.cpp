@@ -6,7 +6,8 @@
 #include <string>
 
 #include "ads/ads_handler.h"
-#include "frame/coin_balance.h"
+#include "frame/level_set_keys.h"
+#include "frame/wallet.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/timer.h"
 #include "platform/engine/engine.h"
@@ -23,24 +24,6 @@ constexpr float kCompletedSpeedValue = 0.01f;
 constexpr double kCompletedScreenDelay = 1.5;
 constexpr double kResultTimeScale = 0.01;
 constexpr float kResetLift = 3;
-
-struct UnlockKeys {
-    const char* unlocked;
-    const char* total;
-};
-
-UnlockKeys unlockKeys(int levelSet) {
-    switch (levelSet) {
-        case 0: return {"UnlockedLevelsCount", "TotalLevels"};
-        case 1: return {"UnlockedLevelsCountNew", "TotalLevelsNew"};
-        default: return {"UnlockedLevelsTerrainCountNew", "TotalTerrainLevelsNew"};
-    }
-}
-
-// A sum that stops at the largest int rather than wrapping round to a negative balance.
-int saturatingAdd(int value, int add) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + add, INT_MIN, INT_MAX));
-}
 
 }  // namespace
 
@@ -60,32 +43,33 @@ void GameController::LevelCompleted() {
     if (decided("completion")) return;
     outcome_ = Outcome::Completed;
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    prefs.setInt(CoinBalance::kKey, saturatingAdd(CoinBalance(prefs, log()).coins(), kCoinsPerLevel));
+    // The pay, the next level and the best time are one commit: a save never pays without unlocking.
+    prefs.batch([&](engine::PrefsWrites& writes) {
+        Wallet(prefs, log()).earn(writes, kCoinsPerLevel);
+        unlockNextLevel(writes);
+        keepCompletionTime(writes);
+    });
     carController(*currentVehicle).setSpeedValue(kCompletedSpeedValue);
     invoke(&GameController::LevelCompletedScreen, kCompletedScreenDelay);
     SoundAndMusicController::Instance->PlayMissionCompleteSound();
-    unlockNextLevel();
-    keepCompletionTime();
     playOutro();
 }
 
-void GameController::unlockNextLevel() {
-    engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    const UnlockKeys keys = unlockKeys(prefs.getInt("EnvironmentType", 0));
-    const int unlocked = prefs.getInt(keys.unlocked, 0);
+void GameController::unlockNextLevel(engine::PrefsWrites& writes) {
+    const LevelSetKeys& keys = LevelSetKeys::orLast(writes.getInt("EnvironmentType", 0));
+    const int unlocked = writes.getInt(keys.unlocked, 0);
     if (unlocked != currentLevelNo) return;
-    const int total = prefs.getInt(keys.total, 0);
-    prefs.setInt(keys.unlocked, static_cast<long long>(unlocked) + 1 <= total ? unlocked + 1 : unlocked);
+    const int total = writes.getInt(keys.total, 0);
+    writes.setInt(keys.unlocked, static_cast<long long>(unlocked) + 1 <= total ? unlocked + 1 : unlocked);
 }
 
-void GameController::keepCompletionTime() {
+void GameController::keepCompletionTime(engine::PrefsWrites& writes) {
     const double ms = std::round((engine().clock().time() - levelStartTime_) * 1000);
     levelRunTimeMs = static_cast<int>(std::clamp(ms, 0.0, static_cast<double>(INT_MAX)));
-    engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    const std::string key = bestTimeKey(prefs.getInt("EnvironmentType", 0), currentLevelNo);
-    const int best = prefs.getInt(key, -1);
+    const std::string key = bestTimeKey(writes.getInt("EnvironmentType", 0), currentLevelNo);
+    const int best = writes.getInt(key, -1);
     isNewBestTime = best < 0 || levelRunTimeMs < best;
-    if (isNewBestTime) prefs.setInt(key, levelRunTimeMs);
+    if (isNewBestTime) writes.setInt(key, levelRunTimeMs);
     bestLevelTimeMs = isNewBestTime ? levelRunTimeMs : best;
 }
 

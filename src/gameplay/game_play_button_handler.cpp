@@ -4,6 +4,7 @@
 
 #include "ads/ads_handler.h"
 #include "frame/game_settings.h"
+#include "frame/level_set_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -15,18 +16,10 @@ namespace {
 // The next-level button's bound when the level selection has not stored its count.
 constexpr int kDefaultTotalLevels = 10;
 
-const char* selectedLevelKey(int levelSet) {
-    switch (levelSet) {
-        case 0: return "SelectedLevel";
-        case 1: return "SelectedLevelNew";
-        default: return "SelectedLevelNew2";
-    }
-}
-
 }  // namespace
 
 void GamePlayButtonHandler::onCreate() {
-    totalLevels = engine().services().get<engine::PrefsStore>().getInt("TotalLevels", kDefaultTotalLevels);
+    totalLevels = engine().services().get<engine::PrefsStore>().getInt(LevelSetKeys::kAll[0].total, kDefaultTotalLevels);
     Soundmanager = engine().findObjectOfType<SoundManager>();
 }
 
@@ -52,7 +45,7 @@ void GamePlayButtonHandler::ResumeBtnClicked() {
 void GamePlayButtonHandler::NextLevelBtnClicked() {
     click();
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    const char* key = selectedLevelKey(prefs.getInt("EnvironmentType", 0));
+    const char* key = LevelSetKeys::orLast(prefs.getInt("EnvironmentType", 0)).selected;
     // In wide ints, so that no stored value can overflow; with no levels counted the bound would fall below
     // zero, and the first level is then the one to play.
     const long long last = std::max(static_cast<long long>(totalLevels) - 1, 0LL);

@@ -68,8 +68,8 @@ void Carselection::refresh() {
 }
 
 int Carselection::coins() {
-    if (!balance_) balance_.emplace(prefsOf(*this), log());
-    return balance_->coins();
+    if (!wallet_) wallet_.emplace(prefsOf(*this), log());
+    return wallet_->coins();
 }
 
 void Carselection::showCoins() {

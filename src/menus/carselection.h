@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/coin_balance.h"
+#include "frame/wallet.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_list.h"
@@ -67,7 +67,7 @@ private:
     void showCoins();
 
     int totalCoins = 0;
-    std::optional<CoinBalance> balance_;  // one reader for the garage's life, so a damaged balance is reported once
+    std::optional<Wallet> wallet_;  // one for the garage's life, so a damaged balance is reported once
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/coin_balance.h"
+#include "frame/wallet.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 void CoinsBalance::onStart() {
-    const int coins = CoinBalance(engine().services().get<engine::PrefsStore>(), log()).coins();
+    const int coins = Wallet(engine().services().get<engine::PrefsStore>(), log()).coins();
     balance->text = std::string(engine::icons::kCoins) + "  " + std::to_string(coins);
 }
 

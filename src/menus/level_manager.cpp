@@ -1,8 +1,8 @@
 #include "menus/level_manager.h"
 
-#include <array>
 #include <string>
 
+#include "frame/level_set_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 3> kSelectedLevelKeys{"SelectedLevel", "SelectedLevelNew", "SelectedLevelNew2"};
-constexpr std::array<const char*, 3> kUnlockedKeys{"UnlockedLevelsCount", "UnlockedLevelsCountNew", "UnlockedLevelsTerrainCountNew"};
 constexpr int kLockMarker = 2;
 
 }  // namespace
@@ -22,7 +20,9 @@ constexpr int kLockMarker = 2;
 void LevelManager::onStart() {
     levelsArray = MyUtilityFunctionsHandler::GetAllChildEntities(*levelsParent, false);
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    for (const char* key : {"TotalLevels", "TotalLevelsNew", "TotalTerrainLevelsNew"}) prefs.setInt(key, levelsArray.size());
+    prefs.batch([&](engine::PrefsWrites& writes) {
+        for (const LevelSetKeys& keys : LevelSetKeys::kAll) writes.setInt(keys.total, levelsArray.size());
+    });
     log().info("totalLevels" + std::to_string(prefs.getInt("TotalLevels", 0)));
     log().info("Total New Levels are" + std::to_string(prefs.getInt("TotalLevelsNew", 0)));
     log().info("Total New Terrain Levels are" + std::to_string(prefs.getInt("TotalTerrainLevelsNew", 0)));
@@ -32,21 +32,22 @@ void LevelManager::onStart() {
 
 void LevelManager::selectLevel(int selectedLevel) {
     const int set = engine().services().get<engine::PrefsStore>().getInt("EnvironmentType", 0);
-    if (set < 0 || set >= static_cast<int>(kSelectedLevelKeys.size())) return;
-    engine().services().get<engine::PrefsStore>().setInt(kSelectedLevelKeys[set], selectedLevel);
+    if (const LevelSetKeys* keys = LevelSetKeys::of(set))
+        engine().services().get<engine::PrefsStore>().setInt(keys->selected, selectedLevel);
 }
 
 void LevelManager::manageLockInStart() {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
     const int set = prefs.getInt("EnvironmentType", 0);
-    if (set < 0 || set >= static_cast<int>(kUnlockedKeys.size())) {
+    const LevelSetKeys* keys = LevelSetKeys::of(set);
+    if (!keys) {
         log().error("the stored \"EnvironmentType\" " + std::to_string(set) + " is none of 0, 1 and 2; no level is opened");
         return;
     }
-    int unlocked = prefs.getInt(kUnlockedKeys[set], 0);
+    int unlocked = prefs.getInt(keys->unlocked, 0);
     if (unlocked < 0) {
         // Progress never falls below the first level: a damaged count must not close the whole grid.
-        log().error(std::string("the stored \"") + kUnlockedKeys[set] + "\" is " + std::to_string(unlocked) +
+        log().error(std::string("the stored \"") + keys->unlocked + "\" is " + std::to_string(unlocked) +
                     ", below the first level; only the first level is open");
         unlocked = 0;
     }

@@ -1,6 +1,6 @@
 #include "menus/vehicle_lock_controller.h"
 
-#include "frame/coin_balance.h"
+#include "frame/wallet.h"
 #include "frame/vehicle_ownership.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -37,9 +37,19 @@ void VehicleLockController::Unlock() {
 
 void VehicleLockController::Purchase() {
     auto& prefs = engine().services().get<engine::PrefsStore>();
-    totalCoins = CoinBalance(prefs, log()).coins() - price;
-    prefs.setInt(CoinBalance::kKey, totalCoins);
-    prefs.setInt(purchaseKey(), 1);
+    Wallet wallet(prefs, log());
+    bool paid = false;
+    // The debit and the vehicle are one commit: a save never holds the one without the other.
+    prefs.batch([&](engine::PrefsWrites& writes) {
+        paid = wallet.spend(writes, price);
+        if (paid) writes.setInt(purchaseKey(), 1);
+    });
+    totalCoins = wallet.coins();
+    if (!paid) {
+        log().error("Vehicle Lock Controller ... " + purchaseKey() + " costs " + std::to_string(price) +
+                    ", more than the " + std::to_string(totalCoins) + " coins held; it stays locked");
+        return;
+    }
     log().info("Vehicle Lock Controller ... " + purchaseKey());
     islocked = false;
     hideLockIcon();

@@ -26,7 +26,8 @@ public:
 
     // Opens the lock when the purchase key holds 1.
     void Unlock();
-    // Takes the price from the balance and records the purchase; the caller has checked the balance.
+    // Takes the price from the balance and records the purchase, both in one commit; a balance short of the
+    // price (the caller checks it first) buys nothing.
     void Purchase();
 
     std::string purchaseKey() const;

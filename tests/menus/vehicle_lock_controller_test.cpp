@@ -73,6 +73,19 @@ TEST_F(VehicleLockControllerTest, BuyingWithTheExactPriceLeavesNothingAndRemembe
     EXPECT_EQ(lines.back(), "Vehicle Lock Controller ... 2Vehicle5");
 }
 
+// Coins short of the price buy nothing: neither the debit nor the vehicle is written.
+TEST_F(VehicleLockControllerTest, APurchaseBeyondTheBalanceTakesNothingAndStaysLocked) {
+    VehicleLockController& controller = lock(2, 5, 3000);
+    show(controller);
+    prefs.setInt("TotalCoins", 2999);
+    controller.Purchase();
+    EXPECT_EQ(prefs.getInt("TotalCoins"), 2999);
+    EXPECT_EQ(controller.totalCoins, 2999);
+    EXPECT_EQ(prefs.find("2Vehicle5"), std::nullopt);
+    EXPECT_TRUE(controller.islocked);
+    EXPECT_TRUE(controller.LockIcon->activeSelf());
+}
+
 TEST_F(VehicleLockControllerTest, LocksThatMakeTheSameKeyOpenTogether) {
     // 1, "Vehicle", 12 and 11, "Vehicle", 2 would differ; these two agree on "3Vehicle0".
     VehicleLockController& bought = lock(3, 0, 500, false);

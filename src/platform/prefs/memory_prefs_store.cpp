@@ -18,6 +18,10 @@ void MemoryPrefsStore::setInt(std::string_view key, int value) { set(key, value)
 
 void MemoryPrefsStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
+void MemoryPrefsStore::apply(const PrefsWrites::Changes& changes) {
+    for (const auto& [key, value] : changes) set(key, value);
+}
+
 std::optional<PrefsValue> MemoryPrefsStore::find(std::string_view key) const {
     const PrefsValue* value = lookup(key);
     if (!value) return std::nullopt;

@@ -23,6 +23,9 @@ public:
     void set(std::string_view key, PrefsValue value);
     const PrefsValue* lookup(std::string_view key) const;
 
+protected:
+    void apply(const PrefsWrites::Changes& changes) override;
+
 private:
     std::map<std::string, PrefsValue, std::less<>> values_;
 };

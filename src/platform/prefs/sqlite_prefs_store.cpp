@@ -298,6 +298,16 @@ void SqlitePrefsStore::setString(std::string_view key, std::string_view value) {
     save(key);
 }
 
+// The changes join the unsaved ones, and the save writes them all in its one transaction (a failure is
+// logged under the batch's first key).
+void SqlitePrefsStore::apply(const PrefsWrites::Changes& changes) {
+    for (const auto& [key, value] : changes) {
+        cache_.set(key, value);
+        unsaved_.emplace(key);
+    }
+    save(changes.begin()->first);
+}
+
 std::optional<PrefsValue> SqlitePrefsStore::find(std::string_view key) const { return cache_.find(key); }
 
 std::vector<std::pair<std::string, PrefsValue>> SqlitePrefsStore::all() const { return cache_.all(); }

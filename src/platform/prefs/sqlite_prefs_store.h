@@ -50,6 +50,9 @@ public:
     // The open connection, for stores that keep their own tables in the same file.
     SqliteDatabase& database() { return db_; }
 
+protected:
+    void apply(const PrefsWrites::Changes& changes) override;
+
 private:
     SqliteDatabase open();
     SqliteDatabase openOrReplace();

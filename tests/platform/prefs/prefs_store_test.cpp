@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
@@ -124,6 +125,36 @@ TYPED_TEST(PrefsStoreTest, AllListsEveryKeySortedByBytes) {
     const std::vector<std::pair<std::string, PrefsValue>> expected{
         {"B", 2}, {"a", "x"s}, {"ab", 3}, {"b", 1}};
     EXPECT_EQ(this->reopened().all(), expected);
+}
+
+// An action's writes reach the store together when it returns; inside, its reads see its own writes.
+TYPED_TEST(PrefsStoreTest, ABatchLandsWholeWhenItsActionReturns) {
+    this->store().setInt("coins", 900);
+    this->store().batch([&](engine::PrefsWrites& writes) {
+        writes.setInt("coins", writes.getInt("coins", 0) - 600);
+        writes.setInt("2Vehicle0", 1);
+        writes.setString("coins", "replaced");
+        writes.setInt("coins", 300);
+        EXPECT_EQ(writes.getInt("coins", 0), 300);
+        EXPECT_EQ(writes.getString("2Vehicle0", "int"), "int");
+        EXPECT_EQ(this->store().getInt("coins"), 900);
+        EXPECT_EQ(this->store().find("2Vehicle0"), std::nullopt);
+    });
+    PrefsStore& store = this->reopened();
+    EXPECT_EQ(store.getInt("coins"), 300);
+    EXPECT_EQ(store.getInt("2Vehicle0"), 1);
+}
+
+TYPED_TEST(PrefsStoreTest, ABatchWhoseActionThrowsWritesNothing) {
+    this->store().setInt("coins", 900);
+    EXPECT_THROW(this->store().batch([](engine::PrefsWrites& writes) {
+        writes.setInt("coins", 300);
+        throw std::runtime_error("the action broke off");
+    }),
+                 std::runtime_error);
+    PrefsStore& store = this->reopened();
+    EXPECT_EQ(store.getInt("coins"), 900);
+    EXPECT_EQ(store.all().size(), 1u);
 }
 
 }  // namespace

@@ -221,6 +221,98 @@ TEST_F(SqlitePrefsStoreTest, KillingTheWriterMidStreamLosesNoAcknowledgedWrite) 
     EXPECT_TRUE(log.lines.empty());
 }
 
+// A batch is one transaction: a row that fails to write takes the whole batch back out of the file, and
+// the whole batch lands with the next write that succeeds.
+TEST_F(SqlitePrefsStoreTest, ABatchWithAFailingWriteLeavesNoneOfItInTheFile) {
+    auto store = open();
+    store->setInt("TotalCoins", 900);
+    store->database().exec(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '2Vehicle0' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    store->batch([](engine::PrefsWrites& writes) {
+        writes.setInt("TotalCoins", 300);
+        writes.setInt("2Vehicle0", 1);
+        writes.setInt("Z", 1);
+    });
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    {
+        SqliteDatabase reader(file);
+        auto rows = reader.prepare("SELECT key, int_value FROM prefs");
+        std::map<std::string, std::int64_t> found;
+        while (rows.step()) found[rows.columnText(0)] = rows.columnInt(1);
+        EXPECT_EQ(found, (std::map<std::string, std::int64_t>{{"TotalCoins", 900}}));
+    }
+
+    store->database().exec("DROP TRIGGER refuse");
+    store->setInt("next", 2);
+    store.reset();
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("TotalCoins"), 300);
+    EXPECT_EQ(reopened->getInt("2Vehicle0"), 1);
+    EXPECT_EQ(reopened->getInt("Z"), 1);
+}
+
+// The child dies inside the batch's action, before it returns: nothing of the batch was written.
+TEST_F(SqlitePrefsStoreTest, AProcessKilledInsideABatchLeavesNoneOfIt) {
+    open()->setInt("TotalCoins", 900);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        engine::Log childLog;
+        SqlitePrefsStore store(file, childLog);
+        store.batch([](engine::PrefsWrites& writes) {
+            writes.setInt("TotalCoins", 300);
+            raise(SIGKILL);
+            writes.setInt("2Vehicle0", 1);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    auto store = open();
+    EXPECT_EQ(store->getInt("TotalCoins"), 900);
+    EXPECT_EQ(store->find("2Vehicle0"), std::nullopt);
+}
+
+// Killed from outside in the middle of a stream of batches: every acknowledged batch is there, and the
+// file never holds part of one (the two keys of a separate-write stream may be a round apart).
+TEST_F(SqlitePrefsStoreTest, KillingTheWriterMidStreamOfBatchesLeavesEachWholeOrAbsent) {
+    for (int round = 0; round < 5; ++round) {
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(acks[0]);
+            engine::Log childLog;
+            SqlitePrefsStore store(file, childLog);
+            for (int i = store.getInt("counter") + 1;; ++i) {
+                store.batch([&](engine::PrefsWrites& writes) {
+                    writes.setInt("counter", i);
+                    writes.setString("note", "written " + std::to_string(i));
+                });
+                if (write(acks[1], &i, sizeof i) != sizeof i) _exit(2);
+            }
+        }
+        close(acks[1]);
+        int acknowledged = 0;
+        for (int seen = 0; seen < 20 + 7 * round && read(acks[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged;)
+            ++seen;
+        kill(child, SIGKILL);
+        for (int more = 0; read(acks[0], &more, sizeof more) == sizeof more;) acknowledged = more;
+        close(acks[0]);
+        waitpid(child, nullptr, 0);
+
+        auto store = open();
+        const int counter = store->getInt("counter");
+        EXPECT_GE(counter, acknowledged);
+        EXPECT_EQ(store->getString("note", ""), "written " + std::to_string(counter));
+    }
+    EXPECT_TRUE(log.lines.empty());
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> make;
