@@ -2,17 +2,21 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "platform/prefs/damaged_file.h"
 #include "platform/prefs/sqlite_error.h"
@@ -24,6 +28,9 @@ namespace {
 
 // PRAGMA user_version of the layout below; a file with any other version is not ours to interpret.
 constexpr int kSchemaVersion = 1;
+
+// Below this much free space a commit (a few pages appended to the log, and its index) may not fit.
+constexpr std::uint64_t kRoomForACommit = 64 * 1024;
 
 // STRICT and the checks keep a hand-edited file from holding values the game cannot read back.
 constexpr std::string_view kCreatePrefsTable =
@@ -192,19 +199,33 @@ std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
     return std::filesystem::path(value);
 }
 
+bool meansNoRoom(const std::exception& error) {
+    const auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+    return sqlite && ((sqlite->code() & 0xff) == SQLITE_FULL || (sqlite->code() & 0xff) == SQLITE_TOOBIG);
+}
+
+// What the player is told: a full disk plainly, anything else in SQLite's or our own words.
+std::string whyNotSaved(const std::exception& error) {
+    if (const auto* sqlite = dynamic_cast<const SqliteError*>(&error)) {
+        if ((sqlite->code() & 0xff) == SQLITE_FULL) return "disk full";
+        return sqlite->reason();
+    }
+    return error.what();
+}
+
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, Log& log)
-    : file_(std::move(file)), log_(log), lock_(claim(file_)), db_(open()), upsert_(db_.prepare(kUpsert)) {}
+    : file_(std::move(file)), log_(log), lock_(claim(file_)), db_(open()), upsert_(db_.prepare(kUpsert)) {
+    warnWhenDiskFull();
+}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
     if (unsaved_.empty()) return;
-    try {
-        writeUnsaved();
-    } catch (const std::exception& e) {
-        log_.error(fmt::format("{} preference change(s) could not be saved to {} and are lost ({})", unsaved_.size(),
-                               file_.string(), e.what()));
-    }
+    writeUnsaved();
+    if (unsaved_.empty()) return;
+    log_.error(fmt::format("{} preference change(s) could not be saved to {} and are lost ({})", unsaved_.size(),
+                           file_.string(), saveError_.value_or("")));
 }
 
 std::filesystem::path SqlitePrefsStore::defaultPath() {
@@ -287,26 +308,53 @@ SqliteDatabase SqlitePrefsStore::replaceDamaged(const std::string& reason) {
     }
 }
 
-void SqlitePrefsStore::save(std::string_view key) {
-    unsaved_.emplace(key);
-    try {
-        writeUnsaved();
-        saveError_.reset();
-    } catch (const std::exception& e) {
-        saveError_ = e.what();
-        log_.error(fmt::format("could not save preference \"{}\" to {} ({}); keeping it for this session and "
-                               "trying again with the next change",
-                               key, file_.string(), e.what()));
-    }
+// Told once at start, rather than only with the first change that fails; the store reads, so the game
+// plays on, and the first change that lands clears the error.
+void SqlitePrefsStore::warnWhenDiskFull() {
+    struct statvfs disk {};
+    if (::statvfs(file_.c_str(), &disk) != 0) return;
+    if (static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize >= kRoomForACommit) return;
+    saveError_ = "disk full";
+    log_.warning(fmt::format("disk full: the disk holding preferences file {} has no room left; the game plays on, "
+                             "but progress made now is not saved until space is freed",
+                             file_.string()));
 }
 
-// One transaction for the new change and every earlier one that failed, so a retry is all or nothing.
+void SqlitePrefsStore::save(std::string_view key) {
+    unsaved_.emplace(key);
+    writeUnsaved();
+}
+
+// Each pending change in a transaction of its own, so that one the disk has no room for (too large for
+// the space left) keeps none of the others from landing. Any other failure (a lock, a moved file) would
+// meet every change alike, and ends the round at once.
 void SqlitePrefsStore::writeUnsaved() {
+    std::optional<std::string> error;
+    std::vector<std::string> failed;
+    for (auto key = unsaved_.begin(); key != unsaved_.end();) {
+        try {
+            writeKey(*key);
+            key = unsaved_.erase(key);
+        } catch (const std::exception& e) {
+            if (!error) error = e.what();
+            failed.push_back(fmt::format("\"{}\"", *key));
+            saveError_ = whyNotSaved(e);
+            if (!meansNoRoom(e)) break;
+            ++key;
+        }
+    }
+    if (unsaved_.empty()) saveError_.reset();
+    if (!error) return;
+    log_.error(fmt::format("could not save preference {} to {} ({}); keeping it for this session and "
+                           "trying again with the next change",
+                           fmt::join(failed, ", "), file_.string(), *error));
+}
+
+void SqlitePrefsStore::writeKey(const std::string& key) {
     if (db_.hasMoved()) throw std::runtime_error("the file was moved or deleted while the game was running");
     SqliteTransaction transaction(db_);
-    for (const std::string& key : unsaved_) writeRow(key);
+    writeRow(key);
     transaction.commit();
-    unsaved_.clear();
 }
 
 void SqlitePrefsStore::writeRow(const std::string& key) {

@@ -19,7 +19,9 @@ public:
     // content, an unknown schema version) is moved aside with one warning and the store starts empty.
     // Throws std::runtime_error naming the path, and leaves the file as it was, for anything else: another
     // copy of the game holding it, a folder or special file, another program's database, a file or folder
-    // that may not be read and written, a busy or unreadable file.
+    // that may not be read and written, a busy or unreadable file (a full disk, when it keeps the file from
+    // being opened at all). A full disk under a file that opens is told in one warning, and is the save
+    // error until a change lands.
     SqlitePrefsStore(std::filesystem::path file, Log& log);
     ~SqlitePrefsStore() override;
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -41,7 +43,8 @@ public:
     std::optional<std::string> saveError() const override { return saveError_; }
 
     // True while some change has not reached the disk (full disk, file removed while running). Such a
-    // change was logged as an error, still reads back for this session, and is retried with every write.
+    // change was logged as an error, still reads back for this session, and is retried, on its own, with
+    // every write.
     bool hasUnsavedChanges() const { return !unsaved_.empty(); }
 
     const std::filesystem::path& file() const { return file_; }
@@ -52,8 +55,10 @@ private:
     SqliteDatabase open();
     SqliteDatabase openOrReplace();
     SqliteDatabase replaceDamaged(const std::string& reason);
+    void warnWhenDiskFull();
     void save(std::string_view key);
     void writeUnsaved();
+    void writeKey(const std::string& key);
     void writeRow(const std::string& key);
 
     std::filesystem::path file_;
