@@ -70,7 +70,7 @@ json prefsSet(GameApp& app, const DriverRequest& request) {
     // The game plays on with the value (the log has the error line, naming what was not saved); automation
     // must hear that not everything was saved.
     if (std::optional<std::string> error = app.prefs().saveError()) {
-        throw DriverError("could not save every change to the preferences file (" + *error +
+        throw DriverError("\"" + key + "\" is set, but not every change reached the preferences file (" + *error +
                           "); what was not saved holds for this session and is written again with the next change");
     }
     return {};

@@ -246,7 +246,8 @@ TEST(DriverSaveErrorTest, EveryReplyCarriesTheStoresSaveErrorUntilAChangeLands) 
     }
     json set = send({{"cmd", "prefs.set"}, {"key", "Coins"}, {"int", 5}});
     EXPECT_EQ(set["ok"], false);
-    EXPECT_THAT(set["error"].get<std::string>(), HasSubstr("(disk full)"));
+    EXPECT_THAT(set["error"].get<std::string>(),
+                HasSubstr("\"Coins\" is set, but not every change reached the preferences file (disk full)"));
 
     dynamic_cast<engine::SqlitePrefsStore&>(app.prefs()).database().exec("PRAGMA max_page_count=1000000");
     json landed = send({{"cmd", "prefs.set"}, {"key", "Coins"}, {"int", 6}});
