@@ -102,6 +102,8 @@ struct Flags {
     std::string prefsFile, dataDir, contentDir, adFill = "all", size;
     std::string autoplay, replay;
     int vehicle = 0;
+    int prefsMaxPages = 0;
+    CLI::Option* prefsMaxPagesOption = nullptr;
     std::uint32_t seed = 1;
     CLI::Option* autoplayOption = nullptr;
     CLI::Option* replayOption = nullptr;
@@ -161,6 +163,11 @@ void define(CLI::App& cli, Flags& f) {
                  ->type_name("DIR")
                  ->check(CLI::Validator(checkPath, ""))
                  ->excludes(f.prefs);
+    f.prefsMaxPagesOption =
+        cli.add_option("--prefs-max-pages", f.prefsMaxPages,
+                       "Let the preferences file grow to N pages of 4 KiB at most, as a nearly full disk would")
+            ->type_name("N")
+            ->check(CLI::PositiveNumber);
     f.content = cli.add_option("--content", f.contentDir, "Content folder to play with instead of the one beside the program")
                     ->type_name("DIR")
                     ->check(CLI::Validator(checkContent, ""));
@@ -179,6 +186,7 @@ LaunchOptions finish(Flags& f) {
     LaunchOptions options = f.options;
     if (f.prefs->count() > 0) options.prefsFile = f.prefsFile;
     if (f.data->count() > 0) options.dataDir = f.dataDir;
+    if (f.prefsMaxPagesOption->count() > 0) options.prefsMaxPages = f.prefsMaxPages;
     if (f.content->count() > 0) options.contentDir = f.contentDir;
     if (f.autoplayOption->count() > 0) options.autoplay = f.autoplay;
     if (f.replayOption->count() > 0) options.replay = f.replay;

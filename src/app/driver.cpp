@@ -17,7 +17,7 @@ using json = nlohmann::json;
 // Text from the game (log lines, labels) need not be valid UTF-8; the reply must stay one JSON line.
 std::string dump(const json& reply) { return reply.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-std::string failure(const std::string& why) { return dump(json{{"ok", false}, {"error", why}}); }
+json failure(const std::string& why) { return json{{"ok", false}, {"error", why}}; }
 
 std::string listed(const std::vector<std::string>& names) {
     std::string out;
@@ -47,7 +47,7 @@ void Driver::add(std::string cmd, std::vector<std::string> fields, Handler handl
 int Driver::run(std::istream& in, std::ostream& out) {
     LineReader reader(in);
     while (auto line = reader.next()) {
-        out << (line->tooLong ? failure("line too long: over " + std::to_string(reader.limit()) + " bytes; skipped")
+        out << (line->tooLong ? dump(failure("line too long: over " + std::to_string(reader.limit()) + " bytes; skipped"))
                               : respond(line->text))
             << '\n';
         if (app_.engine().quitRequested()) out << R"({"event":"quit"})" << '\n';
@@ -58,9 +58,16 @@ int Driver::run(std::istream& in, std::ostream& out) {
 }
 
 std::string Driver::respond(std::string_view line) {
+    json reply = answer(line);
+    // Whatever wrote last (game code in a frame, a script the command called, prefs.set), a program must
+    // hear that progress is not reaching the disk, as the player sees the notice.
+    if (std::optional<std::string> error = app_.prefs().saveError()) reply["saveError"] = *error;
+    return dump(reply);
+}
+
+Driver::json Driver::answer(std::string_view line) {
     try {
-        json reply = dispatch(DriverRequest::parse(line));
-        return dump(reply);
+        return dispatch(DriverRequest::parse(line));
     } catch (const DriverError& e) {
         return failure(e.what());
     } catch (const std::exception& e) {

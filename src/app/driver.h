@@ -32,7 +32,8 @@ public:
     // Reads commands until input ends, the quit command, or the game quitting; the exit status.
     int run(std::istream& in, std::ostream& out);
 
-    // The reply line (without its line end) to one input line.
+    // The reply line (without its line end) to one input line; while the preferences are not reaching the
+    // disk it carries "saveError", the store's reason, whatever the command.
     std::string respond(std::string_view line);
 
     // True once a quit command has been answered.
@@ -45,6 +46,7 @@ private:
         Handler handler;
     };
 
+    json answer(std::string_view line);
     json dispatch(const json& request);
     void checkFields(const std::string& cmd, const Command& command, const json& request) const;
 

@@ -67,10 +67,11 @@ json prefsSet(GameApp& app, const DriverRequest& request) {
     } else {
         app.prefs().setString(key, request.string("string"));
     }
-    // The game plays on with the value (the log has the error line); automation must hear it was not saved.
+    // The game plays on with the value (the log has the error line, naming what was not saved); automation
+    // must hear that not everything was saved.
     if (std::optional<std::string> error = app.prefs().saveError()) {
-        throw DriverError("could not save \"" + key + "\" to the preferences file (" + *error +
-                          "); it holds for this session and is written again with the next change");
+        throw DriverError("\"" + key + "\" is set, but not every change reached the preferences file (" + *error +
+                          "); what was not saved holds for this session and is written again with the next change");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "app/content_folder.h"
@@ -22,6 +23,7 @@
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "proving_ground/proving_ground_scene.h"
+#include "world/save_notice.h"
 
 namespace app {
 
@@ -40,13 +42,20 @@ LaunchOptions withContentDir(LaunchOptions options) {
 // The device's back key, as the window's input names it, and the pad's B, which backs out as it does.
 bool isBackInput(const std::string& key) { return key == "Escape" || key == "PadB"; }
 
+std::unique_ptr<engine::SqlitePrefsStore> openPrefsFile(const std::filesystem::path& file, const LaunchOptions& options,
+                                                        engine::Log& log) {
+    auto store = std::make_unique<engine::SqlitePrefsStore>(file, log);
+    // SQLite answers a write past the cap as it answers one on a full disk.
+    if (options.prefsMaxPages) store->database().exec("PRAGMA max_page_count=" + std::to_string(*options.prefsMaxPages));
+    return store;
+}
+
 std::unique_ptr<engine::PrefsStore> openPrefs(const LaunchOptions& options, engine::Log& log) {
-    if (options.prefsFile) return std::make_unique<engine::SqlitePrefsStore>(*options.prefsFile, log);
-    if (options.dataDir)
-        return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::pathInDataDir(*options.dataDir), log);
+    if (options.prefsFile) return openPrefsFile(*options.prefsFile, options, log);
+    if (options.dataDir) return openPrefsFile(engine::SqlitePrefsStore::pathInDataDir(*options.dataDir), options, log);
     // Every driver session and autopilot run starts as a fresh install.
     if (options.scripted()) return std::make_unique<engine::MemoryPrefsStore>();
-    return std::make_unique<engine::SqlitePrefsStore>(engine::SqlitePrefsStore::defaultPath(), log);
+    return openPrefsFile(engine::SqlitePrefsStore::defaultPath(), options, log);
 }
 
 std::unique_ptr<engine::AudioBackend> openAudio(const LaunchOptions& options, engine::Log& log) {
@@ -186,6 +195,7 @@ void GameApp::boot() {
     game::registerMenuScenes(engine_, menuParts(parts));
     game::registerGameplayScene(engine_, std::move(parts));
     game::registerGarageScene(engine_);
+    game::SaveNotice::putUp(engine_);
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
 }
 

@@ -18,6 +18,9 @@ struct LaunchOptions {
     bool provingGround = false;  // start on the proving ground instead of the splash
     std::optional<std::filesystem::path> prefsFile;
     std::optional<std::filesystem::path> dataDir;  // where prefs.sqlite3 goes instead of the XDG data dir
+    // The preferences file may grow to this many pages and no more, as on a disk with that little room
+    // left: for trying out how the game answers a full disk.
+    std::optional<int> prefsMaxPages;
     std::optional<std::filesystem::path> contentDir;  // the content folder; without it, the one beside the program
     std::optional<std::string> autoplay;  // "all" or "SET:LEVEL": the autopilot plays those levels
     std::optional<std::string> replay;    // "SET:LEVEL": the best run kept of that level is played back

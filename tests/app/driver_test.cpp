@@ -7,8 +7,10 @@
 #include "app/driver.h"
 #include "app/game_app.h"
 #include "platform/engine/inspector.h"
+#include "platform/prefs/sqlite_prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "support/temp_dir.h"
 
 using nlohmann::json;
 using ::testing::HasSubstr;
@@ -223,3 +225,32 @@ TEST_P(DriverLogSwitch, PlainLinesAfterTheGameSwitchesTheLogOffAreKeptOnlyWithKe
 INSTANTIATE_TEST_SUITE_P(KeepLog, DriverLogSwitch, ::testing::Bool());
 
 }  // namespace
+
+TEST(DriverSaveErrorTest, EveryReplyCarriesTheStoresSaveErrorUntilAChangeLands) {
+    TempDir dir;
+    app::LaunchOptions options = driverOptions();
+    options.prefsFile = dir / "prefs.sqlite3";
+    options.prefsMaxPages = 1;  // no room to grow, as on a full disk
+    app::GameApp app(options);
+    app.engine().scenes().add("Empty", [](engine::Scene&) {});
+    app.engine().scenes().boot("Empty");
+    app::Driver driver(app);
+    auto send = [&driver](const json& command) { return json::parse(driver.respond(command.dump())); };
+    const json frame{{"cmd", "frames"}, {"n", 1}};
+    EXPECT_FALSE(send(frame).contains("saveError"));
+
+    // As game code saves, between two commands: the command that follows is what a program hears.
+    app.prefs().setString("Progress", std::string(100000, 'p'));
+    for (const json& command : {frame, json{{"cmd", "nope"}}}) {
+        EXPECT_EQ(send(command)["saveError"], "disk full") << command.dump();
+    }
+    json set = send({{"cmd", "prefs.set"}, {"key", "Coins"}, {"int", 5}});
+    EXPECT_EQ(set["ok"], false);
+    EXPECT_THAT(set["error"].get<std::string>(),
+                HasSubstr("\"Coins\" is set, but not every change reached the preferences file (disk full)"));
+
+    dynamic_cast<engine::SqlitePrefsStore&>(app.prefs()).database().exec("PRAGMA max_page_count=1000000");
+    json landed = send({{"cmd", "prefs.set"}, {"key", "Coins"}, {"int", 6}});
+    EXPECT_EQ(landed["ok"], true);
+    EXPECT_FALSE(landed.contains("saveError")) << landed.dump();
+}

@@ -37,8 +37,8 @@ public:
     // For tools and the automation driver, which need to see types and every key.
     virtual std::optional<PrefsValue> find(std::string_view key) const = 0;
     virtual std::vector<std::pair<std::string, PrefsValue>> all() const = 0;  // sorted by key
-    // Why the latest write has not reached lasting storage (it still reads back for this session), or
-    // nothing when every write has.
+    // Why some change has not reached lasting storage (it still reads back for this session), in words
+    // for the player ("disk full"), or nothing once every change has.
     virtual std::optional<std::string> saveError() const = 0;
 
 protected:

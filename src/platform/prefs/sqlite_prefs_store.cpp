@@ -2,17 +2,22 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "platform/prefs/damaged_file.h"
 #include "platform/prefs/sqlite_error.h"
@@ -30,6 +35,9 @@ constexpr int kSchemaVersion = 1;
 // (a trigger, a view, an index, another table) was put there by someone else and could change what a
 // write does, such as a trigger that quietly drops every new row.
 constexpr std::array<std::string_view, 2> kOurTables{"prefs", "reminders"};
+
+// Below this much free space a commit (a few pages appended to the log, and its index) may not fit.
+constexpr std::uint64_t kRoomForACommit = 64 * 1024;
 
 // STRICT and the checks keep a hand-edited file from holding values the game cannot read back.
 constexpr std::string_view kCreatePrefsTable =
@@ -256,19 +264,35 @@ std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
     return std::filesystem::path(value);
 }
 
+bool meansNoRoom(const std::exception& error) {
+    const auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+    return sqlite && ((sqlite->code() & 0xff) == SQLITE_FULL || (sqlite->code() & 0xff) == SQLITE_TOOBIG);
+}
+
+// What the player is told: a full disk plainly, anything else in SQLite's or our own words.
+std::string whyNotSaved(const std::exception& error) {
+    if (const auto* sqlite = dynamic_cast<const SqliteError*>(&error)) {
+        if ((sqlite->code() & 0xff) == SQLITE_FULL) return "disk full";
+        return sqlite->reason();
+    }
+    return error.what();
+}
+
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, Log& log)
-    : file_(std::move(file)), log_(log), lock_(claim(file_)), db_(open()), upsert_(db_.prepare(kUpsert)) {}
+    : file_(std::move(file)), log_(log), lock_(claim(file_)), db_(open()), upsert_(db_.prepare(kUpsert)) {
+    warnWhenDiskFull();
+}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
     if (unsaved_.empty()) return;
-    try {
-        writeUnsaved();
-    } catch (const std::exception& e) {
-        log_.error(fmt::format("{} preference change(s) could not be saved to {} and are lost ({})", unsaved_.size(),
-                               file_.string(), e.what()));
-    }
+    writeUnsaved();
+    if (unsaved_.empty()) return;
+    std::size_t lost = 0;
+    for (const KeyGroup& group : unsaved_) lost += group.size();
+    log_.error(fmt::format("{} preference change(s) could not be saved to {} and are lost ({})", lost,
+                           file_.string(), saveError_.value_or("")));
 }
 
 std::filesystem::path SqlitePrefsStore::defaultPath() {
@@ -290,22 +314,22 @@ std::string SqlitePrefsStore::getString(std::string_view key, std::string_view d
 
 void SqlitePrefsStore::setInt(std::string_view key, int value) {
     cache_.setInt(key, value);
-    save(key);
+    save({std::string(key)});
 }
 
 void SqlitePrefsStore::setString(std::string_view key, std::string_view value) {
     cache_.setString(key, value);
-    save(key);
+    save({std::string(key)});
 }
 
-// The changes join the unsaved ones, and the save writes them all in its one transaction (a failure is
-// logged under the batch's first key).
+// A batch is one group: its changes reach the file in one transaction, or none of them does.
 void SqlitePrefsStore::apply(const PrefsWrites::Changes& changes) {
+    KeyGroup group;
     for (const auto& [key, value] : changes) {
         cache_.set(key, value);
-        unsaved_.emplace(key);
+        group.emplace(key);
     }
-    save(changes.begin()->first);
+    save(std::move(group));
 }
 
 std::optional<PrefsValue> SqlitePrefsStore::find(std::string_view key) const { return cache_.find(key); }
@@ -361,27 +385,65 @@ SqliteDatabase SqlitePrefsStore::replaceDamaged(const std::string& reason) {
     }
 }
 
-void SqlitePrefsStore::save(std::string_view key) {
-    unsaved_.emplace(key);
-    try {
-        writeUnsaved();
-        confirmFirstWrite(key);
-        saveError_.reset();
-    } catch (const std::exception& e) {
-        saveError_ = e.what();
-        log_.error(fmt::format("could not save preference \"{}\" to {} ({}); keeping it for this session and "
-                               "trying again with the next change",
-                               key, file_.string(), e.what()));
-    }
+// Told once at start, rather than only with the first change that fails; the store reads, so the game
+// plays on, and the first change that lands clears the error.
+void SqlitePrefsStore::warnWhenDiskFull() {
+    struct statvfs disk {};
+    if (::statvfs(file_.c_str(), &disk) != 0) return;
+    if (static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize >= kRoomForACommit) return;
+    saveError_ = "disk full";
+    log_.warning(fmt::format("disk full: the disk holding preferences file {} has no room left; the game plays on, "
+                             "but progress made now is not saved until space is freed",
+                             file_.string()));
 }
 
-// One transaction for the new change and every earlier one that failed, so a retry is all or nothing.
+// A change joins the unsaved ones as one group. A group that shares a key with an earlier unsaved one
+// joins it: the file then gets both actions or neither, never one half of either.
+void SqlitePrefsStore::save(KeyGroup group) {
+    for (auto earlier = unsaved_.begin(); earlier != unsaved_.end();) {
+        const bool shares = std::any_of(earlier->begin(), earlier->end(), [&](const std::string& key) { return group.contains(key); });
+        if (!shares) {
+            ++earlier;
+            continue;
+        }
+        group.insert(earlier->begin(), earlier->end());
+        earlier = unsaved_.erase(earlier);
+    }
+    unsaved_.push_back(std::move(group));
+    writeUnsaved();
+}
+
+// Each unsaved group in a transaction of its own, so that one the disk has no room for (too large for the
+// space left) keeps none of the others from landing. Any other failure (a lock, a moved file) would meet
+// every group alike, and ends the round at once.
 void SqlitePrefsStore::writeUnsaved() {
+    std::optional<std::string> error;
+    std::vector<std::string> failed;
+    for (auto group = unsaved_.begin(); group != unsaved_.end();) {
+        try {
+            writeGroup(*group);
+            confirmFirstWrite(*group->begin());
+            group = unsaved_.erase(group);
+        } catch (const std::exception& e) {
+            if (!error) error = e.what();
+            for (const std::string& key : *group) failed.push_back(fmt::format("\"{}\"", key));
+            saveError_ = whyNotSaved(e);
+            if (!meansNoRoom(e)) break;
+            ++group;
+        }
+    }
+    if (unsaved_.empty()) saveError_.reset();
+    if (!error) return;
+    log_.error(fmt::format("could not save preference {} to {} ({}); keeping it for this session and "
+                           "trying again with the next change",
+                           fmt::join(failed, ", "), file_.string(), *error));
+}
+
+void SqlitePrefsStore::writeGroup(const KeyGroup& group) {
     if (db_.hasMoved()) throw std::runtime_error("the file was moved or deleted while the game was running");
     SqliteTransaction transaction(db_);
-    for (const std::string& key : unsaved_) writeRow(key);
+    for (const std::string& key : group) writeRow(key);
     transaction.commit();
-    unsaved_.clear();
 }
 
 // Reads the first change of a run back from the file: the file is looked over when it is opened, but a
@@ -392,10 +454,7 @@ void SqlitePrefsStore::confirmFirstWrite(std::string_view key) {
     SqliteStatement row = db_.prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1");
     row.bind(1, key);
     const bool landed = row.step() && storedValue(row) == *cache_.lookup(key);
-    if (!landed) {
-        unsaved_.emplace(key);
-        throw std::runtime_error("the change was written but the file does not hold it");
-    }
+    if (!landed) throw std::runtime_error("the change was written but the file does not hold it");
     firstWriteConfirmed_ = true;
 }
 

@@ -3,6 +3,8 @@
 // returns, so killing the game at any moment loses no change it made. Reads come from memory.
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/engine/log.h"
 #include "platform/prefs/file_lock.h"
@@ -21,7 +23,9 @@ public:
     // anything else: another copy of the game holding it, a folder or special file (or one where SQLite
     // keeps its -wal, -shm or -journal), a file that is not an SQLite database, another program's
     // database, a later version's file, one holding tables, views, indexes or triggers the game did not
-    // make, a file or folder that may not be read and written, a busy or unreadable file.
+    // make, a file or folder that may not be read and written, a busy or unreadable file (a full disk,
+    // when it keeps the file from being opened at all). A full disk under a file that opens is told in one
+    // warning, and is the save error until a change lands.
     SqlitePrefsStore(std::filesystem::path file, Log& log);
     ~SqlitePrefsStore() override;
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -43,7 +47,8 @@ public:
     std::optional<std::string> saveError() const override { return saveError_; }
 
     // True while some change has not reached the disk (full disk, file removed while running). Such a
-    // change was logged as an error, still reads back for this session, and is retried with every write.
+    // change was logged as an error, still reads back for this session, and is retried with every write,
+    // on its own or with the rest of the action it belongs to.
     bool hasUnsavedChanges() const { return !unsaved_.empty(); }
 
     const std::filesystem::path& file() const { return file_; }
@@ -57,8 +62,12 @@ private:
     SqliteDatabase open();
     SqliteDatabase openOrReplace();
     SqliteDatabase replaceDamaged(const std::string& reason);
-    void save(std::string_view key);
+    void warnWhenDiskFull();
+    // Keys whose changes reach the file together, or not at all.
+    using KeyGroup = std::set<std::string, std::less<>>;
+    void save(KeyGroup group);
     void writeUnsaved();
+    void writeGroup(const KeyGroup& group);
     void writeRow(const std::string& key);
     void confirmFirstWrite(std::string_view key);
 
@@ -66,7 +75,7 @@ private:
     Log& log_;
     FileLock lock_;
     MemoryPrefsStore cache_;
-    std::set<std::string, std::less<>> unsaved_;
+    std::vector<KeyGroup> unsaved_;  // changes not in the file yet, each player action a group
     std::optional<std::string> saveError_;
     bool firstWriteConfirmed_ = false;
     SqliteDatabase db_;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -23,6 +24,7 @@
 
 using engine::SqliteDatabase;
 using engine::SqlitePrefsStore;
+using engine::SqliteStatement;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -614,6 +616,41 @@ TEST_F(SqlitePrefsStoreTest, AFailedWriteIsLoggedKeptAndRetriedWithTheNextWrite)
     EXPECT_EQ(store->getString("big", ""), std::string(100000, 'b'));
     EXPECT_EQ(store->getInt("next"), 2);
     EXPECT_EQ(store->getInt("small"), 1);
+}
+
+// What another program reading the file now would find: what a kill at this moment would leave.
+std::optional<std::int64_t> savedInt(const fs::path& file, const std::string& key) {
+    SqliteDatabase reader(file);
+    SqliteStatement query = reader.prepare("SELECT int_value FROM prefs WHERE key = ?1");
+    query.bind(1, key);
+    if (!query.step()) return std::nullopt;
+    return query.columnInt(0);
+}
+
+TEST_F(SqlitePrefsStoreTest, AChangeTheDiskHasNoRoomForKeepsNoneOfTheOthersFromLanding) {
+    const std::string big(100000, 'b');
+    {
+        auto store = open();
+        store->setInt("coins", 1);
+        store->database().exec("PRAGMA max_page_count=1");
+        store->setString("big", big);
+        EXPECT_EQ(store->saveError(), "disk full");
+
+        store->setInt("coins", 2);
+        store->setInt("level", 3);
+        EXPECT_EQ(savedInt(file, "coins"), 2) << "small changes fit in the room left while the big one waits";
+        EXPECT_EQ(savedInt(file, "level"), 3);
+        EXPECT_EQ(store->saveError(), "disk full") << "the big change is still not saved";
+
+        store->database().exec("PRAGMA max_page_count=1000000");
+        store->setInt("level", 4);
+        EXPECT_FALSE(store->saveError());
+        EXPECT_FALSE(store->hasUnsavedChanges());
+    }
+    auto store = open();
+    EXPECT_EQ(store->getString("big", ""), big);
+    EXPECT_EQ(store->getInt("coins"), 2);
+    EXPECT_EQ(store->getInt("level"), 4);
 }
 
 TEST_F(SqlitePrefsStoreTest, AWriteAfterTheFileWasDeletedIsReportedNotLost) {
