@@ -653,6 +653,32 @@ TEST_F(SqlitePrefsStoreTest, AChangeTheDiskHasNoRoomForKeepsNoneOfTheOthersFromL
     EXPECT_EQ(store->getInt("level"), 4);
 }
 
+// A player action waiting for room waits whole: a later change to one of its keys joins it rather than
+// landing half of it, while changes of other actions land in the room left.
+TEST_F(SqlitePrefsStoreTest, AnActionTheDiskHasNoRoomForWaitsWholeWhileOthersLand) {
+    const std::string big(100000, 'b');
+    {
+        auto store = open();
+        store->setInt("coins", 1000);
+        store->database().exec("PRAGMA max_page_count=1");
+        store->batch([&](engine::PrefsWrites& w) {
+            w.setInt("coins", 500);
+            w.setString("big", big);
+        });
+        store->setInt("coins", 400);
+        store->setInt("level", 3);
+        EXPECT_EQ(savedInt(file, "coins"), 1000) << "half of the waiting action reached the file";
+        EXPECT_EQ(savedInt(file, "level"), 3);
+
+        store->database().exec("PRAGMA max_page_count=1000000");
+        store->setInt("other", 1);
+        EXPECT_FALSE(store->hasUnsavedChanges());
+    }
+    auto store = open();
+    EXPECT_EQ(store->getString("big", ""), big);
+    EXPECT_EQ(store->getInt("coins"), 400);
+}
+
 TEST_F(SqlitePrefsStoreTest, AWriteAfterTheFileWasDeletedIsReportedNotLost) {
     auto store = open();
     store->setInt("before", 1);
