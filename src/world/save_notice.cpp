@@ -34,7 +34,8 @@ void SaveNotice::onGui() {
     const float height = ui.screenSize().y / 20;
     const engine::Rect band{area.x, area.y, area.width, height};
     ui.gui().box(band, kBandShade);
-    ui.gui().label(band, text_, height * 0.7f, engine::Color::white());
+    const engine::Rect inset{band.x + height / 2, band.y, band.width - height, band.height};
+    ui.gui().label(inset, text_, height * 0.7f, engine::Color::white());
 }
 
 void SaveNotice::describe(engine::Inspector& in) {
