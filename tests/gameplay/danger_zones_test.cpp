@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_fixture.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/level_content.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/vehicle/vehicle_catalog.h"
+#include "shipped_scene_fixture.h"
 
 namespace {
 
@@ -45,17 +45,8 @@ std::vector<Zone> shippedZones(const game::LevelContent& content) {
     return zones;
 }
 
-class DangerZonesTest : public GameFixture {
+class DangerZonesTest : public ShippedSceneFixture {
 protected:
-    DangerZonesTest() {
-        engine.services().provide(content);
-        game::GameplaySceneParts parts;
-        game::addWorldParts(parts, content);
-        game::addVehiclePackageParts(parts, vehicles);
-        game::registerGameplayScene(engine, std::move(parts));
-        boot();
-        advance(2);  // into the main menu
-    }
     // Scripts hear their destruction while physics is still there, as in the app.
     ~DangerZonesTest() override { engine.shutdown(); }
 
@@ -98,8 +89,6 @@ protected:
         return zone.getComponent<EntryLog>()->entered;
     }
 
-    game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);
-    engine::VehicleCatalog vehicles = engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
     engine::PhysicsWorld physics{engine};
     std::size_t mark = 0;
 };

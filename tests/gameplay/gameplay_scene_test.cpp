@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "frame/game_fixture.h"
 #include "gameplay/collectible.h"
 #include "gameplay/completion_screen.h"
 #include "gameplay/game_controller.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_catalog.h"
+#include "shipped_scene_fixture.h"
 
 namespace {
 
@@ -30,18 +30,8 @@ using ::testing::Each;
 using ::testing::Not;
 using ::testing::SizeIs;
 
-class GameplaySceneTest : public GameFixture {
+class GameplaySceneTest : public ShippedSceneFixture {
 protected:
-    GameplaySceneTest() {
-        engine.services().provide(content);
-        game::GameplaySceneParts parts;
-        game::addWorldParts(parts, content);
-        game::addVehiclePackageParts(parts, vehicles);
-        game::registerGameplayScene(engine, std::move(parts));
-        boot();
-        advance(2);  // into the main menu
-    }
-
     void play(int levelSet, int level) {
         prefs.setInt("EnvironmentType", levelSet);
         prefs.setInt(levelSet == 0 ? "SelectedLevel" : levelSet == 1 ? "SelectedLevelNew" : "SelectedLevelNew2", level);
@@ -62,9 +52,6 @@ protected:
     engine::Vec2 dot(const char* name) {
         return find(std::string("HUD/Map/Face/") + name).requireComponent<engine::RectLayout>().anchoredPosition;
     }
-
-    game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);
-    engine::VehicleCatalog vehicles = engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
 };
 
 TEST_F(GameplaySceneTest, TheControllerHoldsEveryPieceItNamesWithAListEntryForEveryLevelAndVehicle) {

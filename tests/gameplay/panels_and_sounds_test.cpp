@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "frame/game_fixture.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/gameplay_scene.h"
@@ -21,21 +20,12 @@
 #include "platform/vehicle/vehicle_audio.h"
 #include "platform/vehicle/vehicle_catalog.h"
 #include "world/horn_handler.h"
+#include "shipped_scene_fixture.h"
 
 namespace {
 
-class PanelsAndSoundsTest : public GameFixture {
+class PanelsAndSoundsTest : public ShippedSceneFixture {
 protected:
-    PanelsAndSoundsTest() {
-        engine.services().provide(content);
-        game::GameplaySceneParts parts;
-        game::addWorldParts(parts, content);
-        game::addVehiclePackageParts(parts, vehicles);
-        game::registerGameplayScene(engine, std::move(parts));
-        boot();
-        advance(2);  // into the main menu
-    }
-
     // The first level of the open country, the rate-us dialog over it when `rateUs`.
     void play(bool rateUs = false) {
         prefs.setInt("GameplayRateUsCount", rateUs ? 3 : 0);
@@ -77,9 +67,6 @@ protected:
             if (voice.clip.starts_with(clip)) loudness += voice.loudness;
         return loudness;
     }
-
-    game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);
-    engine::VehicleCatalog vehicles = engine::VehicleCatalog::load(std::string(MUDTRACK_CONTENT_DIR) + "/vehicles.toml");
 };
 
 TEST_F(PanelsAndSoundsTest, TheBackKeyOnTheRateUsDialogClosesItAndLeavesTheLevelUnpaused) {
