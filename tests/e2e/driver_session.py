@@ -108,6 +108,15 @@ class SessionTest(unittest.TestCase):
         self.ok("key", key="Return")
         self.ok("frames", n=2)
 
+    def entity(self, path):
+        """The summary of the entity at `path`, which must be there."""
+        found = self.ok("find", path=path)
+        self.assertIs(found["found"], True, path)
+        return found["entity"]
+
+    def active(self, path):
+        return self.entity(path)["activeInHierarchy"]
+
     def ok(self, cmd, **fields):
         reply = self.session.send(cmd, **fields)
         self.assertIs(reply.get("ok"), True, "%s %s -> %s" % (cmd, fields, reply))

@@ -29,14 +29,6 @@ class Cabin(SessionTest):
         self.assertIs(self.ok("until", scene="GamePlay", max_seconds=14)["met"], True)
         self.ok("frames", n=2)
 
-    def entity(self, path):
-        found = self.ok("find", path=path)
-        self.assertIs(found["found"], True, path)
-        return found["entity"]
-
-    def active(self, path):
-        return self.entity(path)["activeInHierarchy"]
-
     def get(self, script, field):
         return self.ok("get", script=script, field=field)["value"]
 

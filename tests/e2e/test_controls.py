@@ -42,11 +42,6 @@ class ControlsSession(SessionTest):
         self.assertIs(self.ok("click", handler="MainmenuSettingsHandler.OpenControls")["clicked"], True)
         self.ok("frames", n=1)
 
-    def entity(self, path):
-        found = self.ok("find", path=path)
-        self.assertIs(found["found"], True, path)
-        return found["entity"]
-
     def text(self, path):
         return self.entity(path)["text"]
 

@@ -36,14 +36,6 @@ class GameplayScene(SessionTest):
         self.ok("frames", n=2)
         return wait["elapsed"]
 
-    def entity(self, path):
-        found = self.ok("find", path=path)
-        self.assertIs(found["found"], True, path)
-        return found["entity"]
-
-    def active(self, path):
-        return self.entity(path)["activeInHierarchy"]
-
     def text(self, path):
         return self.entity(path)["text"]
 

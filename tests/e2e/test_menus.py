@@ -33,11 +33,6 @@ class Menus(SessionTest):
     def found(self, path):
         return self.ok("find", path=path)["found"]
 
-    def entity(self, path):
-        reply = self.ok("find", path=path)
-        self.assertIs(reply["found"], True, path)
-        return reply["entity"]
-
     def close_ad(self):
         """The back key closes a full-screen ad, as the player would."""
         if self.ok("ads")["showing"]:

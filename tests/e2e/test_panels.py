@@ -23,14 +23,6 @@ class Panels(SessionTest):
         self.assertIs(self.ok("until", scene="GamePlay", max_seconds=14)["met"], True)
         self.ok("frames", n=2)
 
-    def entity(self, path):
-        found = self.ok("find", path=path)
-        self.assertIs(found["found"], True, path)
-        return found["entity"]
-
-    def active(self, path):
-        return self.entity(path)["activeInHierarchy"]
-
     def key(self, name):
         self.ok("key", key=name)
         self.ok("frames", n=2)
