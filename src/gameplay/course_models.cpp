@@ -171,6 +171,15 @@ void CourseModels::marker(ModelKit& kit, Entity& root, const std::string& kind) 
     }
 }
 
+void CourseModels::guideArrow(ModelKit& kit, Entity& root) {
+    const auto glowing = kit.paint({1, 0.72f, 0.12f}, {0.75f, 0.42f, 0.04f});
+    constexpr float kThickness = 0.22f;
+    kit.part(root, "Shaft", ModelKit::box(), glowing, {0, 0, -0.45f}, {0.5f, kThickness, 1.1f});
+    // The head's outline lies in its part's z-y plane; turned about z, it lies flat, one thickness deep.
+    auto head = ModelKit::prism("arrow ahead", {{-0.5f, 0.5f}, {0.5f, 0}, {-0.5f, -0.5f}});
+    kit.part(root, "Head", head, glowing, {0, 0, 0.5f}, {kThickness, 1.3f, 0.9f}, {0, 0, 90});
+}
+
 void CourseModels::stone(ModelKit& kit, Entity& root, SeededRandom& random, float size) {
     kit.part(root, "Stone", ModelKit::cone(random.uniform(0.45f, 0.65f), 5 + random.below(3)),
              Color{0.46f, 0.44f, 0.42f}, {}, {size, size * 0.8f, size * 0.9f},

@@ -93,6 +93,10 @@ public:
     // on a level that starts on foot by a vehicle; the walk to it is not timed.
     double levelSeconds() const;
     bool levelClockStarted() const { return clockStarted_; }
+    // Whether the player's input moves them: the tour and the objective are behind them (or free driving).
+    bool playerCanAct() const { return playerCanAct_; }
+    // Whether the run has been completed or failed.
+    bool runDecided() const { return outcome_ != Outcome::Open; }
 
     void onCreate() override;
     void onStart() override;

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/course_models.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/game_play_button_handler.h"
 #include "gameplay/ghost_car.h"
 #include "gameplay/gameplay_key_disabler.h"
+#include "gameplay/guide_arrow.h"
 #include "gameplay/hud_builder.h"
 #include "gameplay/intro_tour_skip.h"
 #include "gameplay/level_failon_ground.h"
@@ -275,6 +277,20 @@ void buildLaterParts(Build& b, GameController& c) {
     horn.setPausesWithGame(true);
 }
 
+// Over the player, pointing the way; made last, so that it follows the player after they have moved.
+void buildGuideArrow(Build& b, const LevelRoots& roots) {
+    Entity& guide = b.entity("GuideArrow");
+    auto& arrow = guide.addComponent<GuideArrow>();
+    arrow.levelRoots = roots.all;
+    ModelKit kit;
+    Entity& model = kit.group(guide, "Model");
+    model.transform().setLocalScale(engine::Vec3::one() * 0.8f);  // big enough to read, small enough to see past
+    CourseModels::guideArrow(kit, model);
+    ModelKit::bake(model, {0.75f, 0.42f, 0.04f});
+    model.setActive(false);
+    arrow.arrow = model;
+}
+
 // The black overlay that hides camera cuts: over every other canvas and the whole screen, letting clicks
 // through so that a tour can be skipped while the screen is dark.
 void buildFade(Build& b) {
@@ -350,6 +366,7 @@ void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const Leve
     c.sirenAudio->setPausesWithGame(true);
     buildPlayers(b, c);
     buildLaterParts(b, c);
+    buildGuideArrow(b, roots);
 }
 
 void registerGameplayScene(engine::Engine& engine, GameplaySceneParts parts) {
