@@ -2,7 +2,9 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
+#include "platform/engine/scene.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/ground_cover.h"
 #include "platform/render/material_codec.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -29,6 +31,7 @@ void EnvironmentSetting::onStart() {
 }
 
 void EnvironmentSetting::winterEnvironment() {
+    entity().scene().settings<engine::GroundCover>().snow = true;
     snowParticles->setActive(true);
     dress(ground, groundSnowMaterial);
     dress(road, roadSnowMaterial);
@@ -39,6 +42,7 @@ void EnvironmentSetting::winterEnvironment() {
 }
 
 void EnvironmentSetting::desertEnvironment() {
+    entity().scene().settings<engine::GroundCover>().snow = false;
     engine().destroy(*snowParticles);
     dress(ground, groundDesertMaterial);
     dress(road, roadDesertMaterial);

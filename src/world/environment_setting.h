@@ -1,6 +1,7 @@
 #pragma once
 // Dresses a world for the season the player has chosen, once, on its first frame: snow materials, the
-// snowfall and the tree group in winter; desert materials, no snowfall and no trees otherwise.
+// snowfall, the tree group and snow over the ground (which wheels throw up) in winter; desert materials,
+// no snowfall and no trees otherwise.
 #include <memory>
 
 #include "platform/engine/entity.h"

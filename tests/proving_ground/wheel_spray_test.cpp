@@ -1,5 +1,7 @@
 // The ground answering the wheels: a car at rest throws nothing up; pulling away through mud, its tyres
-// throw mud and leave marks on the ground behind them.
+// throw mud and leave marks on the ground behind them; under snow, they throw snow.
+#include "platform/engine/scene.h"
+#include "platform/render/ground_cover.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/tyre_marks.h"
 #include "proving_ground_fixture.h"
@@ -45,6 +47,24 @@ TEST_F(WheelSprayTest, PullingAwayThroughMudThrowsMudAndLeavesMarksOnTheGroundBe
     EXPECT_GT(last.z - first.z, 2) << "a strip along the way it went";
     EXPECT_NEAR(first.y, 0, 0.15f) << "on the ground";
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WheelSprayTest, UnderSnowTheTyresThrowWhiteSlushNotBrownMud) {
+    load(0);
+    car().scene().settings<engine::GroundCover>().snow = true;
+    placeAt("MudPatch");
+    axes(0, 1);
+    runSeconds(2.5);
+    int throwing = 0;
+    for (int wheel = 0; wheel < 4; ++wheel)
+        if (spray(wheel).isPlaying()) {
+            ++throwing;
+            ASSERT_TRUE(spray(wheel).color());
+            const engine::Color thrown = *spray(wheel).color();
+            EXPECT_GT(thrown.r, 0.7f) << wheel;
+            EXPECT_GE(thrown.b, thrown.r) << wheel << ": grey-white, not brown";
+        }
+    EXPECT_GE(throwing, 2);
 }
 
 }  // namespace

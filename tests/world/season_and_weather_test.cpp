@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/prefs/memory_prefs_store.h"
+#include "platform/render/ground_cover.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
@@ -123,6 +124,7 @@ TEST_F(WorldDressingTest, WithNoSeasonStoredWinterDressesEverythingAndShowsSnowA
     EXPECT_EQ(materialOf(*s.rocks[1]), "RockSnow");
     EXPECT_EQ(materialOf(*s.houses[0]), "HouseSnow");
     EXPECT_EQ(materialOf(*s.garageGround), "GarageSnow");
+    EXPECT_TRUE(scene->settings<engine::GroundCover>().snow) << "what the wheels throw up is snow";
 }
 
 TEST_F(WorldDressingTest, AnySeasonButZeroIsTheDesertAndRemovesTheSnowfallForGood) {
@@ -138,6 +140,7 @@ TEST_F(WorldDressingTest, AnySeasonButZeroIsTheDesertAndRemovesTheSnowfallForGoo
         EXPECT_EQ(materialOf(*s.rocks[1]), "RockDesert");
         EXPECT_EQ(materialOf(*s.houses[0]), "HouseDesert");
         EXPECT_EQ(materialOf(*s.garageGround), "GarageDesert");
+        EXPECT_FALSE(scene->settings<engine::GroundCover>().snow) << stored;
         restart();
     }
 }

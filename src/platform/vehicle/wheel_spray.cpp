@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "platform/render/ground_cover.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/tyre_marks.h"
 #include "platform/vehicle/car_controller.h"
@@ -20,7 +22,23 @@ bool loose(GroundSurface ground) {
     return ground == GroundSurface::Mud || ground == GroundSurface::Sand || ground == GroundSurface::Snow;
 }
 
-Color sprayOf(GroundSurface ground) {
+// Under snow, soft ground throws the snow lying on it, whiter the firmer the ground beneath; bare rock
+// and asphalt still give tyre smoke.
+Color snowSprayOf(GroundSurface ground) {
+    switch (ground) {
+        case GroundSurface::Mud: return {0.74f, 0.75f, 0.78f, 0.75f};  // slush
+        case GroundSurface::Dirt: return {0.86f, 0.88f, 0.92f, 0.7f};
+        case GroundSurface::Grass:
+        case GroundSurface::Sand:
+        case GroundSurface::Snow: return {0.94f, 0.96f, 1.0f, 0.8f};
+        case GroundSurface::Asphalt:
+        case GroundSurface::Rock: break;
+    }
+    return {0.78f, 0.78f, 0.80f, 0.35f};
+}
+
+Color sprayOf(GroundSurface ground, const GroundCover& cover) {
+    if (cover.snow) return snowSprayOf(ground);
     switch (ground) {
         case GroundSurface::Mud: return {0.27f, 0.19f, 0.11f, 0.75f};
         case GroundSurface::Snow: return {0.94f, 0.96f, 1.0f, 0.8f};
@@ -80,7 +98,7 @@ void WheelSpray::follow(Wheel& wheel, bool contact, float slip, GroundSurface gr
     spray.transform().setPosition(foot);
     if (contact && (sliding || churning)) {
         const float share = std::max(sliding ? slip : 0.0f, churning ? std::min(speedKmh / 60, 1.0f) * 0.6f : 0.0f);
-        spray.setColor(sprayOf(ground));
+        spray.setColor(sprayOf(ground, entity().scene().settings<GroundCover>()));
         spray.setEmissionRate(kMostSpray * share);
         spray.play();
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // What the ground does under a vehicle's wheels: dust, mud, sand or snow thrown up behind a tyre that
 // slides or churns loose ground, and the marks the tyres leave, which fade. It reads the car controller
-// after each frame's movement and places one spray and one set of marks at each wheel's foot.
+// after each frame's movement and places one spray and one set of marks at each wheel's foot. On ground
+// under snow (see GroundCover) the spray is snow.
 #include <array>
 
 #include "platform/engine/ref.h"
