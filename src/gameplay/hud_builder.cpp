@@ -101,6 +101,7 @@ MiniMap& miniMap(Entity& canvas, const LevelContent& content) {
     // The next target's kind and distance on a strip along the map's foot.
     Entity& strip = ui::image(frame, "Target", {{0, 0}, {1, 0}, {0, 10}, {-20, 46}, {0.5f, 0}}, colors::kHudPanel).entity();
     strip.requireComponent<engine::Image>().raycastTarget = false;
+    map.targetStrip = strip;
     map.targetLabel = ui::label(strip, "Label", RectPlacement::stretched(), "", 32, colors::kAccent);
     return map;
 }

@@ -82,7 +82,7 @@ void MiniMap::hideAll() {
     place(*headingDot, std::nullopt);
     for (const engine::Ref<engine::RectLayout>& wing : headingWings) place(*wing, std::nullopt);
     place(*targetDot, std::nullopt);
-    targetLabel->entity().setActive(false);
+    targetStrip->setActive(false);
 }
 
 // The line is drawn once, from where the player stands when the level's first target is there to reach;
@@ -115,7 +115,7 @@ void MiniMap::onUpdate() {
     const std::optional<CourseTarget> target = CourseTarget::next(levelRoots);
     if (target && course_.empty()) drawCourse(position);
     place(*targetDot, target ? std::optional(onMap(target->entity->transform().position())) : std::nullopt);
-    targetLabel->entity().setActive(target.has_value());
+    targetStrip->setActive(target.has_value());
     if (target) targetLabel->text = labelOf(*target, position);
 }
 
@@ -124,6 +124,7 @@ void MiniMap::describe(engine::Inspector& in) {
     in.field("headingDot", headingDot);
     in.field("headingWings", headingWings);
     in.field("targetDot", targetDot);
+    in.field("targetStrip", targetStrip);
     in.field("targetLabel", targetLabel);
     in.field("courseLayer", courseLayer);
     in.field("worldSizes", worldSizes);

@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::RectLayout> headingDot;                 // the chevron's tip
     engine::SceneList<engine::Ref<engine::RectLayout>> headingWings;  // left, right, left, right, back from the tip
     engine::Ref<engine::RectLayout> targetDot;
+    engine::Ref<engine::Entity> targetStrip;  // holds the label; shown while there is a target
     engine::Ref<engine::Text> targetLabel;
     engine::Ref<engine::Entity> courseLayer;  // where the course's dots go
     engine::SceneList<float> worldSizes;                         // metres across, by level set
