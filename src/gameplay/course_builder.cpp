@@ -25,6 +25,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/animator.h"
+#include "world/demo_path_showing.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ using engine::Vec3;
 
 constexpr float kPathStep = 2;      // metres between an animal's waypoints, which follow the ground
 constexpr float kItemScale = 1.5f;  // floating items are drawn larger than life, to be seen from the wheel
+constexpr float kTrailSpacing = 2.2f;     // metres between the arrows of a walk to the vehicle
+constexpr float kTrailArrowScale = 0.6f;  // of those arrows, to a person's stride
 
 engine::Collider& trigger(Entity& e, Vec3 size, Vec3 center = {}) {
     auto& collider = e.addComponent<engine::Collider>();
@@ -326,6 +329,40 @@ private:
         trigger(volume, v.size);
         CourseModels::ring(kit_, onGround(volume, v.position.y), v.size.x, v.size.z, {0.3f, 0.85f, 1, 0.5f});
         volume.addComponent<DetectTheCarandBtn>().GoInsidertheCarBtn = links_.getInButton;
+        if (record_.onFoot) walkPath(v);
+    }
+
+    // A trail of arrows on the ground from where the player starts on foot to the vehicle's ring, a glow
+    // running along it; the scene hides it with the level's disable list once the player is in.
+    void walkPath(const LevelCourse::Volume& ring) {
+        const Vec3 from = record_.character.position;
+        const float dx = ring.position.x - from.x, dz = ring.position.z - from.z;
+        const float length = std::hypot(dx, dz) - std::max(ring.size.x, ring.size.z) / 2;
+        if (length < kTrailSpacing) return;
+        Entity& path = root_.engine().createEntity("WalkPath", &root_.transform());
+        auto& guide = path.addComponent<DemoPathShowing>();
+        const float yaw = std::atan2(dx, dz) * 57.2957795f;
+        const int count = static_cast<int>(length / kTrailSpacing);
+        for (int k = 0; k < count; ++k) {
+            const float t = (static_cast<float>(k) + 0.5f) * kTrailSpacing / std::hypot(dx, dz);
+            Entity& arrow = root_.engine().createEntity("PathArrow" + std::to_string(k), &path.transform());
+            arrow.transform().setPosition(terrain_.place({from.x + dx * t, 0, from.z + dz * t}));
+            arrow.transform().setEulerAngles({0, yaw, 0});
+            trailArrow(arrow, kit_.paint({0.62f, 0.4f, 0.16f}), engine::Color::black(), 1);
+            guide.PathArrows.push_back(arrow);
+        }
+        Entity& glow = root_.engine().createEntity("GlowingArrow", &path.transform());
+        const engine::Color light{0.75f, 0.42f, 0.04f};
+        // A little larger than the arrow it lies on, so that it covers it rather than flickers through it.
+        trailArrow(glow, kit_.paint({1, 0.72f, 0.12f}, light), light, 1.08f);
+        guide.GlowingArrow = glow;
+    }
+
+    void trailArrow(Entity& at, const std::shared_ptr<engine::Material>& paint, engine::Color glow, float grow) {
+        Entity& model = kit_.group(at, "Model", {0, 0.08f * grow, 0});
+        model.transform().setLocalScale(Vec3::one() * kTrailArrowScale * grow);
+        CourseModels::arrow(kit_, model, paint);
+        ModelKit::bake(model, glow);
     }
 
     Entity& root_;

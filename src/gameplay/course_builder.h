@@ -6,13 +6,14 @@
 // (LevelCompleteonTrigger), the danger zones (trigger volumes tagged "GroundCollider"), the animals
 // (sheepScript walking a WaypointPathFollower, with an animator whose "isDead" knocks them over), the
 // barriers (BarrierController, whose animator's "Open" and "Close" swing the boom), the pick-ups
-// (ObjectsDisablerAferPlayerCollision), the get-in volume (DetectTheCarandBtn) and the level's markers.
+// (ObjectsDisablerAferPlayerCollision), the get-in volume (DetectTheCarandBtn), on a level that starts on
+// foot the trail of arrows to it (DemoPathShowing), and the level's markers.
 //
 // The course's root (named as asked) is built inactive: the level controller activates the played level.
 // Under it, numbered in the content's order: "Gate<i>" (tag "Checkpoint"), "Rockfall<i>/Stone<j>" (the
 // stones gate i brings down; tag "Rock", inactive), "Collectible<i>", "TimeBonus<i>", "Goal", "Hazard<i>"
-// (tag "GroundCollider"), "Animal<i>", "Barrier<i>", "PickUp<i>", "GetIn", and each marker under its own
-// name. Markers named in the level record's enable list start hidden, for the record to show them.
+// (tag "GroundCollider"), "Animal<i>", "Barrier<i>", "PickUp<i>", "GetIn", "WalkPath/PathArrow<i>" and
+// "WalkPath/GlowingArrow", and each marker under its own name. Markers named in the level record's enable list start hidden, for the record to show them.
 #include <string>
 #include <vector>
 

@@ -171,13 +171,12 @@ void CourseModels::marker(ModelKit& kit, Entity& root, const std::string& kind) 
     }
 }
 
-void CourseModels::guideArrow(ModelKit& kit, Entity& root) {
-    const auto glowing = kit.paint({1, 0.72f, 0.12f}, {0.75f, 0.42f, 0.04f});
+void CourseModels::arrow(ModelKit& kit, Entity& root, const std::shared_ptr<engine::Material>& paint) {
     constexpr float kThickness = 0.22f;
-    kit.part(root, "Shaft", ModelKit::box(), glowing, {0, 0, -0.45f}, {0.5f, kThickness, 1.1f});
+    kit.part(root, "Shaft", ModelKit::box(), paint, {0, 0, -0.45f}, {0.5f, kThickness, 1.1f});
     // The head's outline lies in its part's z-y plane; turned about z, it lies flat, one thickness deep.
     auto head = ModelKit::prism("arrow ahead", {{-0.5f, 0.5f}, {0.5f, 0}, {-0.5f, -0.5f}});
-    kit.part(root, "Head", head, glowing, {0, 0, 0.5f}, {kThickness, 1.3f, 0.9f}, {0, 0, 90});
+    kit.part(root, "Head", head, paint, {0, 0, 0.5f}, {kThickness, 1.3f, 0.9f}, {0, 0, 90});
 }
 
 void CourseModels::stone(ModelKit& kit, Entity& root, SeededRandom& random, float size) {

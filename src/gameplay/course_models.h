@@ -2,7 +2,7 @@
 // The low-poly models of a course's items, each standing on the ground at its entity's origin facing +z:
 // gate arches (the last a chequered finish), the beacon over the gate to drive for, collectibles, clocks
 // for time bonuses, the goal gate, pick-ups, markers, rockfall stones, the ring round the parked vehicle,
-// the guide arrow over the player, and barriers whose boom swings up about a pivot.
+// arrows that show the way, and barriers whose boom swings up about a pivot.
 #include <string>
 
 #include "gameplay/model_kit.h"
@@ -28,8 +28,8 @@ public:
     static void pickUp(ModelKit& kit, engine::Entity& root, const std::string& kind);
     // arrow, flag, cone or light; a sign is a prop's (see PropModels), and another kind shows nothing.
     static void marker(ModelKit& kit, engine::Entity& root, const std::string& kind);
-    // The guide arrow: flat, two metres long, pointing along +z, its middle at the origin; it glows.
-    static void guideArrow(ModelKit& kit, engine::Entity& root);
+    // An arrow: flat, two metres long, pointing along +z, its middle at the origin, in `paint`.
+    static void arrow(ModelKit& kit, engine::Entity& root, const std::shared_ptr<engine::Material>& paint);
     // A stone about `size` metres across, its middle at the origin.
     static void stone(ModelKit& kit, engine::Entity& root, SeededRandom& random, float size);
     static void ring(ModelKit& kit, engine::Entity& root, float width, float depth, engine::Color color);

@@ -27,6 +27,7 @@
 #include "platform/engine/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/button.h"
@@ -169,6 +170,8 @@ LevelRoots buildLevels(Build& b, GameController& c, const Ref<Entity>& getInButt
         info.LevelEndCinematicPosition = b.pose(recordPoses, "Outro", record.outro, b.highestGround);
         info.objectsToEnable = named(b, i, record.enable, {&shared, &track, &mountain});
         info.objectsToDisable = named(b, i, record.disable, {&shared, &track, &mountain});
+        // The trail to the vehicle has done its work once the player is in.
+        for (Entity* root : setRoots) collectNamed(*root, "WalkPath", info.objectsToDisable);
         c.levelInfo.push_back(std::move(info));
     }
     c.freeModePos = b.pose(*setPoses[0], "FreeDrive", b.content.sets[0].world.freeMode, b.worlds[0].groundHeight);
@@ -285,8 +288,10 @@ void buildGuideArrow(Build& b, const LevelRoots& roots) {
     ModelKit kit;
     Entity& model = kit.group(guide, "Model");
     model.transform().setLocalScale(engine::Vec3::one() * 0.8f);  // big enough to read, small enough to see past
-    CourseModels::guideArrow(kit, model);
-    ModelKit::bake(model, {0.75f, 0.42f, 0.04f});
+    const engine::Color glow{0.75f, 0.42f, 0.04f};
+    CourseModels::arrow(kit, model, kit.paint({1, 0.72f, 0.12f}, glow));
+    ModelKit::bake(model, glow);
+    model.requireComponent<engine::MeshRenderer>().setCastShadows(false);  // it is no thing in the world
     model.setActive(false);
     arrow.arrow = model;
 }

@@ -53,6 +53,7 @@ void GuideArrow::onLateUpdate() {
     const engine::Vec3 over = drawn.position(who->transform());
     const bool walking = who == GameController::Instance->PlayerCharacter.get();
     transform().setPosition(over + engine::Vec3{0, walking ? heightOverWalker : heightOverVehicle, 0});
+    transform().setLocalScale(engine::Vec3::one() * (walking ? walkerSize : 1));
 
     const engine::Vec3 toTarget = target_->entity->transform().position() - over;
     // Standing on the target, the arrow keeps its way rather than spin.
@@ -70,6 +71,7 @@ void GuideArrow::describe(engine::Inspector& in) {
     in.field("levelRoots", levelRoots);
     in.field("heightOverVehicle", heightOverVehicle);
     in.field("heightOverWalker", heightOverWalker);
+    in.field("walkerSize", walkerSize);
     in.field("turnRate", turnRate);
     in.field("lean", lean);
     in.readOnly("heading", heading_);

@@ -19,7 +19,8 @@ public:
     engine::Ref<engine::Entity> arrow;  // the model, pointing along its +z
     engine::SceneList<engine::Ref<engine::Entity>> levelRoots;
     float heightOverVehicle = 3.3f;  // metres above the vehicle's foot, clear of the tallest roof
-    float heightOverWalker = 2.5f;
+    float heightOverWalker = 2.3f;
+    float walkerSize = 0.5f;  // its size over a walker, whose camera is nearer, to the size over a vehicle
     float turnRate = 5;  // 1/s: the share of a turn left that goes each second is 1 - e^-rate
     float lean = 35;     // degrees its front is raised by, towards the camera behind
 

@@ -1,6 +1,6 @@
 // The way to go, in every shipped level: the arrow over the player points at the next thing to reach and
 // moves on when it is reached, and the map names that target and how far it is, draws the course through
-// the targets and shows which way the player faces.
+// the targets and shows which way the player faces. On foot, a trail on the ground leads to the vehicle.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
 #include "shipped_scene_fixture.h"
+#include "world/demo_path_showing.h"
 
 namespace {
 
@@ -187,6 +188,39 @@ TEST_F(GuideArrowTest, TheMapsCourseRunsFromTheStartThroughTheGatesInOrderOrThro
     play(0, 2);  // five fuel cans
     takeOver();
     EXPECT_EQ(map().coursePoints().size(), 6u);
+}
+
+TEST_F(GuideArrowTest, OnFootByAVehicleATrailLeadsToItWithAGlowRunningAlongAndGoesOnceThePlayerIsIn) {
+    int levels = 0;
+    for (int s = 0; s < game::LevelContent::kLevelSets; ++s)
+        for (int level = 0; level < game::LevelContent::kLevels; ++level) {
+            if (!content.levels[level].onFoot || !content.sets[s].levels[level].getIn) continue;
+            SCOPED_TRACE(testing::Message() << "set " << s << " level " << level);
+            ++levels;
+            play(s, level);
+            takeOver();
+            auto* trail = engine.findObjectOfType<game::DemoPathShowing>();
+            ASSERT_NE(trail, nullptr);
+            ASSERT_GE(trail->PathArrows.size(), 2);
+            const engine::Vec3 vehicle = controller().currentVehicle->transform().position();
+            float before = engine::Vec3::distance(player().transform().position(), vehicle);
+            for (const engine::Ref<engine::Entity>& arrow : trail->PathArrows) {
+                const float left = engine::Vec3::distance(arrow->transform().position(), vehicle);
+                EXPECT_LT(left, before) << arrow->name() << ": each nearer the vehicle";
+                before = left;
+                const engine::Vec3 to = vehicle - arrow->transform().position();
+                EXPECT_NEAR(std::remainder(arrow->transform().eulerAngles().y - std::atan2(to.x, to.z) * kDegrees, 360.0f),
+                            0, 1) << arrow->name() << ": pointing at it";
+            }
+            const engine::Vec3 glow = trail->GlowingArrow->transform().position();
+            advance(1);
+            EXPECT_GT(engine::Vec3::distance(trail->GlowingArrow->transform().position(), glow), 1) << "it runs along";
+            engine::Entity& path = trail->entity();
+            controller().SitInCarButtonPressed();
+            advance(2.5);
+            EXPECT_FALSE(path.activeInHierarchy()) << "gone once the player is in";
+        }
+    EXPECT_EQ(levels, 6);
 }
 
 }  // namespace
