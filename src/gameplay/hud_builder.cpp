@@ -96,8 +96,8 @@ MiniMap& miniMap(Entity& canvas, const LevelContent& content) {
     map.courseLayer = ui::element(face, "Course", RectPlacement::stretched());
     map.targetDot = mapDot(face, "Target", 24, colors::kAccent);
     map.playerDot = mapDot(face, "Player", 20, colors::kText);
-    map.headingDot = mapDot(face, "Heading", 7, colors::kText);
-    for (int w = 0; w < 4; ++w) map.headingWings.push_back(mapDot(face, "HeadingWing", 5, colors::kText));
+    map.headingDot = mapDot(face, "Heading", 8, colors::kText);
+    for (int w = 0; w < 4; ++w) map.headingWings.push_back(mapDot(face, "HeadingWing", 7, colors::kText));
     // The next target's kind and distance on a strip along the map's foot.
     Entity& strip = ui::image(frame, "Target", {{0, 0}, {1, 0}, {0, 10}, {-20, 46}, {0.5f, 0}}, colors::kHudPanel).entity();
     strip.requireComponent<engine::Image>().raycastTarget = false;

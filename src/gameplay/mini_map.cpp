@@ -72,7 +72,7 @@ void MiniMap::placeHeading(engine::Vec2 here, engine::Vec3 forward) {
     };
     place(*headingDot, at(headingReach, 0));
     for (int w = 0; w < headingWings.size(); ++w) {
-        const auto step = static_cast<float>(w / 2 + 1) * 5;
+        const auto step = static_cast<float>(w / 2 + 1) * 7;
         place(*headingWings[w], at(headingReach - step, w % 2 == 0 ? -step : step));
     }
 }

@@ -33,7 +33,7 @@ public:
     engine::SceneList<engine::Ref<engine::Entity>> worldLayers;  // what the map draws of each world, by level set
     engine::SceneList<engine::Ref<engine::Entity>> levelRoots;
     float mapSize = 300;      // reference pixels across the map's face
-    float headingReach = 18;  // how far ahead of the player's dot the chevron's tip sits
+    float headingReach = 28;  // how far ahead of the player's dot the chevron's tip sits, clear of the dot
     float courseDotSpacing = 9;  // reference pixels between the course line's dots
 
     // The entity the target dot marks now, if any.
