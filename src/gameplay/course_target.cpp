@@ -107,6 +107,9 @@ std::vector<engine::Vec3> CourseTarget::route(const Roots& levelRoots, engine::V
     for (const engine::Ref<engine::Entity>& root : levelRoots)
         if (engine::Entity* level = live(root)) stops.collect(*level);
     std::vector<engine::Vec3> points{start};
+    // A walk to a vehicle comes before the drive.
+    if (engine::Entity* getIn = firstUnder<DetectTheCarandBtn>(levelRoots))
+        points.push_back(getIn->transform().position());
     for (engine::Entity* gate : stops.gates) points.push_back(gate->transform().position());
     for (engine::Vec3 pickup : nearestFirst(stops.pickups, points.back())) points.push_back(pickup);
     for (engine::Entity* goal : stops.goals) points.push_back(goal->transform().position());

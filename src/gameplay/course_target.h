@@ -20,8 +20,9 @@ struct CourseTarget {
 
     // Nothing when there is no controller, no player in the world, or nothing left to reach.
     static std::optional<CourseTarget> next(const engine::SceneList<engine::Ref<engine::Entity>>& levelRoots);
-    // The way through the whole course from `start`: the gates in chain order (those still to be lit
-    // included), then the collectibles still there, each the nearest to the one before, then the goal.
+    // The way through the whole course from `start`: the vehicle's get-in volume on a level that starts
+    // on foot by it, the gates in chain order (those still to be lit included), then the collectibles
+    // still there, each the nearest to the one before, then the goal.
     static std::vector<engine::Vec3> route(const engine::SceneList<engine::Ref<engine::Entity>>& levelRoots,
                                            engine::Vec3 start);
     // "GATE", "PICKUP", "GOAL" or "VEHICLE", as the map labels it.

@@ -95,9 +95,8 @@ void MiniMap::drawCourse(engine::Vec3 start) {
         const int dots = std::max(1, static_cast<int>(length / courseDotSpacing));
         for (int d = 0; d < dots; ++d) {
             const float t = static_cast<float>(d) / static_cast<float>(dots);
-            ui::image(*courseLayer, "Dot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {5, 5}},
-                      kCourseDot)
-                .raycastTarget = false;
+            const engine::Vec2 at{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            ui::image(*courseLayer, "Dot", {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {5, 5}}, kCourseDot).raycastTarget = false;
         }
     }
 }

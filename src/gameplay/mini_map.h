@@ -1,7 +1,7 @@
 #pragma once
 // The small map in the corner: the whole world of the level set being played with its track, north (+z)
-// up; the course as a line of dots through its targets in the order they are met (the start, the gates
-// in order, the collectibles from one to the nearest next, the goal), drawn once the level is under way;
+// up; the course as a line of dots through its targets in the order they are met (see
+// CourseTarget::route), drawn once the level is under way;
 // a dot for the player (the person on foot while one walks, else the vehicle) with a chevron pointing
 // its heading; a dot for the next target (see CourseTarget) and, under the map, its kind and how far it
 // is ("GATE 120 m"). Anything off the map sits on its edge, in its direction.

@@ -175,7 +175,7 @@ TEST_F(GuideArrowTest, TheMapsChevronPointsTheWayThePlayerFaces) {
     }
 }
 
-TEST_F(GuideArrowTest, TheMapsCourseRunsFromTheStartThroughTheGatesInOrderOrThroughEveryPickup) {
+TEST_F(GuideArrowTest, TheMapsCourseRunsFromTheStartThroughTheGatesInOrderOrEveryPickupOrByTheVehicle) {
     play(0, 9);  // twelve gates
     takeOver();
     const std::vector<engine::Vec3>& course = map().coursePoints();
@@ -188,6 +188,12 @@ TEST_F(GuideArrowTest, TheMapsCourseRunsFromTheStartThroughTheGatesInOrderOrThro
     play(0, 2);  // five fuel cans
     takeOver();
     EXPECT_EQ(map().coursePoints().size(), 6u);
+
+    play(0, 3);  // on foot to the vehicle, then the gates
+    takeOver();
+    ASSERT_GE(map().coursePoints().size(), 3u);
+    EXPECT_EQ(map().coursePoints()[1], find("Levels/Level3/OpenCountry/Course/GetIn").transform().position());
+    EXPECT_EQ(map().coursePoints()[2], find("Levels/Level3/OpenCountry/Course/Gate0").transform().position());
 }
 
 TEST_F(GuideArrowTest, OnFootByAVehicleATrailLeadsToItWithAGlowRunningAlongAndGoesOnceThePlayerIsIn) {
