@@ -38,6 +38,7 @@ void GameController::onCreate() {
 
 void GameController::onStart() {
     SoundAndMusicController::Instance->SetGameplayMusic();
+    SoundAndMusicController::Instance->PlayMusic();
     LevelEndScene->setActive(false);
     const int vehicle = ownedVehicle();
     const int levelSet = prefs(*this).getInt("EnvironmentType", 0);

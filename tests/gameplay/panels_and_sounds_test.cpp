@@ -216,4 +216,43 @@ TEST_F(PanelsAndSoundsTest, TheEngineAndTheSirenFallSilentUnderPauseAndTheResult
     EXPECT_EQ(heard("siren"), 0);
 }
 
+TEST_F(PanelsAndSoundsTest, TheLevelsMusicPlaysAndFadesOutUnderPauseAndTheResultScreensAndInAgainOnResume) {
+    play();
+    const float full = heard("music");
+    ASSERT_GT(full, 0) << "a driving track plays in the level";
+    EXPECT_FALSE(engine::EntityPaths::find(engine, "SoundAndMusicController/Music")
+                     ->requireComponent<engine::SoundSource>().clip()->name().starts_with("music_menu"));
+
+    buttons().PauseBtnClicked();
+    std::vector<float> fading;
+    for (int i = 0; i < 6; ++i) {
+        frames(1, 0.1);
+        fading.push_back(heard("music") / full);
+    }
+    EXPECT_THAT(fading, testing::Pointwise(testing::FloatNear(0.01f), {0.8f, 0.6f, 0.4f, 0.2f, 0.0f, 0.0f}))
+        << "out over half a second of real time, however slowly the paused level crawls";
+    buttons().ResumeBtnClicked();
+    frames(1, 0.25);
+    EXPECT_NEAR(heard("music"), full / 2, 0.01f);
+    frames(1, 0.25);
+    EXPECT_FLOAT_EQ(heard("music"), full);
+
+    controller().levelFailed();
+    frames(5, 0.1);
+    EXPECT_EQ(heard("music"), 0) << "the failure screen is up";
+    play();
+    ASSERT_FLOAT_EQ(heard("music"), full) << "a restart plays the level's music again";
+    controller().LevelCompletedScreen();
+    frames(5, 0.1);
+    EXPECT_EQ(heard("music"), 0) << "the completion screen is up";
+
+    buttons().BackToHomeBtnClicked();
+    for (int i = 0; i < 200 && scene() != "MainMenu"; ++i) frames(1);
+    frames(2);
+    EXPECT_GT(heard("music_menu") + heard("music_calm"), 0) << "the menus' music again";
+    engine.clock().setTimeScale(0.001);  // a dialog over the menu
+    frames(5, 0.1);
+    EXPECT_GT(heard("music"), 0) << "the menus' music plays on under their dialogs";
+}
+
 }  // namespace
