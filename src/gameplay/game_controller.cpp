@@ -71,10 +71,13 @@ void GameController::onUpdate() {
     if (!playerCanAct_ && objectiveShown_ && !objectiveScreen->activeSelf()) letThePlayerAct();
 }
 
+// The screens of the level's start come one after the other: the objective, and once it is put away, on a
+// level that starts on foot, the card of the walking controls.
 void GameController::letThePlayerAct() {
     playerCanAct_ = true;
     handControls();
     if (outcome_ != Outcome::Open) return;  // the run is over before it began
+    ShowCharacterControllerScreen();
     if (countdownHeld_) {
         Timer::Instance->ResumeTimer();
         startClock();
