@@ -87,13 +87,13 @@ ControlsScreen& buildControlsScreen(Entity& root) {
                 engine::TextAlignment::MiddleLeft);
     screen.screenMode = smallButton(screen, box, fromTopLeft(820, kSettingsTop, 300, kRowHeight),
                                     {"ScreenButton", "", icons::kDesktop, ButtonStyle::Plain, &screen, "ToggleFullScreen"});
-    menu::label(box, "OnScreenLabel", fromTopLeft(1190, kSettingsTop, 330, kRowHeight), "On-screen controls", kText,
+    menu::label(box, "OnScreenLabel", fromTopLeft(1170, kSettingsTop, 360, kRowHeight), "On-screen controls", kText,
                 style::kDimText, engine::TextAlignment::MiddleLeft);
-    screen.onScreen = smallButton(screen, box, fromTopLeft(1520, kSettingsTop, 270, kRowHeight),
+    screen.onScreen = smallButton(screen, box, fromTopLeft(1550, kSettingsTop, 240, kRowHeight),
                                   {"OnScreenButton", "", nullptr, ButtonStyle::Plain, &screen, "CycleOnScreenControls"});
     screen.volume = stepper(screen, box, 50, kSoundTop, "Volume", "ChangeVolume", 10);
     screen.music = stepper(screen, box, 620, kSoundTop, "Music", "ChangeMusicVolume", 10);
-    screen.effects = stepper(screen, box, 1190, kSoundTop, "Effects", "ChangeEffectsVolume", 10);
+    screen.effects = stepper(screen, box, 1170, kSoundTop, "Effects", "ChangeEffectsVolume", 10);
 
     screen.status = menu::label(box, "Status", fromTopLeft(50, 762, 1740, 46), "", 32, style::kGold,
                                 engine::TextAlignment::MiddleLeft);
