@@ -8,7 +8,7 @@ namespace engine {
 
 void VehicleControls::onEnable() {
     // Pointer moves made before the controls came up (in the menus, say) do not bring them up.
-    pointerShown_ = false;
+    controlsShown_ = false;
     if (engine().services().has<UiSystem>()) pointerUses_ = engine().services().get<UiSystem>().pointerUses();
 }
 
@@ -23,28 +23,28 @@ void VehicleControls::onLateUpdate() {
 
 void VehicleControls::followPointer() {
     if (onScreen != OnScreen::Auto) {
-        pointerShown_ = onScreen == OnScreen::Always;
+        controlsShown_ = onScreen == OnScreen::Always;
         return;
     }
     if (!engine().services().has<UiSystem>()) return;
     const UiSystem& ui = engine().services().get<UiSystem>();
     if (ui.pointerUses() != pointerUses_) {
         pointerUses_ = ui.pointerUses();
-        pointerShown_ = true;
+        controlsShown_ = true;
     } else if (!engine().input().keysDown().empty() && !held(left) && !held(right) && !held(accelerate) &&
                !held(brake) && !(wheel && wheel->held())) {
         // Keys or a pad drive now; a control held on screen stays under the pointer that holds it.
-        pointerShown_ = false;
+        controlsShown_ = false;
     }
 }
 
 void VehicleControls::showChosenSet() {
-    const Shown wanted{useSteeringWheel, pointerShown_};
+    const Shown wanted{useSteeringWheel, controlsShown_};
     if (applied_ == wanted) return;
     applied_ = wanted;
-    if (arrowSet) arrowSet->setActive(pointerShown_ && !useSteeringWheel);
-    if (wheelSet) wheelSet->setActive(pointerShown_ && useSteeringWheel);
-    if (pedalSet) pedalSet->setActive(pointerShown_);
+    if (arrowSet) arrowSet->setActive(controlsShown_ && !useSteeringWheel);
+    if (wheelSet) wheelSet->setActive(controlsShown_ && useSteeringWheel);
+    if (pedalSet) pedalSet->setActive(controlsShown_);
 }
 
 bool VehicleControls::held(const Ref<Selectable>& control) const {
@@ -71,7 +71,7 @@ void VehicleControls::describe(Inspector& in) {
     in.field("arrowSet", arrowSet);
     in.field("wheelSet", wheelSet);
     in.field("pedalSet", pedalSet);
-    in.readOnly("shown", pointerShown_);
+    in.readOnly("shown", controlsShown_);
     in.readOnly("horizontal", horizontal_);
     in.readOnly("vertical", vertical_);
 }

@@ -39,8 +39,6 @@ public:
     // What the controls last fed the axes.
     float horizontal() const { return horizontal_; }
     float vertical() const { return vertical_; }
-    // Whether the on-screen controls are up.
-    bool shown() const { return pointerShown_; }
 
     // After the frame's updates, so that the wheel has turned for this frame before it is read.
     void onEnable() override;
@@ -59,7 +57,7 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> applied_;  // what was last applied
-    bool pointerShown_ = false;
+    bool controlsShown_ = false;
     std::uint64_t pointerUses_ = 0;  // the interface's count as last seen
     float horizontal_ = 0, vertical_ = 0;
 };
