@@ -17,6 +17,7 @@
 #include "platform/engine/entity_paths.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/vehicle_audio.h"
 #include "platform/vehicle/vehicle_catalog.h"
 #include "world/horn_handler.h"
@@ -197,6 +198,11 @@ TEST_F(PanelsAndSoundsTest, TheEngineAndTheSirenFallSilentUnderPauseAndTheResult
     ASSERT_GT(heard("engine"), 0);
     ASSERT_GT(heard("siren"), 0);
     ASSERT_GT(heard("skid"), 0);
+    for (const auto& source : car.engineSources) {
+        EXPECT_TRUE(source->spatial());
+        EXPECT_EQ(source->spatialMix().gain, 1) << "the player's own engine is heard whole from the chase camera";
+        EXPECT_NEAR(source->spatialMix().pan, 0, 0.05f);
+    }
     buttons().PauseBtnClicked();
     frames(1);
     EXPECT_EQ(heard("engine"), 0);
@@ -253,6 +259,29 @@ TEST_F(PanelsAndSoundsTest, TheLevelsMusicPlaysAndFadesOutUnderPauseAndTheResult
     engine.clock().setTimeScale(0.001);  // a dialog over the menu
     frames(5, 0.1);
     EXPECT_GT(heard("music"), 0) << "the menus' music plays on under their dialogs";
+}
+
+TEST_F(PanelsAndSoundsTest, TheParkedVehicleIsHeardFromTheWalkersCameraFadingAsTheyWalkAway) {
+    prefs.setInt("SelectedLevel", 3);  // on foot to the parked vehicle
+    play();
+    controller().SkipIntroTour();
+    controller().objectiveScreen->setActive(false);
+    frames(2);
+    ASSERT_TRUE(controller().PlayerCharacter->activeSelf());
+    engine::SoundSource& engineSound = *controller().currentVehicle->requireComponent<engine::VehicleAudio>().engineSources[0];
+    engine::Transform& walker = controller().PlayerCharacter->transform();
+    const engine::Vec3 parked = controller().currentVehicle->transform().position();
+    const auto heardAt = [&](float metres) {
+        walker.setPosition(parked + engine::Vec3{metres, 0, 0});
+        controller().PlayerCamera->requireComponent<engine::FollowCamera>().snap();
+        frames(2);
+        return engineSound.spatialMix().gain;
+    };
+    EXPECT_EQ(heardAt(4), 1);
+    const float at30 = heardAt(30);
+    EXPECT_GT(at30, 0.05f);
+    EXPECT_LT(at30, 0.5f);
+    EXPECT_EQ(heardAt(120), 0);
 }
 
 }  // namespace
