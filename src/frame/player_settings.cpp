@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/audio/audio_system.h"
 #include "platform/device/display.h"
 #include "platform/device/quality_levels.h"
 #include "platform/engine/log.h"
@@ -24,6 +23,9 @@ int levelOf(int qualitySetting) { return 3 - qualitySetting; }
 PlayerSettings::PlayerSettings(Parts parts, bool keepDisplay) : parts_(parts), keepDisplay_(keepDisplay) {
     applySteeringSensitivity(stored(kSteeringSensitivity, 100, kMinSensitivity, kMaxSensitivity));
     applyMasterVolume(stored(kMasterVolume, 100, 0, 100));
+    applyGroupVolume(engine::SoundGroup::Music, stored(kMusicVolume, 100, 0, 100));
+    applyGroupVolume(engine::SoundGroup::Effects, stored(kEffectsVolume, 100, 0, 100));
+    engine::VehicleControls::onScreen = static_cast<engine::VehicleControls::OnScreen>(stored(kOnScreenControls, 0, 0, 2));
     if (!keepDisplay_) {
         parts_.display.setFullscreen(stored(kFullScreen, 0, 0, 1) == 1);
         // F11 in the window is a choice too.
@@ -65,6 +67,16 @@ bool PlayerSettings::fullscreen() const { return parts_.display.fullscreen(); }
 
 int PlayerSettings::masterVolume() const { return static_cast<int>(parts_.audio.masterVolume() * 100 + 0.5f); }
 
+int PlayerSettings::musicVolume() const {
+    return static_cast<int>(parts_.audio.groupVolume(engine::SoundGroup::Music) * 100 + 0.5f);
+}
+
+int PlayerSettings::effectsVolume() const {
+    return static_cast<int>(parts_.audio.groupVolume(engine::SoundGroup::Effects) * 100 + 0.5f);
+}
+
+engine::VehicleControls::OnScreen PlayerSettings::onScreenControls() const { return engine::VehicleControls::onScreen; }
+
 void PlayerSettings::setSteeringSensitivity(int percent) {
     parts_.prefs.setInt(kSteeringSensitivity, applySteeringSensitivity(percent));
 }
@@ -86,6 +98,25 @@ int PlayerSettings::applyMasterVolume(int percent) {
     percent = std::clamp(percent, 0, 100);
     parts_.audio.setMasterVolume(static_cast<float>(percent) / 100);
     return percent;
+}
+
+void PlayerSettings::setMusicVolume(int percent) {
+    parts_.prefs.setInt(kMusicVolume, applyGroupVolume(engine::SoundGroup::Music, percent));
+}
+
+void PlayerSettings::setEffectsVolume(int percent) {
+    parts_.prefs.setInt(kEffectsVolume, applyGroupVolume(engine::SoundGroup::Effects, percent));
+}
+
+int PlayerSettings::applyGroupVolume(engine::SoundGroup group, int percent) {
+    percent = std::clamp(percent, 0, 100);
+    parts_.audio.setGroupVolume(group, static_cast<float>(percent) / 100);
+    return percent;
+}
+
+void PlayerSettings::setOnScreenControls(engine::VehicleControls::OnScreen shown) {
+    engine::VehicleControls::onScreen = shown;
+    parts_.prefs.setInt(kOnScreenControls, static_cast<int>(shown));
 }
 
 }  // namespace game

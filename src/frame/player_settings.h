@@ -1,13 +1,16 @@
 #pragma once
 // The settings a player makes for this machine beside the controls: steering sensitivity, full screen or
-// a window, the master volume, and the graphics quality the game starts at. Each is stored in the
+// a window, the master volume and the volumes of the music and of the effects under it, when the on-screen
+// driving controls show, and the graphics quality the game starts at. Each is stored in the
 // preferences and applied at once and at every start. On a first start drawn by the software renderer the
 // quality starts at its lowest level, so that the game runs smoothly there; from then on the stored
 // choice is the player's.
 #include <string_view>
 
+#include "platform/audio/audio_system.h"
+#include "platform/vehicle/vehicle_controls.h"
+
 namespace engine {
-class AudioSystem;
 class Display;
 class Log;
 class PrefsStore;
@@ -21,6 +24,10 @@ public:
     static constexpr std::string_view kSteeringSensitivity = "SteeringSensitivity";  // int percent, 50..200
     static constexpr std::string_view kFullScreen = "FullScreen";                    // int 0 or 1
     static constexpr std::string_view kMasterVolume = "MasterVolume";                // int percent, 0..100
+    static constexpr std::string_view kMusicVolume = "MusicVolume";                  // int percent, 0..100
+    static constexpr std::string_view kEffectsVolume = "EffectsVolume";              // int percent, 0..100
+    // int: 0 auto (while the pointer is used), 1 always, 2 never
+    static constexpr std::string_view kOnScreenControls = "OnScreenControls";
     static constexpr std::string_view kQualitySetting = "QualitySetting";            // int 1, 2 or 3
     static constexpr int kMinSensitivity = 50, kMaxSensitivity = 200;
 
@@ -43,11 +50,17 @@ public:
     int steeringSensitivity() const;  // percent
     bool fullscreen() const;
     int masterVolume() const;  // percent
+    int musicVolume() const;    // percent
+    int effectsVolume() const;  // percent
+    engine::VehicleControls::OnScreen onScreenControls() const;
 
     // Each clamps to its range, stores and applies at once.
     void setSteeringSensitivity(int percent);
     void setFullscreen(bool fullscreen);
     void setMasterVolume(int percent);
+    void setMusicVolume(int percent);
+    void setEffectsVolume(int percent);
+    void setOnScreenControls(engine::VehicleControls::OnScreen shown);
 
 private:
     int stored(std::string_view key, int fallback, int least, int most) const;
@@ -55,6 +68,7 @@ private:
     // Each returns the value it applied, clamped.
     int applySteeringSensitivity(int percent);
     int applyMasterVolume(int percent);
+    int applyGroupVolume(engine::SoundGroup group, int percent);
 
     Parts parts_;
     bool keepDisplay_;

@@ -38,6 +38,7 @@ void GameController::onCreate() {
 
 void GameController::onStart() {
     SoundAndMusicController::Instance->SetGameplayMusic();
+    SoundAndMusicController::Instance->PlayMusic();
     LevelEndScene->setActive(false);
     const int vehicle = ownedVehicle();
     const int levelSet = prefs(*this).getInt("EnvironmentType", 0);
@@ -70,10 +71,13 @@ void GameController::onUpdate() {
     if (!playerCanAct_ && objectiveShown_ && !objectiveScreen->activeSelf()) letThePlayerAct();
 }
 
+// The screens of the level's start come one after the other: the objective, and once it is put away, on a
+// level that starts on foot, the card of the walking controls.
 void GameController::letThePlayerAct() {
     playerCanAct_ = true;
     handControls();
     if (outcome_ != Outcome::Open) return;  // the run is over before it began
+    ShowCharacterControllerScreen();
     if (countdownHeld_) {
         Timer::Instance->ResumeTimer();
         startClock();

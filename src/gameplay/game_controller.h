@@ -121,6 +121,7 @@ public:
     // Ends a running tour at once, as its last step would: the screen clears and the objective comes up.
     void SkipIntroTour();
     void ShowObjectiveDialgoue();
+    // On a level that starts on foot, once its objective is put away; on other levels it shows nothing.
     void ShowCharacterControllerScreen();
     void LevelEndCinematics();
     void RunCinematics();

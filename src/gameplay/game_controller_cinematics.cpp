@@ -42,7 +42,6 @@ engine::Routine GameController::CameraAnimations() {
     invoke(&GameController::FadeoutFunction, 1);
     AnimationCamera->setActive(false);
     invoke(&GameController::ShowObjectiveDialgoue, 1);
-    invoke(&GameController::ShowCharacterControllerScreen, 2);
 }
 
 void GameController::PlayIntroTour() {
@@ -56,7 +55,6 @@ void GameController::SkipIntroTour() {
     FadeoutFunction();
     AnimationCamera->setActive(false);
     ShowObjectiveDialgoue();
-    ShowCharacterControllerScreen();
 }
 
 void GameController::ShowObjectiveDialgoue() {
@@ -65,7 +63,10 @@ void GameController::ShowObjectiveDialgoue() {
     objectiveShown_ = true;
 }
 
-void GameController::ShowCharacterControllerScreen() { CharacterController->setActive(true); }
+// The card of the walking controls is for a player on foot only.
+void GameController::ShowCharacterControllerScreen() {
+    if (onFoot_) CharacterController->setActive(true);
+}
 
 void GameController::LevelEndCinematics() {
     FadeinFadeOutScript->StartFadingOut();

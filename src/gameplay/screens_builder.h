@@ -3,7 +3,8 @@
 // backdrop (which keeps the pointer off what lies under it) and a titled panel, all inactive until shown:
 // the objective (its text and a start button), pause (resume, also on Escape; restart; home), completion
 // (this run's time, the best time, the coins; next level, restart, home) and failure (restart, home);
-// and, not dimmed, the card of the on-foot controls that the intro tour brings up. Each dimmed screen
+// and, not dimmed, the card of the on-foot controls that follows the objective on a level that starts on
+// foot. Each dimmed screen
 // takes the keyboard and gamepad focus while it is up, its ring first on its way forward, and the pause
 // screen holds the clock while it is up.
 // Their buttons are bound to the scene's button handler by name. The panels keep clear of the large

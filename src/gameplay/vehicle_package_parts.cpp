@@ -9,6 +9,7 @@
 #include "gameplay/camera_view_switch.h"
 #include "gameplay/follow_camera_aim.h"
 #include "gameplay/model_kit.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/follow_camera.h"
@@ -24,6 +25,7 @@ namespace {
 
 void followCamera(engine::Entity& camera, GameplaySceneParts::Framing framing, std::function<engine::Entity*()> target) {
     camera.addComponent<engine::Camera>().setFarClip(900);
+    camera.addComponent<engine::AudioListener>();  // the world is heard from where the player sees it
     auto& follow = camera.addComponent<engine::FollowCamera>();
     follow.frame(framing == GameplaySceneParts::Framing::Car ? engine::FollowCamera::kCarFraming
                                                               : engine::FollowCamera::kOnFootFraming);

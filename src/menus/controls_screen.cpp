@@ -17,6 +17,12 @@ using engine::InputNames;
 
 constexpr int kSteeringStep = 10;
 constexpr const char* kBackKey = "Escape";
+constexpr int kOnScreenChoices = 3;
+
+const char* nameOf(engine::VehicleControls::OnScreen shown) {
+    using OnScreen = engine::VehicleControls::OnScreen;
+    return shown == OnScreen::Always ? "Always" : shown == OnScreen::Never ? "Never" : "Auto";
+}
 
 std::string labelOf(std::string_view action) {
     const ControlAction* known = ControlBindings::find(action);
@@ -94,6 +100,25 @@ void ControlsScreen::ChangeVolume(int step) {
     refresh();
 }
 
+void ControlsScreen::ChangeMusicVolume(int step) {
+    auto& settings = engine().services().get<PlayerSettings>();
+    settings.setMusicVolume(settings.musicVolume() + step);
+    refresh();
+}
+
+void ControlsScreen::ChangeEffectsVolume(int step) {
+    auto& settings = engine().services().get<PlayerSettings>();
+    settings.setEffectsVolume(settings.effectsVolume() + step);
+    refresh();
+}
+
+void ControlsScreen::CycleOnScreenControls() {
+    auto& settings = engine().services().get<PlayerSettings>();
+    const int next = (static_cast<int>(settings.onScreenControls()) + 1) % kOnScreenChoices;
+    settings.setOnScreenControls(static_cast<engine::VehicleControls::OnScreen>(next));
+    refresh();
+}
+
 void ControlsScreen::ToggleFullScreen() {
     auto& settings = engine().services().get<PlayerSettings>();
     settings.setFullscreen(!settings.fullscreen());
@@ -152,6 +177,9 @@ void ControlsScreen::refresh() {
     const auto& settings = engine.services().get<PlayerSettings>();
     if (steering) steering->text = std::to_string(settings.steeringSensitivity()) + "%";
     if (volume) volume->text = std::to_string(settings.masterVolume()) + "%";
+    if (music) music->text = std::to_string(settings.musicVolume()) + "%";
+    if (effects) effects->text = std::to_string(settings.effectsVolume()) + "%";
+    if (onScreen) onScreen->text = nameOf(settings.onScreenControls());
     if (screenMode) screenMode->text = settings.fullscreen() ? "Full screen" : "Window";
 }
 
@@ -163,6 +191,9 @@ void ControlsScreen::describe(engine::Inspector& in) {
     in.op("ResetBindings", &ControlsScreen::ResetBindings);
     in.op("ChangeSteering", &ControlsScreen::ChangeSteering);
     in.op("ChangeVolume", &ControlsScreen::ChangeVolume);
+    in.op("ChangeMusicVolume", &ControlsScreen::ChangeMusicVolume);
+    in.op("ChangeEffectsVolume", &ControlsScreen::ChangeEffectsVolume);
+    in.op("CycleOnScreenControls", &ControlsScreen::CycleOnScreenControls);
     in.op("ToggleFullScreen", &ControlsScreen::ToggleFullScreen);
     in.op("Close", &ControlsScreen::Close);
 }

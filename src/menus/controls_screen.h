@@ -1,8 +1,9 @@
 #pragma once
 // The controls screen over the settings dialog: every driving and cabin control with its key and its pad
 // input, each a button that waits for the next key (or pad input) pressed and binds it; the controls that
-// share an input marked and named; steering sensitivity, master volume and full screen or a window; and a
-// reset to the defaults. While it waits for an input every button of the screen is off, so that the key
+// share an input marked and named; steering sensitivity, the master, music and effects volumes, full screen
+// or a window, and when the on-screen driving controls show (auto, always, never); and a reset to the
+// defaults. While it waits for an input every button of the screen is off, so that the key
 // pressed only binds; the back key (or the pad's Back) stops the wait as it comes up. Otherwise the back key
 // presses the screen's Done button, so one press ends a wait or closes the screen, never both.
 #include <string>
@@ -27,7 +28,7 @@ public:
     };
 
     std::vector<Row> rows;
-    engine::Ref<engine::Text> status, steering, volume, screenMode;
+    engine::Ref<engine::Text> status, steering, volume, music, effects, screenMode, onScreen;
     std::vector<engine::Ref<engine::Button>> buttons;  // every button of the screen
 
     void onEnable() override;
@@ -40,6 +41,10 @@ public:
     void ResetBindings();
     void ChangeSteering(int step);  // percent
     void ChangeVolume(int step);    // percent
+    void ChangeMusicVolume(int step);
+    void ChangeEffectsVolume(int step);
+    // Auto, then always, then never, then auto again.
+    void CycleOnScreenControls();
     void ToggleFullScreen();
     void Close();
 

@@ -19,7 +19,7 @@ using menu::ButtonStyle;
 namespace icons = engine::icons;
 namespace style = menu::style;
 
-constexpr float kRowHeight = 60, kRowStep = 70, kRowTop = 190, kText = 34;
+constexpr float kRowHeight = 56, kRowStep = 62, kRowTop = 186, kText = 34;
 
 RectPlacement fromTopLeft(float x, float y, float width, float height) { return {{0, 1}, {0, 1}, {x, -y}, {width, height}, {0, 1}}; }
 
@@ -80,15 +80,22 @@ ControlsScreen& buildControlsScreen(Entity& root) {
     controlColumn(screen, box, ControlAction::Group::Driving, 50, "Driving");
     controlColumn(screen, box, ControlAction::Group::Cabin, 950, "Cabin");
 
-    constexpr float kSettingsTop = 690;
+    // Two lines of settings under the controls: how the car steers and is shown, then how it sounds.
+    constexpr float kSettingsTop = 630, kSoundTop = 696;
     screen.steering = stepper(screen, box, 50, kSettingsTop, "Steering", "ChangeSteering", 10);
-    screen.volume = stepper(screen, box, 620, kSettingsTop, "Volume", "ChangeVolume", 10);
-    menu::label(box, "ScreenLabel", fromTopLeft(1190, kSettingsTop, 160, kRowHeight), "Screen", kText, style::kDimText,
+    menu::label(box, "ScreenLabel", fromTopLeft(620, kSettingsTop, 200, kRowHeight), "Screen", kText, style::kDimText,
                 engine::TextAlignment::MiddleLeft);
-    screen.screenMode = smallButton(screen, box, fromTopLeft(1350, kSettingsTop, 300, kRowHeight),
+    screen.screenMode = smallButton(screen, box, fromTopLeft(820, kSettingsTop, 300, kRowHeight),
                                     {"ScreenButton", "", icons::kDesktop, ButtonStyle::Plain, &screen, "ToggleFullScreen"});
+    menu::label(box, "OnScreenLabel", fromTopLeft(1170, kSettingsTop, 360, kRowHeight), "On-screen controls", kText,
+                style::kDimText, engine::TextAlignment::MiddleLeft);
+    screen.onScreen = smallButton(screen, box, fromTopLeft(1550, kSettingsTop, 240, kRowHeight),
+                                  {"OnScreenButton", "", nullptr, ButtonStyle::Plain, &screen, "CycleOnScreenControls"});
+    screen.volume = stepper(screen, box, 50, kSoundTop, "Volume", "ChangeVolume", 10);
+    screen.music = stepper(screen, box, 620, kSoundTop, "Music", "ChangeMusicVolume", 10);
+    screen.effects = stepper(screen, box, 1170, kSoundTop, "Effects", "ChangeEffectsVolume", 10);
 
-    screen.status = menu::label(box, "Status", fromTopLeft(50, 765, 1740, 46), "", 32, style::kGold,
+    screen.status = menu::label(box, "Status", fromTopLeft(50, 762, 1740, 46), "", 32, style::kGold,
                                 engine::TextAlignment::MiddleLeft);
     auto bottom = menu::buttonRow(box, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {1100, 100}, {0.5f, 0}},
                                   {{"ResetButton", "Defaults", icons::kWrench, ButtonStyle::Danger, &screen, "ResetBindings"},

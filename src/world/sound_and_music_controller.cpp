@@ -37,9 +37,17 @@ void SoundAndMusicController::describe(engine::Inspector& in) {
     in.op("PlayMissionCompleteSound", &SoundAndMusicController::PlayMissionCompleteSound);
 }
 
-void SoundAndMusicController::SetMainMenuMusic() { pickTrack(mainMenuMusic); }
+// The menus' music plays on under their dialogs; a level's music fades out while the level stands (paused,
+// or over) and back in when it runs again.
+void SoundAndMusicController::SetMainMenuMusic() {
+    pickTrack(mainMenuMusic);
+    Music->setPausesWithGame(false);
+}
 
-void SoundAndMusicController::SetGameplayMusic() { pickTrack(gameplayMusic); }
+void SoundAndMusicController::SetGameplayMusic() {
+    pickTrack(gameplayMusic);
+    Music->setPausesWithGame(true, kLevelMusicFade);
+}
 
 void SoundAndMusicController::PlayMusic() { Music->play(); }
 

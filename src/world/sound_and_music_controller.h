@@ -15,6 +15,7 @@ namespace game {
 class SoundAndMusicController : public engine::SceneScript {
 public:
     static inline engine::Ref<SoundAndMusicController> Instance;
+    static constexpr float kLevelMusicFade = 0.5f;  // real seconds
 
     engine::SceneList<std::shared_ptr<engine::AudioClip>> mainMenuMusic;
     engine::SceneList<std::shared_ptr<engine::AudioClip>> gameplayMusic;
@@ -27,7 +28,8 @@ public:
     void onStart() override;
     void describe(engine::Inspector& in) override;
 
-    // Picks a random track for Music without starting it.
+    // Picks a random track for Music without starting it. A gameplay track goes quiet while game time
+    // stands, fading over kLevelMusicFade; a menu track plays on.
     void SetMainMenuMusic();
     void SetGameplayMusic();
     void PlayMusic();

@@ -30,6 +30,7 @@ SoundAndMusicController& placeSoundAndMusicController(engine::Scene& scene) {
     engine::SoundSource& music = addSource(root, "Music", nullptr);
     music.setLoop(true);
     music.setVolume(kMusicVolume);
+    music.setGroup(engine::SoundGroup::Music);
     controller.Music = music;
     controller.KeyHit = addSource(root, "KeyHit", GameClips::keyHit());
     controller.buttonClick = addSource(root, "ButtonClick", GameClips::buttonClick());

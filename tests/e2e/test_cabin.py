@@ -172,7 +172,7 @@ class Cinematics(Cabin):
             elapsed = at
             self.assertEqual(list(state()), expected, "at %s s" % at)
 
-    def test_a_four_point_tour_opens_on_its_first_point_brings_the_objective_up_at_17_s_and_the_card_after(self):
+    def test_a_four_point_tour_opens_on_its_first_point_and_brings_the_objective_up_at_17_s(self):
         self.enter(SelectedLevel=FOUR_POINT_TOUR_LEVEL)
         first = self.entity("Poses/Level%d/Tour0" % FOUR_POINT_TOUR_LEVEL)
         camera = self.entity("TourCamera")
@@ -180,13 +180,12 @@ class Cinematics(Cabin):
             self.assertAlmostEqual(got, wanted, places=2)
         screens = ("TourCamera", "Screens/ObjectiveScreen", "Screens/CharacterControllerScreen")
         self.run_to([(15.8, True, False, False), (16.2, False, False, False), (16.8, False, False, False),
-                     (17.2, False, True, False), (17.8, False, True, False), (18.2, False, True, True)],
+                     (17.2, False, True, False), (17.8, False, True, False), (18.2, False, True, False)],
                     lambda: map(self.active, screens))
-        # Return closes the objective in front first, then the card.
-        for shown in ([False, True], [False, False]):
-            self.ok("key", key="Return")
-            self.ok("frames", n=2)
-            self.assertEqual(list(map(self.active, screens[1:])), shown)
+        # Return closes the objective; a level that starts in the vehicle has no card of the walking controls.
+        self.ok("key", key="Return")
+        self.ok("frames", n=2)
+        self.assertEqual(list(map(self.active, screens[1:])), [False, False])
 
     def test_a_fade_reaches_black_in_a_second_and_clears_a_second_after_the_snap_back(self):
         self.enter(FreeMode=1)  # no tour fading on its own

@@ -141,7 +141,8 @@ class Controls(ControlsSession):
     def test_bindings_and_settings_are_kept_across_a_restart(self):
         self.open_controls()
         self.rebind(CABIN + "GetIn", "Pad", "PadStart")
-        for button in ("SteeringMore", "SteeringMore", "VolumeLess", "ScreenButton"):
+        for button in ("SteeringMore", "SteeringMore", "VolumeLess", "ScreenButton", "MusicLess", "EffectsLess",
+                       "EffectsLess", "OnScreenButton", "OnScreenButton"):
             self.assertIs(self.ok("click", path=SCREEN + button)["clicked"], True, button)
         self.ok("frames", n=1)
         self.assertEqual(self.text(SCREEN + "SteeringValue"), "120%")
@@ -154,6 +155,10 @@ class Controls(ControlsSession):
         self.assertEqual(self.text(CABIN + "GetIn/Pad/Label"), "Start")
         self.assertEqual(self.text(SCREEN + "VolumeValue"), "90%")
         self.assertEqual(self.text(SCREEN + "ScreenButton/Label"), "Full screen")
+        self.assertEqual(self.text(SCREEN + "MusicValue"), "90%")
+        self.assertEqual(self.text(SCREEN + "EffectsValue"), "80%")
+        self.assertEqual(self.text(SCREEN + "OnScreenButton/Label"), "Never")
+        self.assertEqual(self.ok("prefs.get", key="OnScreenControls")["value"], 2)
 
     def test_a_bad_stored_binding_gives_its_default_and_an_error_line_and_the_good_ones_stay(self):
         self.ok("prefs.set", key="Binding.Horn.Key", string="Banana")

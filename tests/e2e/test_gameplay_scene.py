@@ -79,7 +79,14 @@ class GameplayScene(SessionTest):
         start = self.entity("Poses/OpenCountry/Start0")
         self.assert_near([car["position"][0], car["position"][2]], [start["position"][0], start["position"][2]])
 
+        # Driven by keys, the on-screen controls stay away until the pointer is used.
+        self.assertIs(self.active("VehicleControls/SteerArrows"), False)
+        self.assertIs(self.active("VehicleControls/Pedals"), False)
+        self.ok("pointer", path="HUD/Speedometer", event="down")
+        self.ok("pointer", path="HUD/Speedometer", event="up")
+        self.ok("frames", n=1)
         self.assertIs(self.active("VehicleControls/SteerArrows"), True)
+        self.assertIs(self.active("VehicleControls/Pedals"), True)
         self.assertIs(self.active("VehicleControls/SteeringWheel"), False)
         self.assertEqual(self.ok("prefs.get", key="CarControls")["value"], 0)
         self.assertIs(self.active("FollowCamera"), True)

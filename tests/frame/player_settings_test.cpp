@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "frame/player_settings.h"
@@ -91,6 +92,56 @@ TEST_F(PlayerSettingsTest, StoredValuesOutOfRangeGiveTheDefaultAndAnErrorLineEac
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_THAT(errors[0], HasSubstr("preference \"SteeringSensitivity\" holds 9000, outside 50..200"));
     EXPECT_EQ(prefs.getInt("MasterVolume"), -5) << "left for the player to set again";
+}
+
+// The music and effects volumes and when the on-screen controls show: each under its own key, its default
+// on a first start, stored and applied at once, back at the next start, and a bad stored value falls back.
+TEST_F(PlayerSettingsTest, TheSoundVolumesAndTheOnScreenControlsAreStoredAppliedAndFallBackFromBadValues) {
+    using OnScreen = engine::VehicleControls::OnScreen;
+    struct Case {
+        const char* key;
+        int fallback;                          // the default, on a first start and over a bad stored value
+        std::function<int()> applied;           // what the game runs with now
+        std::function<void(PlayerSettings&, int)> set;
+        int chosen, bad;
+    };
+    const auto music = [this] { return static_cast<int>(audio.groupVolume(engine::SoundGroup::Music) * 100 + 0.5f); };
+    const auto effects = [this] { return static_cast<int>(audio.groupVolume(engine::SoundGroup::Effects) * 100 + 0.5f); };
+    const auto onScreen = [] { return static_cast<int>(engine::VehicleControls::onScreen); };
+    const Case cases[] = {
+        {"MusicVolume", 100, music, [](PlayerSettings& s, int v) { s.setMusicVolume(v); }, 40, 101},
+        {"EffectsVolume", 100, effects, [](PlayerSettings& s, int v) { s.setEffectsVolume(v); }, 70, -10},
+        {"OnScreenControls", 0, onScreen, [](PlayerSettings& s, int v) { s.setOnScreenControls(OnScreen(v)); }, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        errors.clear();
+        c.set(*start(), c.chosen);  // an earlier run's choice, for the first start to replace
+        engine::MemoryPrefsStore fresh;
+        PlayerSettings(PlayerSettings::Parts{fresh, log, audio, display, quality});
+        EXPECT_EQ(c.applied(), c.fallback) << "a first start";
+        EXPECT_FALSE(fresh.find(c.key)) << "a first start stores nothing";
+        {
+            auto settings = start();
+            c.set(*settings, c.chosen);
+            EXPECT_EQ(c.applied(), c.chosen) << "applied at once";
+            EXPECT_EQ(prefs.getInt(c.key), c.chosen) << "stored at once";
+        }
+        c.set(*start(), c.fallback);  // the game changed back behind the store's back...
+        prefs.setInt(c.key, c.chosen);
+        start();
+        EXPECT_EQ(c.applied(), c.chosen) << "...and the next start applies what is stored";
+        prefs.setInt(c.key, c.bad);
+        start();
+        EXPECT_EQ(c.applied(), c.fallback);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], HasSubstr("preference \"" + std::string(c.key) + "\" holds " + std::to_string(c.bad)));
+        prefs.setInt(c.key, c.fallback);
+    }
+    auto settings = start();
+    settings->setMusicVolume(130);
+    EXPECT_EQ(prefs.getInt("MusicVolume"), 100) << "clamped";
+    engine::VehicleControls::onScreen = OnScreen::Auto;
 }
 
 TEST_F(PlayerSettingsTest, AFirstStartOnTheSoftwareRendererStartsAtTheLowestQualityAndLaterTheStoredOne) {

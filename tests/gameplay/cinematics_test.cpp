@@ -62,9 +62,8 @@ TEST_F(CinematicsTest, AFourPointTourOpensOnItsFirstPointShowsEachBehindFadesThe
     advance(1.0);
     EXPECT_TRUE(active("HUD/ObjectiveScreen"));
     EXPECT_EQ(text("HUD/ObjectiveScreen/ObjectiveText"), "Objective 0");
-    EXPECT_FALSE(active("HUD/CharacterControllerScreen"));
     advance(1.0);
-    EXPECT_TRUE(active("HUD/CharacterControllerScreen"));
+    EXPECT_FALSE(active("HUD/CharacterControllerScreen")) << "a level that starts in the vehicle has no walking card";
     EXPECT_THAT(faults(), IsEmpty());
 }
 
@@ -101,7 +100,7 @@ TEST_F(CinematicsTest, SkippingTheTourClearsTheScreenAndBringsTheObjectiveUpAtOn
     controller().SkipIntroTour();
     EXPECT_FALSE(active("TourCamera"));
     EXPECT_TRUE(active("HUD/ObjectiveScreen"));
-    EXPECT_TRUE(active("HUD/CharacterControllerScreen"));
+    EXPECT_FALSE(active("HUD/CharacterControllerScreen"));
     const float x = tourX();
     advance(20.0);
     EXPECT_EQ(tourX(), x) << "the tour's routine is over";
@@ -196,10 +195,25 @@ TEST_F(CinematicsTest, AFailureDuringTheOutroChangesNothingAndTheOutroPlaysToIts
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(CinematicsTest, OnALevelThatStartsOnFootTheWalkingCardFollowsTheObjectiveOnceItIsPutAway) {
+    onFootLevel = 0;
+    play();
+    advance(19.0);  // the four-point tour and a second more: the objective is up
+    ASSERT_TRUE(active("HUD/ObjectiveScreen"));
+    advance(5.0);
+    EXPECT_FALSE(active("HUD/CharacterControllerScreen")) << "not stacked with the objective, however long it is up";
+    find("HUD/ObjectiveScreen").setActive(false);
+    frames(1);
+    EXPECT_TRUE(active("HUD/CharacterControllerScreen"));
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(CinematicsTest, AGoalReachedOnFootTakesTheWalkerAndItsControlsAwayBehindTheBlack) {
     onFootLevel = 0;
     play();
     controller().SkipIntroTour();
+    find("HUD/ObjectiveScreen").setActive(false);
+    frames(1);
     ASSERT_TRUE(active("Character"));
     ASSERT_TRUE(active("HUD/CharacterControllerScreen"));
     controller().LevelCompleted();

@@ -141,6 +141,29 @@ TEST_F(GameplaySceneTest, OnEveryOnFootLevelTheArrowStandsOverTheParkedVehicleUn
     EXPECT_EQ(levels, 6) << "two such levels in each world";
 }
 
+// The screens of a level's start come one after the other, never stacked: the objective, then only on a
+// level that starts on foot the card of the walking controls. On every shipped level.
+TEST_F(GameplaySceneTest, EveryLevelShowsItsObjectiveAloneThenTheWalkingCardOnlyIfItStartsOnFoot) {
+    int onFoot = 0;
+    for (int s = 0; s < game::LevelContent::kLevelSets; ++s)
+        for (int level = 0; level < game::LevelContent::kLevels; ++level) {
+            SCOPED_TRACE(testing::Message() << "set " << s << " level " << level);
+            prefs.setInt("GameplayRateUsCount", 0);
+            play(s, level);
+            controller().SkipIntroTour();
+            advance(3);  // as long as the tour's end would have taken to bring up the card
+            EXPECT_TRUE(active("Screens/ObjectiveScreen"));
+            EXPECT_FALSE(active("Screens/CharacterControllerScreen")) << "not over the objective";
+            controller().objectiveScreen->setActive(false);
+            frames(2);
+            const bool walks = content.levels[level].onFoot;
+            onFoot += walks;
+            EXPECT_EQ(active("Screens/CharacterControllerScreen"), walks);
+        }
+    EXPECT_GT(onFoot, 0);
+    EXPECT_LT(onFoot, game::LevelContent::kLevelSets * game::LevelContent::kLevels);
+}
+
 TEST_F(GameplaySceneTest, OnlyTheWorldInPlayHasItsCoursesBuilt) {
     play(1, 2);
     EXPECT_TRUE(active("Levels/Level2/DirtTrack2/Course"));

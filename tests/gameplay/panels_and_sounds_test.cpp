@@ -17,6 +17,7 @@
 #include "platform/engine/entity_paths.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/vehicle_audio.h"
 #include "platform/vehicle/vehicle_catalog.h"
 #include "world/horn_handler.h"
@@ -197,6 +198,11 @@ TEST_F(PanelsAndSoundsTest, TheEngineAndTheSirenFallSilentUnderPauseAndTheResult
     ASSERT_GT(heard("engine"), 0);
     ASSERT_GT(heard("siren"), 0);
     ASSERT_GT(heard("skid"), 0);
+    for (const auto& source : car.engineSources) {
+        EXPECT_TRUE(source->spatial());
+        EXPECT_EQ(source->spatialMix().gain, 1) << "the player's own engine is heard whole from the chase camera";
+        EXPECT_NEAR(source->spatialMix().pan, 0, 0.05f);
+    }
     buttons().PauseBtnClicked();
     frames(1);
     EXPECT_EQ(heard("engine"), 0);
@@ -214,6 +220,68 @@ TEST_F(PanelsAndSoundsTest, TheEngineAndTheSirenFallSilentUnderPauseAndTheResult
     frames(1);
     EXPECT_EQ(heard("engine"), 0) << "the vehicle is gone";
     EXPECT_EQ(heard("siren"), 0);
+}
+
+TEST_F(PanelsAndSoundsTest, TheLevelsMusicPlaysAndFadesOutUnderPauseAndTheResultScreensAndInAgainOnResume) {
+    play();
+    const float full = heard("music");
+    ASSERT_GT(full, 0) << "a driving track plays in the level";
+    EXPECT_FALSE(engine::EntityPaths::find(engine, "SoundAndMusicController/Music")
+                     ->requireComponent<engine::SoundSource>().clip()->name().starts_with("music_menu"));
+
+    buttons().PauseBtnClicked();
+    std::vector<float> fading;
+    for (int i = 0; i < 6; ++i) {
+        frames(1, 0.1);
+        fading.push_back(heard("music") / full);
+    }
+    EXPECT_THAT(fading, testing::Pointwise(testing::FloatNear(0.01f), {0.8f, 0.6f, 0.4f, 0.2f, 0.0f, 0.0f}))
+        << "out over half a second of real time, however slowly the paused level crawls";
+    buttons().ResumeBtnClicked();
+    frames(1, 0.25);
+    EXPECT_NEAR(heard("music"), full / 2, 0.01f);
+    frames(1, 0.25);
+    EXPECT_FLOAT_EQ(heard("music"), full);
+
+    controller().levelFailed();
+    frames(5, 0.1);
+    EXPECT_EQ(heard("music"), 0) << "the failure screen is up";
+    play();
+    ASSERT_FLOAT_EQ(heard("music"), full) << "a restart plays the level's music again";
+    controller().LevelCompletedScreen();
+    frames(5, 0.1);
+    EXPECT_EQ(heard("music"), 0) << "the completion screen is up";
+
+    buttons().BackToHomeBtnClicked();
+    for (int i = 0; i < 200 && scene() != "MainMenu"; ++i) frames(1);
+    frames(2);
+    EXPECT_GT(heard("music_menu") + heard("music_calm"), 0) << "the menus' music again";
+    engine.clock().setTimeScale(0.001);  // a dialog over the menu
+    frames(5, 0.1);
+    EXPECT_GT(heard("music"), 0) << "the menus' music plays on under their dialogs";
+}
+
+TEST_F(PanelsAndSoundsTest, TheParkedVehicleIsHeardFromTheWalkersCameraFadingAsTheyWalkAway) {
+    prefs.setInt("SelectedLevel", 3);  // on foot to the parked vehicle
+    play();
+    controller().SkipIntroTour();
+    controller().objectiveScreen->setActive(false);
+    frames(2);
+    ASSERT_TRUE(controller().PlayerCharacter->activeSelf());
+    engine::SoundSource& engineSound = *controller().currentVehicle->requireComponent<engine::VehicleAudio>().engineSources[0];
+    engine::Transform& walker = controller().PlayerCharacter->transform();
+    const engine::Vec3 parked = controller().currentVehicle->transform().position();
+    const auto heardAt = [&](float metres) {
+        walker.setPosition(parked + engine::Vec3{metres, 0, 0});
+        controller().PlayerCamera->requireComponent<engine::FollowCamera>().snap();
+        frames(2);
+        return engineSound.spatialMix().gain;
+    };
+    EXPECT_EQ(heardAt(4), 1);
+    const float at30 = heardAt(30);
+    EXPECT_GT(at30, 0.05f);
+    EXPECT_LT(at30, 0.5f);
+    EXPECT_EQ(heardAt(120), 0);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ public:
     // How fast a looping voice plays its clip: 2 is twice as fast and an octave up, 1 its own pace. A voice
     // that does not loop keeps its clip's pace, since its end is timed by the clip's length.
     virtual void setRate(VoiceId voice, float rate) = 0;
+    // Where the voice is heard between the speakers: -1 the left one only, 0 both alike, 1 the right one.
+    virtual void setPan(VoiceId voice, float pan) = 0;
     virtual bool isSounding(VoiceId voice) const = 0;
     // Scales every voice, present and future.
     virtual void setMasterVolume(float volume) = 0;

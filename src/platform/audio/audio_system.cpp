@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/engine_error.h"
+#include "platform/engine/transform.h"
 
 namespace engine {
 
@@ -14,8 +16,10 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::
 }
 
 AudioSystem::~AudioSystem() {
-    // Sources may outlive the system when the app tears down the engine last; they must not call back.
+    // Sources and listeners may outlive the system when the app tears down the engine last; they must not
+    // call back.
     for (SoundSource* source : sources_) source->forgetSystem();
+    for (AudioListener* listener : listeners_) listener->system_ = nullptr;
 }
 
 void AudioSystem::setListenerVolume(float volume) {
@@ -30,6 +34,19 @@ void AudioSystem::setMasterVolume(float volume) {
     applyVolume();
 }
 
+void AudioSystem::setGroupVolume(SoundGroup group, float volume) {
+    if (std::isnan(volume)) throw EngineError("a group's volume must be a number in 0..1, got nan");
+    groupVolumes_[static_cast<std::size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+    for (SoundSource* source : sources_)
+        if (source->group() == group) source->applyVolume();
+}
+
+std::optional<AudioSystem::Pose> AudioSystem::listenerPose() const {
+    if (listeners_.empty()) return std::nullopt;
+    const Transform& ears = listeners_.back()->transform();
+    return Pose{ears.position(), ears.rotation()};
+}
+
 void AudioSystem::applyVolume() { backend_->setMasterVolume(listenerVolume_ * masterVolume_); }
 
 void AudioSystem::add(SoundSource& source) {
@@ -37,5 +54,12 @@ void AudioSystem::add(SoundSource& source) {
 }
 
 void AudioSystem::remove(SoundSource& source) { std::erase(sources_, &source); }
+
+void AudioSystem::addListener(AudioListener& listener) {
+    std::erase(listeners_, &listener);
+    listeners_.push_back(&listener);
+}
+
+void AudioSystem::removeListener(AudioListener& listener) { std::erase(listeners_, &listener); }
 
 }  // namespace engine

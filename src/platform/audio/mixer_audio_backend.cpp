@@ -178,6 +178,17 @@ void MixerAudioBackend::setRate(VoiceId voice, float rate) {
     gChannelRates[static_cast<std::size_t>(it->second.channel)].rate.store(rate, std::memory_order_relaxed);
 }
 
+void MixerAudioBackend::setPan(VoiceId voice, float pan) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || !sounds(voice, it->second)) return;
+    // Each side at full strength up to the middle and fading out past it; at the middle the mixer drops
+    // the effect, so a sound heard straight ahead is mixed as it was.
+    const auto side = [&](float towards) {
+        return static_cast<Uint8>(std::lround(255 * std::clamp(1 + towards * std::clamp(pan, -1.0f, 1.0f), 0.0f, 1.0f)));
+    };
+    Mix_SetPanning(it->second.channel, side(-1), side(1));
+}
+
 void MixerAudioBackend::followRate(int channel, const AudioClip& clip) {
     // The channel is silent and its last effects went with its last play, so the audio thread reads none
     // of this until the effect is registered.

@@ -30,6 +30,8 @@ public:
     void setVolume(VoiceId voice, float volume) override;
     // A looping voice is read through a resampling effect of its channel, at the rate set here.
     void setRate(VoiceId voice, float rate) override;
+    // Through the mixer's panning effect of the voice's channel, after its resampling.
+    void setPan(VoiceId voice, float pan) override;
     bool isSounding(VoiceId voice) const override;
     void setMasterVolume(float volume) override;
     // The device keeps the time; this only lets go of the clips of voices that have ended.

@@ -12,7 +12,7 @@ bool SilentAudioBackend::sounds(const Voice& voice) {
 
 VoiceId SilentAudioBackend::start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     VoiceId id = nextVoice_++;
-    Voice voice{std::move(clip), volume, loop, 1, 0};
+    Voice voice{std::move(clip), volume, loop, 1, 0, 0};
     if (voice.clip && sounds(voice)) voices_.emplace(id, std::move(voice));
     return id;
 }
@@ -25,6 +25,10 @@ void SilentAudioBackend::setVolume(VoiceId voice, float volume) {
 
 void SilentAudioBackend::setRate(VoiceId voice, float rate) {
     if (auto it = voices_.find(voice); it != voices_.end() && it->second.loop) it->second.rate = rate;
+}
+
+void SilentAudioBackend::setPan(VoiceId voice, float pan) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.pan = pan;
 }
 
 bool SilentAudioBackend::isSounding(VoiceId voice) const { return voices_.contains(voice); }
@@ -41,7 +45,7 @@ void SilentAudioBackend::advance(double realSeconds) {
 
 std::vector<SilentAudioBackend::Heard> SilentAudioBackend::heard() const {
     std::vector<Heard> out;
-    for (const auto& [id, voice] : voices_) out.push_back({voice.clip->name(), voice.volume * masterVolume_, voice.loop, voice.rate});
+    for (const auto& [id, voice] : voices_) out.push_back({voice.clip->name(), voice.volume * masterVolume_, voice.loop, voice.rate, voice.pan});
     return out;
 }
 

@@ -15,6 +15,7 @@ public:
     void stop(VoiceId voice) override;
     void setVolume(VoiceId voice, float volume) override;
     void setRate(VoiceId voice, float rate) override;
+    void setPan(VoiceId voice, float pan) override;
     bool isSounding(VoiceId voice) const override;
     void setMasterVolume(float volume) override { masterVolume_ = volume; }
     void advance(double realSeconds) override;
@@ -26,6 +27,7 @@ public:
         float loudness = 0;
         bool loop = false;
         float rate = 1;
+        float pan = 0;
     };
     std::vector<Heard> heard() const;
     float masterVolume() const { return masterVolume_; }
@@ -36,6 +38,7 @@ private:
         float volume = 1;
         bool loop = false;
         float rate = 1;
+        float pan = 0;
         double position = 0;  // seconds into the clip
     };
 

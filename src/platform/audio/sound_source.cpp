@@ -36,14 +36,31 @@ void SoundSource::setMute(bool mute) {
     applyVolume();
 }
 
-void SoundSource::setPausesWithGame(bool pauses) {
+void SoundSource::setPausesWithGame(bool pauses, float fadeSeconds) {
+    checkValue(*this, std::isfinite(fadeSeconds) && fadeSeconds >= 0, "the pause fade must be 0 or more seconds",
+               fadeSeconds);
     pausesWithGame_ = pauses;
+    pauseFade_ = fadeSeconds;
+    // A source that stops pausing with the game is heard at once; one that starts waits for its fade.
+    if (!pauses) hushed_ = 0;
     followGameTime();
+    applyVolume();
+}
+
+void SoundSource::setGroup(SoundGroup group) {
+    group_ = group;
+    applyVolume();
+}
+
+void SoundSource::setSpatial(bool spatial) {
+    spatial_ = spatial;
+    followListener();
 }
 
 void SoundSource::play() {
     if (!canPlay(clip_, "play")) return;
     if (voice_) system().backend().stop(voice_);
+    followListener();
     voice_ = startVoice(clip_, 1, loop_);
     if (pitch_ != 1) system().backend().setRate(voice_, pitch_);
 }
@@ -63,6 +80,7 @@ void SoundSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     // Ended one-shots are dropped here, so the list stays as short as what is still sounding.
     AudioBackend& backend = system().backend();
     std::erase_if(oneShots_, [&](const OneShot& shot) { return !backend.isSounding(shot.voice); });
+    followListener();
     oneShots_.push_back({startVoice(std::move(clip), volumeScale, false), volumeScale});
 }
 
@@ -75,13 +93,36 @@ void SoundSource::onEnable() {
 
 void SoundSource::onDisable() { release(); }
 
-void SoundSource::onUpdate() { followGameTime(); }
+void SoundSource::onUpdate() {
+    followGameTime();
+    followListener();
+}
 
 void SoundSource::followGameTime() {
-    const bool stands = pausesWithGame_ && engine().clock().timeStands();
-    if (stands == gameStands_) return;
-    gameStands_ = stands;
+    const float wanted = pausesWithGame_ && engine().clock().timeStands() ? 1.0f : 0.0f;
+    if (hushed_ == wanted) return;
+    const auto step = pauseFade_ > 0 ? static_cast<float>(engine().clock().realDeltaTime()) / pauseFade_ : 1.0f;
+    hushed_ = wanted > hushed_ ? std::min(wanted, hushed_ + step) : std::max(wanted, hushed_ - step);
     applyVolume();
+}
+
+void SoundSource::followListener() {
+    const SpatialMix before = mix_;
+    mix_ = {};
+    if (spatial_ && system_)
+        if (const auto ears = system_->listenerPose())
+            mix_ = SpatialMix::heard(ears->position, ears->rotation, transform().position());
+    // Small changes are not worth a call into the mixer each frame.
+    constexpr float kHeardStep = 0.005f;
+    if (std::abs(mix_.gain - before.gain) > kHeardStep || (mix_.gain == 0) != (before.gain == 0)) applyVolume();
+    if (std::abs(mix_.pan - before.pan) > kHeardStep || (mix_.pan == 0) != (before.pan == 0)) {
+        if (voice_) applyPan(voice_);
+        for (const OneShot& shot : oneShots_) applyPan(shot.voice);
+    }
+}
+
+void SoundSource::applyPan(VoiceId voice) {
+    if (system_) system_->backend().setPan(voice, mix_.pan);
 }
 
 void SoundSource::summarize(nlohmann::json& summary) const {
@@ -114,11 +155,16 @@ AudioSystem& SoundSource::system() {
 
 VoiceId SoundSource::startVoice(std::shared_ptr<AudioClip> clip, float volumeScale, bool loop) {
     ++plays_;
-    return system().backend().start(std::move(clip), heardVolume(volumeScale), loop);
+    AudioBackend& backend = system().backend();
+    const VoiceId voice = backend.start(std::move(clip), heardVolume(volumeScale), loop);
+    if (mix_.pan != 0) applyPan(voice);
+    return voice;
 }
 
 float SoundSource::heardVolume(float volumeScale) const {
-    return mute_ || gameStands_ ? 0.0f : std::clamp(volume_ * volumeScale, 0.0f, 1.0f);
+    if (mute_ || !system_) return 0;
+    const float heard = volume_ * volumeScale * (1 - hushed_) * mix_.gain * system_->groupVolume(group_);
+    return std::clamp(heard, 0.0f, 1.0f);
 }
 
 void SoundSource::applyVolume() {

@@ -1,18 +1,20 @@
 #pragma once
 // A component that plays clips from its entity: one main voice that play() restarts, and one-shots that
 // overlap it. Disabling the source, deactivating its entity or destroying it silences all of them.
-// Sound needs the AudioSystem service; the loop flag takes effect at the next play().
+// Sound needs the AudioSystem service; the loop flag takes effect at the next play(). Its loudness follows
+// the player's volume of its group (effects unless told it is music), and a spatial source is heard from
+// the listener's place: quieter far off, panned to its side (see SpatialMix).
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/spatial_mix.h"
 #include "platform/engine/scene_script.h"
 
 namespace engine {
-
-class AudioSystem;
 
 class SoundSource : public SceneScript {
 public:
@@ -34,9 +36,17 @@ public:
     // A muted source keeps playing, unheard.
     bool mute() const { return mute_; }
     void setMute(bool mute);
-    // A sound of the game world (an engine, a siren, a horn) rather than of the interface: while game time
-    // stands it goes on unheard, and it is heard again where it has got to once game time runs.
-    void setPausesWithGame(bool pauses);
+    // A sound of the game world (an engine, a siren, a horn) or a level's music rather than of the
+    // interface: while game time stands it goes on unheard, and it is heard again where it has got to once
+    // game time runs. It fades out and in again over `fadeSeconds` of real time, or at once with 0.
+    void setPausesWithGame(bool pauses, float fadeSeconds = 0);
+    SoundGroup group() const { return group_; }
+    void setGroup(SoundGroup group);
+    // Heard from the listener's place, as a sound of the world; the interface's sounds are not.
+    bool spatial() const { return spatial_; }
+    void setSpatial(bool spatial);
+    // How the listener hears it now: always the whole of it, in the middle, unless it is spatial.
+    const SpatialMix& spatialMix() const { return mix_; }
 
     // Starts the clip from its beginning, stopping the main voice if it was sounding.
     void play();
@@ -68,7 +78,9 @@ private:
     VoiceId startVoice(std::shared_ptr<AudioClip> clip, float volumeScale, bool loop);
     float heardVolume(float volumeScale) const;
     void applyVolume();
+    void applyPan(VoiceId voice);
     void followGameTime();
+    void followListener();
     void release();
     void forgetSystem();
     std::string where() const;
@@ -79,7 +91,11 @@ private:
     float pitch_ = 1;
     bool mute_ = false;
     bool pausesWithGame_ = false;
-    bool gameStands_ = false;  // as last seen, for a source that pauses with the game
+    float pauseFade_ = 0;  // real seconds
+    float hushed_ = 0;     // how far it has faded out as game time stands: 0 heard, 1 unheard
+    SoundGroup group_ = SoundGroup::Effects;
+    bool spatial_ = false;
+    SpatialMix mix_;
     int plays_ = 0;
     AudioSystem* system_ = nullptr;  // set while this source is in the system's list
     VoiceId voice_ = 0;

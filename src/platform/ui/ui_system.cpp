@@ -140,6 +140,7 @@ Selectable* UiSystem::selectableAt(Vec2 point) const {
 }
 
 void UiSystem::pointerMove(Vec2 point) {
+    if (point != pointer_) ++pointerUses_;
     pointer_ = point;
     hovered_ = selectableAt(point);
     setFocus(hovered_.get());  // the pointer and the keys share one focus, so only one button is lit
@@ -147,6 +148,7 @@ void UiSystem::pointerMove(Vec2 point) {
 }
 
 void UiSystem::pointerDown(Vec2 point) {
+    ++pointerUses_;
     pointer_ = point;
     Selectable* target = selectableAt(point);
     hovered_ = target;

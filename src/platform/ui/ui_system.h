@@ -6,6 +6,7 @@
 // and the automation driver.
 //
 // Screen points are pixels from the top left corner, y down.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -69,6 +70,9 @@ public:
     void pointerUp(Vec2 point);
     // Where the pointer was last seen, for widgets that follow a drag.
     Vec2 pointerPosition() const { return pointer_; }
+    // Counts every move of the pointer and every press: it has been used since a count read earlier when
+    // the two differ.
+    std::uint64_t pointerUses() const { return pointerUses_; }
     Selectable* hovered() const { return hovered_.get(); }
     Selectable* pressed() const { return pressed_.get(); }
     SelectionState stateOf(const Selectable& selectable) const;
@@ -123,6 +127,7 @@ private:
     BottomBand bottomBand_;
     ImmediateGui gui_;
     Vec2 pointer_;
+    std::uint64_t pointerUses_ = 0;
     Ref<Selectable> hovered_;
     Ref<Selectable> pressed_;
 };

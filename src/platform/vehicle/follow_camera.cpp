@@ -49,10 +49,11 @@ void FollowCamera::onLateUpdate() {
     const float wantedHeading = headingOf(drawn.rotation(followed->transform())), wantedLookY = origin.y + lookHeight;
     const bool back = lookingBack();
     if (snapped_) {
-        heading_ += turnBetween(heading_, wantedHeading) * share(turnDamping, seconds);
+        swingTowards(wantedHeading, seconds);
         lookY_ += (wantedLookY - lookY_) * share(heightDamping, seconds);
     } else {
         heading_ = wantedHeading;
+        headingSpeed_ = 0;
         lookY_ = wantedLookY;
     }
     const Vec3 lookPoint{origin.x, lookY_, origin.z};
@@ -79,6 +80,18 @@ void FollowCamera::onLateUpdate() {
         camera->setFieldOfView(fieldOfView);
     snapped_ = true;
     wasLookingBack_ = back;
+}
+
+// A critically damped spring, stepped exactly for any frame time. At twice the easing rate it trails a
+// steady turn by as much as the easing did, but its speed, not its place, is what the target's steps move.
+void FollowCamera::swingTowards(float wantedHeading, float seconds) {
+    const float rate = 2 * turnDamping;
+    if (rate <= 0 || seconds <= 0) return;
+    const float off = -turnBetween(heading_, wantedHeading);  // where the camera is, from where it wants to be
+    const float decay = std::exp(-rate * seconds);
+    const float carry = (headingSpeed_ + rate * off) * seconds;
+    heading_ = wantedHeading + (off + carry) * decay;
+    headingSpeed_ = (headingSpeed_ - rate * carry) * decay;
 }
 
 float FollowCamera::headingOf(Quat rotation) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A third-person camera that follows a target entity, the car or the person on foot: behind it and above
 // it, swinging round after it as it turns and rising and falling after it, at rates that hold whatever the
-// frame rate. While the look-back action is held (or lookBack is set) it looks back from in front of the
+// frame rate. Its swing gathers and loses speed smoothly (a critically damped spring), so a target whose
+// heading moves in the steps of the physics, or starts and stops turning, does not jolt the view. While the look-back action is held (or lookBack is set) it looks back from in front of the
 // target. It never shows the target from behind a wall or from under the ground: a sphere cast from the
 // target to where the camera wants to be pulls the camera in front of whatever is in the way, the shapes
 // on the camera layer too (tree crowns, roofs), passing through trigger volumes and the target's own
@@ -44,7 +45,9 @@ public:
     float lookHeight = kCarFraming.lookHeight;
     float fieldOfView = kCarFraming.fieldOfView;
     // Rates in 1/s: the share of what is left that goes each second is 1 - e^-rate. 0 stays put.
-    float turnDamping = 4;    // swinging round behind a target that turns
+    // Swinging round behind a target that turns: it trails a steady turn by the turn's rate over this, as
+    // a plain easing at this rate would.
+    float turnDamping = 4;
     float heightDamping = 5;  // following a target up and down (a car on its springs, a bump)
     float returnDamping = 3;  // easing back out after an obstacle pulled the camera in
     // The camera's own size against walls and terrain: keep it at least the camera's near clip distance.
@@ -65,6 +68,7 @@ private:
     std::string settingsProblem() const;
     bool settingsUsable();
     float headingOf(Quat rotation) const;
+    void swingTowards(float wantedHeading, float seconds);
     // How far from `from` towards `wanted` the camera can go without touching anything on `layers` but
     // the target.
     float clearReach(const Entity& followed, Vec3 from, Vec3 wanted, LayerMask layers) const;
@@ -75,7 +79,8 @@ private:
 
     bool snapped_ = false;
     bool wasLookingBack_ = false;
-    float heading_ = 0;  // degrees about the vertical, as the camera follows it
+    float heading_ = 0;       // degrees about the vertical, as the camera follows it
+    float headingSpeed_ = 0;  // degrees a second
     float lookY_ = 0;    // the look point's height, as the camera follows it
     float pull_ = 0;     // m short of the whole arm, where an obstacle pulled the camera in
     float duck_ = 0;     // 0 at its height over the look point to 1 down at the look point's height

@@ -55,7 +55,7 @@ void OnFootCharacter::onPhysicsStep() {
     const float turn = playerInControl_ ? std::clamp(input.axis("Horizontal"), -1.0f, 1.0f) : 0;
     const float pace = playerInControl_ ? std::clamp(input.axis("Vertical"), -1.0f, 1.0f) : 0;
     const Vec3 forward = t.forward();
-    const float heading = std::atan2(forward.x, forward.z) * kDegreesPerRadian + turn * turnSpeed * seconds;
+    const float heading = std::atan2(forward.x, forward.z) * kDegreesPerRadian + turnBy(turn, seconds);
     const Quat facing = Quat::angleAxis(heading, kUp);
     const Vec3 ahead = facing * Vec3::forward();
     const Vec3 walk = ahead * (pace * (pace >= 0 ? walkSpeed : backwardSpeed) * seconds);
@@ -77,6 +77,15 @@ void OnFootCharacter::onPhysicsStep() {
     t.setPosition(landing.center - kUp * (height / 2 + kSkin));
     t.setRotation(facing);
     if (WalkCycle* cycle = walkCycle.get()) cycle->advance(Vec3::dot(moved, ahead) < 0 ? -over : over, seconds);
+}
+
+float OnFootCharacter::turnBy(float turn, float seconds) {
+    const float wanted = turn * turnSpeed;
+    const float before = turnRate_;
+    const float step = turnRamp > 0 ? std::fabs(turnSpeed) / turnRamp * seconds : std::fabs(wanted - turnRate_);
+    turnRate_ = turnRate_ + std::clamp(wanted - turnRate_, -step, step);
+    // The rate changes steadily over the step, so the turn is its mean times the step.
+    return (before + turnRate_) / 2 * seconds;
 }
 
 OnFootCharacter::Landing OnFootCharacter::walkFrom(const PhysicsWorld& world, Vec3 center, Vec3 walk, float rise,
@@ -173,6 +182,7 @@ std::string OnFootCharacter::settingsProblem() const {
         {"walkSpeed", walkSpeed, finiteAtLeast(walkSpeed, 0), "a finite number of 0 or more m/s"},
         {"backwardSpeed", backwardSpeed, finiteAtLeast(backwardSpeed, 0), "a finite number of 0 or more m/s"},
         {"turnSpeed", turnSpeed, std::isfinite(turnSpeed), "a finite number of degrees a second"},
+        {"turnRamp", turnRamp, finiteAtLeast(turnRamp, 0), "a finite number of 0 or more seconds"},
         {"radius", radius, std::isfinite(radius) && radius > 0, "a finite number of metres above 0"},
         {"height", height, std::isfinite(height) && height >= 2 * radius,
          "a finite number of metres, at least twice the radius"},
@@ -192,6 +202,7 @@ void OnFootCharacter::describe(Inspector& in) {
     in.field("walkSpeed", walkSpeed);
     in.field("backwardSpeed", backwardSpeed);
     in.field("turnSpeed", turnSpeed);
+    in.field("turnRamp", turnRamp);
     in.field("radius", radius);
     in.field("height", height);
     in.field("stepHeight", stepHeight);

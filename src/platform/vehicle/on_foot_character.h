@@ -1,6 +1,8 @@
 #pragma once
 // The player on foot: an upright capsule, standing on its entity's origin, that walks forward and back on
-// the "Vertical" axis and turns on the "Horizontal" axis, with gravity. It steps up ledges no higher than
+// the "Vertical" axis and turns on the "Horizontal" axis, with gravity. It turns at a steady rate, reached
+// and left over a short ramp, so that a tap turns it by about as much as it was held and the view following
+// it swings round without a jolt. It steps up ledges no higher than
 // stepHeight, walks up and down slopes no steeper than slopeLimit, slides off steeper ones, stops at walls
 // and slides along those it meets at a slant, and is pushed out of whatever moves into it.
 //
@@ -34,7 +36,8 @@ class OnFootCharacter : public SceneScript {
 public:
     float walkSpeed = 2.6f;      // m/s forward at full "Vertical"
     float backwardSpeed = 1.4f;  // m/s backward at full reverse
-    float turnSpeed = 140;       // degrees a second at full "Horizontal"; positive turns right
+    float turnSpeed = 180;       // degrees a second at full "Horizontal"; positive turns right
+    float turnRamp = 0.12f;      // seconds from standing to the full turn rate, and back
     float radius = 0.32f;        // m
     float height = 1.8f;         // m, end to end
     float stepHeight = 0.35f;    // m: the highest ledge it steps up on
@@ -52,6 +55,8 @@ public:
     // Over the ground, in m/s, in the last step: what the walk cycle is shown.
     float speed() const { return speed_; }
     float verticalSpeed() const { return verticalSpeed_; }
+    // Degrees a second, as it turns now.
+    float turnRate() const { return turnRate_; }
 
     void onCreate() override;
     void onPhysicsStep() override;
@@ -64,6 +69,8 @@ private:
     // The problem with the settings, or an empty text.
     std::string settingsProblem() const;
     bool usable();
+    // The heading's change over `seconds`, the turn rate ramping towards `turn` of turnSpeed.
+    float turnBy(float turn, float seconds);
     void fitCollider();
     bool walkable(Vec3 normal) const;
     // The centre after stepping up by at most `rise`, walking `walk`, and coming down by `fall` and what it
@@ -87,6 +94,7 @@ private:
     bool grounded_ = false;
     float speed_ = 0;
     float verticalSpeed_ = 0;
+    float turnRate_ = 0;
     ProblemReport problems_;
 };
 

@@ -31,6 +31,8 @@ SoundSource& addSource(Entity& parent, std::string name, std::shared_ptr<AudioCl
     source.setLoop(loop);
     source.setVolume(0);
     source.setPausesWithGame(true);  // the engine falls silent under a pause and picks up again after it
+    // Heard from the camera: in full from the chase view, fading as the player walks off from it parked.
+    source.setSpatial(true);
     return source;
 }
 

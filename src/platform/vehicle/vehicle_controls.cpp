@@ -6,7 +6,14 @@
 
 namespace engine {
 
+void VehicleControls::onEnable() {
+    // Pointer moves made before the controls came up (in the menus, say) do not bring them up.
+    controlsShown_ = false;
+    if (engine().services().has<UiSystem>()) pointerUses_ = engine().services().get<UiSystem>().pointerUses();
+}
+
 void VehicleControls::onLateUpdate() {
+    followPointer();
     showChosenSet();
     const float steer = useSteeringWheel ? (wheel && wheel->isActiveAndEnabled() ? wheel->steer() : 0)
                                          : static_cast<float>(held(right)) - static_cast<float>(held(left));
@@ -14,11 +21,30 @@ void VehicleControls::onLateUpdate() {
     feed(kVertical, static_cast<float>(held(accelerate)) - static_cast<float>(held(brake)), vertical_);
 }
 
+void VehicleControls::followPointer() {
+    if (onScreen != OnScreen::Auto) {
+        controlsShown_ = onScreen == OnScreen::Always;
+        return;
+    }
+    if (!engine().services().has<UiSystem>()) return;
+    const UiSystem& ui = engine().services().get<UiSystem>();
+    if (ui.pointerUses() != pointerUses_) {
+        pointerUses_ = ui.pointerUses();
+        controlsShown_ = true;
+    } else if (!engine().input().keysDown().empty() && !held(left) && !held(right) && !held(accelerate) &&
+               !held(brake) && !(wheel && wheel->held())) {
+        // Keys or a pad drive now; a control held on screen stays under the pointer that holds it.
+        controlsShown_ = false;
+    }
+}
+
 void VehicleControls::showChosenSet() {
-    if (shown_ == useSteeringWheel) return;
-    shown_ = useSteeringWheel;
-    if (arrowSet) arrowSet->setActive(!useSteeringWheel);
-    if (wheelSet) wheelSet->setActive(useSteeringWheel);
+    const Shown wanted{useSteeringWheel, controlsShown_};
+    if (applied_ == wanted) return;
+    applied_ = wanted;
+    if (arrowSet) arrowSet->setActive(controlsShown_ && !useSteeringWheel);
+    if (wheelSet) wheelSet->setActive(controlsShown_ && useSteeringWheel);
+    if (pedalSet) pedalSet->setActive(controlsShown_);
 }
 
 bool VehicleControls::held(const Ref<Selectable>& control) const {
@@ -37,13 +63,15 @@ void VehicleControls::onDisable() {
     // A pedal held down as the controls go away must not stay down.
     feed(kHorizontal, 0, horizontal_);
     feed(kVertical, 0, vertical_);
-    shown_.reset();
+    applied_.reset();
 }
 
 void VehicleControls::describe(Inspector& in) {
     in.field("useSteeringWheel", useSteeringWheel);
     in.field("arrowSet", arrowSet);
     in.field("wheelSet", wheelSet);
+    in.field("pedalSet", pedalSet);
+    in.readOnly("shown", controlsShown_);
     in.readOnly("horizontal", horizontal_);
     in.readOnly("vertical", vertical_);
 }

@@ -85,6 +85,7 @@ VehicleControls& VehicleControlsBuilder::build(Engine& engine, Transform* parent
 
     controls.arrowSet = arrows;
     controls.wheelSet = wheelSet;
+    controls.pedalSet = pedals;
     return controls;
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/audio/sound_source.h"
@@ -267,6 +268,103 @@ TEST_F(SoundSourceTest, AWorldSoundGoesOnUnheardWhileGameTimeStandsAndAnInterfac
     frame(0.1);
     EXPECT_THAT(loudness(), ElementsAre(FloatEq(0.5f), FloatEq(1)));
     EXPECT_EQ(source.plays(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::FloatEq;
+
+std::vector<float> loudness(const SilentAudioBackend& silent) {
+    std::vector<float> out;
+    for (const auto& voice : silent.heard()) out.push_back(voice.loudness);
+    return out;
+}
+
+TEST_F(SoundSourceTest, TheMusicAndTheEffectsVolumesEachScaleTheirOwnSourcesAtOnce) {
+    SoundSource& music = engine.createEntity("Music").addComponent<SoundSource>();
+    music.setGroup(SoundGroup::Music);
+    music.setClip(horn);
+    music.setLoop(true);
+    music.play();
+    source.setClip(horn);
+    source.setLoop(true);
+    source.play();
+    audio->setGroupVolume(SoundGroup::Music, 0.3f);
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(0.3f), FloatEq(1)));
+    audio->setGroupVolume(SoundGroup::Effects, 0.6f);
+    source.playOneShot(splash, 0.5f);  // a one-shot started later is an effect too
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.3f)));
+    audio->setMasterVolume(0.5f);
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(0.15f), FloatEq(0.3f), FloatEq(0.15f)));
+    audio->setGroupVolume(SoundGroup::Music, 4);
+    EXPECT_FLOAT_EQ(audio->groupVolume(SoundGroup::Music), 1);
+    EXPECT_THROW(audio->setGroupVolume(SoundGroup::Effects, std::nanf("")), EngineError);
+}
+
+TEST_F(SoundSourceTest, MusicThatPausesWithTheGameFadesOutOverItsTimeAndBackInOnResume) {
+    source.setClip(horn);
+    source.setLoop(true);
+    source.setPausesWithGame(true, 0.5f);
+    source.play();
+    frame(0.1);
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(1)));
+    engine.clock().setTimeScale(0.001);
+    std::vector<float> fading;
+    for (int i = 0; i < 6; ++i) {
+        frame(0.1);
+        fading.push_back(loudness(*silent).at(0));
+    }
+    EXPECT_THAT(fading, ElementsAre(FloatEq(0.8f), FloatEq(0.6f), FloatEq(0.4f), FloatEq(0.2f), FloatEq(0), FloatEq(0)));
+    engine.clock().setTimeScale(1);
+    frame(0.25);
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(0.5f)));
+    frame(0.25);
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(1)));
+    EXPECT_EQ(source.plays(), 1) << "the track goes on where it had got to";
+
+    engine.clock().setTimeScale(0.001);
+    frame(0.2);
+    source.setPausesWithGame(false);
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(1))) << "no longer pausing, it is heard at once";
+}
+
+TEST_F(SoundSourceTest, ASpatialSourceIsHeardFromTheLastEnabledListener) {
+    Entity& camera = engine.createEntity("Camera");
+    camera.addComponent<AudioListener>();
+    camera.transform().setPosition({0, 0, -40});
+    car.transform().setPosition({0, 0, 0});
+    source.setClip(horn);
+    source.setLoop(true);
+    source.setSpatial(true);
+    source.play();
+    SoundSource& click = engine.createEntity("Click").addComponent<SoundSource>();
+    click.setClip(horn);
+    click.setLoop(true);
+    click.play();
+    frame(0.1);
+    const float at40 = SpatialMix::falloff(40);
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(at40), FloatEq(1))) << "the interface's sound is not spatial";
+
+    // A second camera beside the car, the car on its left.
+    Entity& near = engine.createEntity("NearCamera");
+    near.transform().setPosition({5, 0, 0});
+    near.addComponent<AudioListener>();
+    frame(0.1);
+    EXPECT_THAT(loudness(*silent), ElementsAre(FloatEq(1), FloatEq(1)));
+    EXPECT_FLOAT_EQ(silent->heard()[0].pan, -SpatialMix::kWidestPan);
+    EXPECT_FLOAT_EQ(silent->heard()[1].pan, 0);
+
+    near.setActive(false);  // back to the far camera
+    frame(0.1);
+    EXPECT_NEAR(silent->heard()[0].loudness, at40, 1e-4f);
+    EXPECT_FLOAT_EQ(silent->heard()[0].pan, 0);
+    camera.setActive(false);  // nobody listening: heard whole
+    frame(0.1);
+    EXPECT_FLOAT_EQ(silent->heard()[0].loudness, 1);
 }
 
 }  // namespace

@@ -173,6 +173,39 @@ TEST_F(MixerAudioBackendTest, ALoopingVoicePlaysAtItsRateAndAOneShotAtItsOwnPace
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(MixerAudioBackendTest, APannedVoiceFadesTheFarSpeakerAndKeepsTheNearOneWholeAtItsRateToo) {
+    struct Case {
+        float pan;
+        bool loops;  // a looping voice is read through its resampler before it is panned
+        int left, right;  // peaks; the tone alone peaks at half of full scale
+    };
+    for (const Case& c : {Case{-1, false, 16384, 0}, Case{0.5f, false, 8192, 16384}, Case{0.5f, true, 8192, 16384}}) {
+        {
+            auto backend = openOnDisk();
+            ASSERT_TRUE(backend);
+            const VoiceId voice = backend->start(tone, 1, c.loops);
+            if (c.loops) backend->setRate(voice, 1.25f);
+            backend->setPan(voice, c.pan);
+            if (c.loops) {
+                std::this_thread::sleep_for(300ms);
+                backend->stop(voice);
+            } else {
+                secondsUntilEnded(*backend, voice);
+            }
+        }
+        std::vector<std::int16_t> left, right;
+        const std::vector<std::int16_t> heard = heardSamples();
+        for (std::size_t i = 0; i + 1 < heard.size(); i += 2) {
+            left.push_back(heard[i]);
+            right.push_back(heard[i + 1]);
+        }
+        SCOPED_TRACE(testing::Message() << "pan " << c.pan << (c.loops ? ", looping" : ""));
+        EXPECT_NEAR(peak(left), c.left, 200);
+        EXPECT_NEAR(peak(right), c.right, 200);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(MixerAudioBackendTest, WithoutASoundCardPlaysToTheDummyDeviceInRealTime) {
     setenv("SDL_AUDIODRIVER", "no-such-card", 1);
     auto backend = MixerAudioBackend::open(log);

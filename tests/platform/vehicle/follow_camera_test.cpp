@@ -115,6 +115,36 @@ struct Chase {
 
 MATCHER_P(Near, expected, "") { return Vec3::distance(arg, expected) < 0.05f; }
 
+// A person on foot turning in place at 180 degrees a second, whose heading moves only with the physics
+// steps (50 a second) while the frames come at 60 a second: the view swings round without a jolt.
+TEST(FollowCameraTest, SwingsSmoothlyRoundATargetTurningInThePhysicsSteps) {
+    Chase chase;
+    chase.follow->frame(FollowCamera::kOnFootFraming);
+    chase.course->place = [](Transform& t, float time) {
+        const float stepped = std::floor(time / 0.02f) * 0.02f;
+        t.setRotation(Quat::angleAxis(180 * std::clamp(stepped - 1, 0.0f, 1.0f), Vec3::up()));
+    };
+    const auto cameraHeading = [&] {
+        const Vec3 f = chase.follow->transform().forward();
+        return std::atan2(f.x, f.z) * 180 / kPi;
+    };
+    chase.runTo(1.7f);  // well into the turn: the camera swings as fast as the target turns
+    float last = cameraHeading(), lastSpeed = 180, worstChange = 0, worstOff = 0;
+    while (chase.engine.clock().time() < 2.0 - 1e-6) {
+        chase.engine.step(1.0 / 60);
+        const float now = cameraHeading();
+        const float speed = std::remainder(now - last, 360.0f) * 60;
+        worstChange = std::max(worstChange, std::fabs(speed - lastSpeed));
+        worstOff = std::max(worstOff, std::fabs(speed - 180));
+        last = now;
+        lastSpeed = speed;
+    }
+    EXPECT_LT(worstChange, 5) << "degrees a second gained or lost from one frame to the next";
+    EXPECT_LT(worstOff, 5) << "degrees a second off the target's turn";
+    chase.runTo(3.5f);
+    EXPECT_NEAR(std::remainder(cameraHeading() - 180, 360.0f), 0, 2) << "and it comes round behind the target";
+}
+
 TEST(FollowCameraTest, StaysBehindATurningTargetAndSettlesThereAgain) {
     Chase chase;
     chase.course->place = turningCourse;

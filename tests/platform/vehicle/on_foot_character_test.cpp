@@ -63,17 +63,30 @@ TEST_F(OnFootCharacterTest, FallsToTheGroundThenWalksForwardAndBackAtItsPaceOnFl
     EXPECT_THAT(errors, ElementsAre());
 }
 
-TEST_F(OnFootCharacterTest, TurnsOnTheHorizontalAxisInPlaceAndWalksTheWayItFaces) {
+TEST_F(OnFootCharacterTest, TurnsInPlaceAtASteadyRateReachedOverAShortRampAndWalksTheWayItFaces) {
     ground();
     OnFootCharacter& c = walker();
     run(5);
     hold(0, 1);
-    runSeconds(0.5);
-    EXPECT_NEAR(headingOf(c), 0.5f * c.turnSpeed, 0.5f);
+    runSeconds(0.06);
+    EXPECT_GT(c.turnRate(), 0);
+    EXPECT_LT(c.turnRate(), c.turnSpeed) << "still gathering speed";
+    runSeconds(0.1);
+    EXPECT_FLOAT_EQ(c.turnRate(), 180) << "full rate within 0.15 s";
+    const float before = headingOf(c);
+    runSeconds(0.2);
+    EXPECT_NEAR(headingOf(c) - before, 36, 0.1f) << "steady at 180 degrees a second";
+    runSeconds(0.14);
+    hold(0, 0);  // let go after half a second
+    runSeconds(0.3);
+    EXPECT_EQ(c.turnRate(), 0);
+    EXPECT_NEAR(headingOf(c), 90, 1.5f) << "a half-second tap turns a quarter, not more";
     EXPECT_NEAR(Vec3::distance(c.transform().position(), Vec3::zero()), 0, 1e-3f);
     hold(0, -1);
     runSeconds(0.5);
-    EXPECT_NEAR(headingOf(c), 0, 0.5f);
+    hold(0, 0);
+    runSeconds(0.3);
+    EXPECT_NEAR(headingOf(c), 0, 1.5f);
     c.transform().setRotation(Quat::angleAxis(-90, Vec3::up()));  // as a script placing it would
     hold(1);
     runSeconds(1);

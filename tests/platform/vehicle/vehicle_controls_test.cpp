@@ -1,6 +1,7 @@
 // The on-screen driving controls under the pointer: the buttons and the steering wheel feed the
 // "Horizontal" and "Vertical" axes, the global setting picks the steering set, and idle controls leave
-// the axes to the keyboard and the driver.
+// the axes to the keyboard and the driver; left to themselves the controls show while the pointer drives
+// and go away while keys or a pad do.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,10 +19,14 @@ class VehicleControlsTest : public testing::Test {
 protected:
     VehicleControlsTest() {
         VehicleControls::useSteeringWheel = false;
+        VehicleControls::onScreen = VehicleControls::OnScreen::Always;
         engine.services().provide(ui);
         frame();
     }
-    ~VehicleControlsTest() override { VehicleControls::useSteeringWheel = false; }
+    ~VehicleControlsTest() override {
+        VehicleControls::useSteeringWheel = false;
+        VehicleControls::onScreen = VehicleControls::OnScreen::Auto;
+    }
 
     void frame(double seconds = 1.0 / 60) {
         ui.beginFrame();
@@ -144,6 +149,60 @@ TEST_F(VehicleControlsTest, AGripNearTheWheelsCentreDoesNotSpinIt) {
     frame();
     EXPECT_EQ(controls.wheel->angle(), 0);
     EXPECT_TRUE(controls.wheel->held());
+}
+
+// Which of the arrows, the wheel and the pedals are up.
+std::string up(const VehicleControls& controls) {
+    std::string out;
+    for (const auto& [name, set] : {std::pair{"arrows", controls.arrowSet}, {"wheel", controls.wheelSet}, {"pedals", controls.pedalSet}})
+        if (set->activeSelf()) out += out.empty() ? name : std::string(" ") + name;
+    return out.empty() ? "none" : out;
+}
+
+TEST_F(VehicleControlsTest, LeftToThemselvesTheyShowWhileThePointerDrivesAndGoWhileKeysOrAPadDo) {
+    VehicleControls::onScreen = VehicleControls::OnScreen::Auto;
+    ui.pointerMove({5, 5});  // in the menus, before the controls came up
+    root().setActive(false);
+    root().setActive(true);
+    frame();
+    EXPECT_EQ(up(controls), "none") << "a level driven by keys shows none";
+
+    ui.pointerMove({900, 500});
+    frame();
+    EXPECT_EQ(up(controls), "arrows pedals");
+    engine.input().tap("Up");
+    frame();
+    EXPECT_EQ(up(controls), "none");
+    frame();
+    EXPECT_EQ(up(controls), "none") << "and stays so while the pointer rests";
+    VehicleControls::useSteeringWheel = true;
+    ui.pointerDown(centreOf("Pedals/Accelerate"));  // a press where a pedal was brings them up
+    frame();
+    EXPECT_EQ(up(controls), "wheel pedals");
+
+    ui.pointerDown(centreOf("Pedals/Accelerate"));
+    frame();
+    ASSERT_EQ(vertical(), 1);
+    engine.input().tap("Pad.A");
+    frame();
+    EXPECT_EQ(up(controls), "wheel pedals") << "a pedal held under the pointer stays";
+    ui.pointerUp(centreOf("Pedals/Accelerate"));
+    engine.input().tap("Pad.A");
+    frame();
+    frame();
+    EXPECT_EQ(up(controls), "none");
+}
+
+TEST_F(VehicleControlsTest, AlwaysAndNeverHoldWhateverIsUsed) {
+    VehicleControls::onScreen = VehicleControls::OnScreen::Never;
+    ui.pointerMove({900, 500});
+    frame();
+    EXPECT_EQ(up(controls), "none");
+    VehicleControls::onScreen = VehicleControls::OnScreen::Always;
+    engine.input().tap("Up");
+    frame();
+    frame();
+    EXPECT_EQ(up(controls), "arrows pedals");
 }
 
 }  // namespace
