@@ -63,9 +63,13 @@ void GameController::ShowObjectiveDialgoue() {
     objectiveShown_ = true;
 }
 
-// The card of the walking controls is for a player on foot only.
+// The card of the walking controls is for a player on foot only; it tells of getting in only where there
+// is a vehicle to get into.
 void GameController::ShowCharacterControllerScreen() {
-    if (onFoot_) CharacterController->setActive(true);
+    if (!onFoot_) return;
+    if (engine::Transform* getIn = CharacterController->transform().find("Card/GetIn"))
+        getIn->entity().setActive(vehicleToGetInto());
+    CharacterController->setActive(true);
 }
 
 void GameController::LevelEndCinematics() {

@@ -1,10 +1,17 @@
 #include "gameplay/gameplay_key_disabler.h"
 
+#include "gameplay/game_controller.h"
 #include "platform/engine/inspector.h"
 
 namespace game {
 
-void GameplayKeyDisabler::onStart() { KeyScreen->setActive(true); }
+void GameplayKeyDisabler::onUpdate() {
+    if (shown_) return;
+    const GameController* controller = GameController::Instance.get();
+    if (!controller || !controller->playerCanAct() || controller->runDecided()) return;
+    shown_ = true;
+    KeyScreen->setActive(true);
+}
 
 void GameplayKeyDisabler::DisbletheKeyScreen() { KeyScreen->setActive(false); }
 

@@ -135,8 +135,10 @@ Entity& hurry(Entity& canvas) {
 // The key bound to `action`, as the player reads it.
 std::string bound(Entity& on, std::string_view action) { return ControlBindings::keyHintIn(on.engine(), action); }
 
+// Below the row of the pause button, the clock and the map, so that it hides none of them.
 Entity& controlsCard(Entity& canvas, GameplayKeyDisabler& keyHints) {
-    Entity& card = ui::element(canvas, "ControlsCard", {{0.5f, 1}, {0.5f, 1}, {0, kTop}, {1000, 250}, {0.5f, 1}});
+    Entity& card =
+        ui::element(canvas, "ControlsCard", {{0.5f, 1}, {0.5f, 1}, {0, kTop - 130}, {1000, 250}, {0.5f, 1}});
     card.addComponent<engine::Image>(colors::kPanel);
     ui::image(card, "Stripe", {{0, 1}, {1, 1}, {0, 0}, {0, 8}, {0.5f, 1}}, colors::kAccent).raycastTarget = false;
     ui::label(card, "Title", {{0, 1}, {1, 1}, {0, -18}, {0, 40}, {0.5f, 1}}, "CONTROLS", 32, colors::kAccent);

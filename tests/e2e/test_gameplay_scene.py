@@ -103,20 +103,21 @@ class GameplayScene(SessionTest):
         for dot in ["Player", "Heading", "Target"]:
             self.assertIs(self.active("HUD/Map/Face/" + dot), True, dot)
 
-        # The first level teaches the controls, on a card that its button puts away.
-        self.assertIs(self.active("HUD/ControlsCard"), True)
-        self.assertIs(self.ok("click", path="HUD/ControlsCard/GotIt")["clicked"], True)
-        self.assertIs(self.active("HUD/ControlsCard"), False)
-
         # The countdown stands at its full time through the tour and the objective, and runs from there.
         self.ok("advance", seconds=3)
         self.assertIs(self.active("HUD/TimerPanel"), False)
         self.assertEqual(self.get("Timer", "CurrentTime"), 120)
+        self.assertIs(self.active("HUD/ControlsCard"), False)  # the opening screens come one at a time
         self.take_over()
         self.assertIs(self.active("HUD/TimerPanel"), True)
         self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "02:00")
         self.ok("advance", seconds=1)
         self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "01:59")
+
+        # The first level teaches the controls once the objective is put away, on a card its button closes.
+        self.assertIs(self.active("HUD/ControlsCard"), True)
+        self.assertIs(self.ok("click", path="HUD/ControlsCard/GotIt")["clicked"], True)
+        self.assertIs(self.active("HUD/ControlsCard"), False)
 
     def test_free_drive_starts_each_world_at_its_own_pose_with_no_level_and_no_countdown(self):
         for level_set, name in enumerate(SETS):

@@ -108,7 +108,8 @@ TEST_F(ButtonsTest, EveryWayOutGoesThroughLoadingAtNormalSpeed) {
     }
 }
 
-TEST_F(ButtonsTest, TheKeyScreenShowsFromTheFirstFrameAndTheOverlaysCloseOnTheirButtons) {
+// The key hints wait for the tour and the objective, so the opening screens come one at a time.
+TEST_F(ButtonsTest, TheKeyScreenShowsOnceThePlayerTakesOverAndTheOverlaysCloseOnTheirButtons) {
     course = [](engine::Scene& scene, game::GameController& c) {
         engine::Entity& keys = scene.createEntity("KeyScreen");
         keys.setActive(false);
@@ -116,8 +117,13 @@ TEST_F(ButtonsTest, TheKeyScreenShowsFromTheFirstFrameAndTheOverlaysCloseOnTheir
         scene.createEntity("StartButton").addComponent<game::ObjectiveScreenDisabler>().ObjectiveScreen = c.objectiveScreen;
     };
     play();
+    EXPECT_FALSE(active("KeyScreen"));
+    takeOver();
+    frames(1);
     EXPECT_TRUE(active("KeyScreen"));
     engine.findObjectOfType<game::GameplayKeyDisabler>()->DisbletheKeyScreen();
+    frames(1);
+    EXPECT_FALSE(active("KeyScreen"));  // once put away, it stays away
     EXPECT_FALSE(active("KeyScreen"));
     find("HUD/ObjectiveScreen").setActive(true);
     engine.findObjectOfType<game::ObjectiveScreenDisabler>()->OnStartButtonClicked();

@@ -142,7 +142,8 @@ TEST_F(GameplaySceneTest, OnEveryOnFootLevelTheArrowStandsOverTheParkedVehicleUn
 }
 
 // The screens of a level's start come one after the other, never stacked: the objective, then only on a
-// level that starts on foot the card of the walking controls. On every shipped level.
+// level that starts on foot the card of the walking controls (telling of getting in only where there is a
+// vehicle), and on a world's first level the card of the driving keys. On every shipped level.
 TEST_F(GameplaySceneTest, EveryLevelShowsItsObjectiveAloneThenTheWalkingCardOnlyIfItStartsOnFoot) {
     int onFoot = 0;
     for (int s = 0; s < game::LevelContent::kLevelSets; ++s)
@@ -154,11 +155,16 @@ TEST_F(GameplaySceneTest, EveryLevelShowsItsObjectiveAloneThenTheWalkingCardOnly
             advance(3);  // as long as the tour's end would have taken to bring up the card
             EXPECT_TRUE(active("Screens/ObjectiveScreen"));
             EXPECT_FALSE(active("Screens/CharacterControllerScreen")) << "not over the objective";
+            EXPECT_FALSE(active("HUD/ControlsCard")) << "not over the objective";
             controller().objectiveScreen->setActive(false);
             frames(2);
             const bool walks = content.levels[level].onFoot;
             onFoot += walks;
             EXPECT_EQ(active("Screens/CharacterControllerScreen"), walks);
+            if (walks)
+                EXPECT_EQ(active("Screens/CharacterControllerScreen/Card/GetIn"),
+                          content.sets[s].levels[level].getIn.has_value());
+            EXPECT_EQ(active("HUD/ControlsCard"), level == 0);
         }
     EXPECT_GT(onFoot, 0);
     EXPECT_LT(onFoot, game::LevelContent::kLevelSets * game::LevelContent::kLevels);
