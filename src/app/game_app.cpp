@@ -214,10 +214,10 @@ int GameApp::run(std::istream& in, std::ostream& out) {
 
 void GameApp::step(double realDelta) {
     if (presenter_) presenter_->pumpEvents();
+    clickTappedKeys();
     ui_.beginFrame();
     engine_.step(realDelta);
     audio_->advance(realDelta);
-    clickTappedKeys();
     // Read with or without a window: the driver's keys and clicks must meet the ads the player would see.
     houseAds_.update();
     ui_.setSafeAreaTop(houseAds_.bannerBand(ui_.screenSize()));
@@ -239,16 +239,18 @@ void GameApp::holdKey(const std::string& key, bool down) {
         return;
     }
     if (houseAds_.takesKey(isBackInput(key))) return;
+    if (engine_.input().key(key)) return;  // held already: no new press
     engine_.input().press(key);
     tappedKeys_.push_back(key);
 }
 
 void GameApp::clickTappedKeys() {
-    // A key tapped before this frame went down in it; its button answers as the window's key handling would.
+    // A key tapped before this frame goes down in it. Its button answers before the frame's scripts run,
+    // as the window's key handling answers as the key's event comes in: a key that brings up a screen
+    // in a script must not also press that screen's button.
     std::vector<std::string> keys;
     keys.swap(tappedKeys_);
-    for (const std::string& key : keys)
-        if (engine_.input().keyDown(key)) ui_.pressKey(key);
+    for (const std::string& key : keys) ui_.pressKey(key);
 }
 
 }  // namespace app

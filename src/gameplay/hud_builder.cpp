@@ -149,7 +149,7 @@ Entity& controlsCard(Entity& canvas, GameplayKeyDisabler& keyHints) {
                              " back on the wheels    " + bound(card, "LookBack") + " look back    Esc pause";
     ui::label(card, "Keys", {{0, 1}, {1, 1}, {0, -114}, {-20, 40}, {0.5f, 1}}, keys, 27, colors::kDimText);
     ui::button(card, "GotIt", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {240, 70}, {0.5f, 0}}, "Got it",
-               ui::ButtonWeight::Primary, keyHints, "DisbletheKeyScreen");
+               ui::ButtonWeight::Primary, keyHints, "DisbletheKeyScreen", "Return");
     card.setActive(false);
     return card;
 }

@@ -108,15 +108,23 @@ class GameplayScene(SessionTest):
         self.assertIs(self.active("HUD/TimerPanel"), False)
         self.assertEqual(self.get("Timer", "CurrentTime"), 120)
         self.assertIs(self.active("HUD/ControlsCard"), False)  # the opening screens come one at a time
-        self.take_over()
+        # Space skips the tour to the objective, which waits for its own key: the same press does not start.
+        self.ok("key", key="Space")
+        self.ok("frames", n=2)
+        self.assertIs(self.active("Screens/ObjectiveScreen"), True)
+        self.assertEqual(self.get("Timer", "CurrentTime"), 120)
+        self.ok("key", key="Return")
+        self.ok("frames", n=2)
         self.assertIs(self.active("HUD/TimerPanel"), True)
         self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "02:00")
         self.ok("advance", seconds=1)
         self.assertEqual(self.text("HUD/TimerPanel/TimerText"), "01:59")
 
-        # The first level teaches the controls once the objective is put away, on a card its button closes.
+        # The first level teaches the controls once the objective is put away, on a card that its button
+        # or Return closes.
         self.assertIs(self.active("HUD/ControlsCard"), True)
-        self.assertIs(self.ok("click", path="HUD/ControlsCard/GotIt")["clicked"], True)
+        self.ok("key", key="Return")
+        self.ok("frames", n=1)
         self.assertIs(self.active("HUD/ControlsCard"), False)
 
     def test_free_drive_starts_each_world_at_its_own_pose_with_no_level_and_no_countdown(self):
