@@ -66,6 +66,7 @@ public:
     // The figures it drives by; the speed value becomes the design's top speed.
     void setDesign(const VehicleDesign& design);
     bool hasDesign() const { return hasDesign_; }
+    const VehicleDesign& design() const { return design_; }
 
     // Whether the player sits in it; false from the start.
     void setDriverAboard(bool aboard) { driverAboard_ = aboard; }
