@@ -24,7 +24,7 @@ namespace {
 using engine::GroundSurface;
 
 const std::vector<GroundSurface> kSurfaces = {GroundSurface::Dirt, GroundSurface::Mud, GroundSurface::Sand,
-                                              GroundSurface::Snow, GroundSurface::Grass, GroundSurface::Asphalt};
+                                              GroundSurface::Snow, GroundSurface::Asphalt};
 
 nlohmann::json circleFigures(const game::HandlingProbe::Circle& c) {
     return {{"kmh", c.kmh}, {"radius", c.radius}, {"yaw", c.yawRate}, {"g", c.lateralG}, {"roll", c.rollDegrees}};
