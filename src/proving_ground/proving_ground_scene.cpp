@@ -164,7 +164,7 @@ void buildGround(Builder& b) {
     b.solid("Ground", {kFieldMiddle.x, -1, kFieldMiddle.z}, {kFieldSize.x, 2, kFieldSize.z}, GroundSurface::Dirt);
     buildBarrier(b);
     // A kerb stone to slide into sideways, by the skid pad.
-    b.solid("Kerb", {kKerbX, 0.15f, 110}, {0.5f, 0.3f, 24}, GroundSurface::Rock);
+    b.solid("Kerb", {kKerbX, 0.25f, 110}, {0.5f, 0.5f, 24}, GroundSurface::Rock);
     b.solid("AsphaltLane", {-13, kPatch / 2, 140}, {6, kPatch, 320}, GroundSurface::Asphalt);
     b.patch("MudPatch", -48, 20, 24, 40, GroundSurface::Mud);
     b.patch("SandPatch", -48, 70, 24, 40, GroundSurface::Sand);

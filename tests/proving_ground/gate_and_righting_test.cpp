@@ -2,6 +2,8 @@
 // wheels, by itself after a few seconds or at once by the key.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/engine/scene.h"
 #include "proving_ground/trigger_counter.h"
 #include "proving_ground_fixture.h"
@@ -68,6 +70,52 @@ TEST_F(RightingTest, TheRightKeyRightsACarOnItsSideAtOnceButNotOneOnItsWheels) {
     EXPECT_EQ(controller().timesRighted(), 1);
     runSeconds(1);
     EXPECT_GT(uprightness(), 0.98f);
+}
+
+}  // namespace
+
+namespace {
+
+// Sliding sideways into the kerb stone trips a car over; the right key puts it back on its wheels.
+class RolloverTest : public ProvingGroundFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(RolloverTest, ACarSlidingSidewaysIntoTheKerbRollsAndTheRightKeyPutsItBack) {
+    load(GetParam());
+    placeAt("Kerb");
+    car().requireComponent<engine::RigidBody>().setVelocity({40 / 3.6f, 0, 0});
+    float lowest = 1;
+    for (int i = 0; i < 200; ++i) {
+        run(1);
+        lowest = std::min(lowest, engine::Vec3::dot(car().transform().up(), engine::Vec3::up()));
+    }
+    EXPECT_LT(lowest, 0.3f) << "on its side or roof at least once";
+    if (engine::Vec3::dot(car().transform().up(), engine::Vec3::up()) < 0.7f) {
+        engine.input().tap(std::string(engine::CarController::kRightAction));
+        run(3);
+    }
+    runSeconds(engine::CarController::kAutoRightSeconds + 1);
+    EXPECT_GE(controller().timesRighted(), 1);
+    EXPECT_GT(engine::Vec3::dot(car().transform().up(), engine::Vec3::up()), 0.98f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TheSuv, RolloverTest, testing::Values(3),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(ProvingGroundFixture::kNames[info.param]); });
+
+// A car that falls through the world (below the field's lowest ground by a margin) is put back where it
+// last stood on its wheels, at rest, and drives on.
+TEST_F(RightingTest, ACarFallingBelowTheWorldIsPutBackWhereItLastStood) {
+    load(1);
+    placeAt("Gate");
+    const engine::Vec3 stood = position();
+    car().transform().setPosition({stood.x, -60, stood.z + 30});
+    run(2);
+    EXPECT_EQ(controller().timesCaught(), 1);
+    runSeconds(1);
+    EXPECT_NEAR(position().x, stood.x, 0.5);
+    EXPECT_NEAR(position().z, stood.z, 0.5);
+    EXPECT_NEAR(position().y, stood.y, 0.2) << "on the ground";
+    EXPECT_GT(uprightness(), 0.98f);
+    EXPECT_TRUE(driveUpTo(20, 6));
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ bool CarController::attach() {
     dynamics_ = std::make_unique<CarDynamics>(*body, world.dynamicsWorld(), setup);
     world.dynamicsWorld().addAction(dynamics_.get());
     world_ = &world;
+    floor_ = lowestGround();
+    if (!safe_) safe_ = Pose{transform().position(), transform().rotation()};
     return true;
 }
 
@@ -233,6 +235,7 @@ void CarController::onPhysicsStep() {
     throttle_ = reversing_ ? -pedals.throttle : pedals.throttle;
 
     watchUpsideDown(seconds);
+    watchFall();
     if (takesInput() && engine().input().actionDown(kRightAction)) {
         const float lean = Vec3::dot(fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1)), Vec3::up());
         if (lean < kTilted && velocity.length() < kRightSpeed) rightUp();
@@ -252,6 +255,38 @@ void CarController::watchUpsideDown(float seconds) {
     const bool resting = body.getLinearVelocity().length() < kRestSpeed && body.getAngularVelocity().length() < kRestTurn;
     upsideDown_ = lean < kToppled && resting ? upsideDown_ + seconds : 0;
     if (upsideDown_ >= kAutoRightSeconds) rightUp();
+}
+
+float CarController::lowestGround() const {
+    const btCollisionObjectArray& objects = world_->dynamicsWorld().getCollisionObjectArray();
+    float lowest = transform().position().y;
+    for (int i = 0; i < objects.size(); ++i) {
+        const btCollisionObject& object = *objects[i];
+        if (!object.isStaticObject() || (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) continue;
+        btVector3 low, high;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+        lowest = std::min(lowest, static_cast<float>(low.y()));
+    }
+    return lowest;
+}
+
+void CarController::watchFall() {
+    if (transform().position().y > floor_ - kFallMargin) {
+        const bool standing = std::all_of(dynamics_->wheels().begin(), dynamics_->wheels().end(),
+                                          [](const CarDynamics::Wheel& wheel) { return wheel.contact; });
+        if (standing && Vec3::dot(transform().up(), Vec3::up()) > kTilted) safe_ = Pose{transform().position(), transform().rotation()};
+        return;
+    }
+    transform().setPosition(safe_->position + Vec3{0, 0.3f, 0});
+    transform().setRotation(safe_->rotation);
+    if (auto* body = entity().getComponent<RigidBody>()) {
+        body->setVelocity({});
+        body->setAngularVelocity({});
+    }
+    dynamics_->resetWheels();
+    lastVelocity_ = {};
+    ++timesCaught_;
+    log().info("CarController on '" + entity().name() + "': back on the ground after a fall");
 }
 
 void CarController::rightUp() {
@@ -313,6 +348,7 @@ void CarController::describe(Inspector& in) {
     in.readOnly("speedValue", speedValue_);
     in.readOnly("steer", steerDegrees_);
     in.readOnly("timesRighted", timesRighted_);
+    in.readOnly("timesCaught", timesCaught_);
     in.readOnly("driverAboard", driverAboard_);
     in.readOnly("inputHeld", inputHeld_);
     in.op("setSpeedValue", &CarController::setSpeedValue);

@@ -26,9 +26,6 @@ constexpr float kPeakSlipAngle = 0.12f;
 // Of the sideways speed a gripping tyre takes away in one step: less than all, so that four tyres that
 // each take their share do not overshoot and shake the car.
 constexpr float kSideTake = 0.6f;
-// The rear tyres hold a little more sideways than the front ones, so that a car let go of the wheel in a
-// turn straightens instead of swinging its tail round.
-constexpr float kRearSideGrip = 1.1f;
 // Sliding this fast (m/s) is a full skid.
 constexpr float kFullSlip = 6;
 // A wheel's turning mass: its share of the car's weight on a tyre of that radius.
@@ -198,7 +195,6 @@ void CarDynamics::tyreForces(std::array<Contact, kWheels>& contacts, float secon
 
         const SurfaceGrip grip = SurfaceGrip::of(wheel.surface);
         const float peak = setup_.handling.grip * grip.grip * c.force;
-        const float sidePeak = i < 2 ? peak : peak * kRearSideGrip;
 
         // Rolling with the ground: the car's share and the wheel move as one, pushed by the engine and
         // held by the brakes and the ground's rolling resistance, which can hold it still but not reverse it.
@@ -211,10 +207,9 @@ void CarDynamics::tyreForces(std::array<Contact, kWheels>& contacts, float secon
         // Sideways the tyre grips by its slip angle, and at low speed takes away most of the sideways motion.
         const float angle = std::atan2(std::fabs(sliding), std::max(std::fabs(rolling), 0.5f));
         const float sideStop = -sliding * sideMass * kSideTake / seconds;
-        float sideForce = sign(sideStop) * std::min(std::fabs(sideStop), sidePeak * std::min(1.0f, angle / kPeakSlipAngle));
+        float sideForce = sign(sideStop) * std::min(std::fabs(sideStop), peak * std::min(1.0f, angle / kPeakSlipAngle));
 
-        // The friction circle, stretched sideways at the rear.
-        const float asked = std::hypot(longForce, sideForce * peak / sidePeak);
+        const float asked = std::hypot(longForce, sideForce);
         if (asked <= peak) {
             wheel.spin = common / radius;
         } else {
