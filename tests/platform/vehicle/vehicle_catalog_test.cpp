@@ -61,7 +61,7 @@ TEST(VehicleCatalog, EveryMistakeNamesTheFileTheLineAndTheKey) {
         {"grip = 1.0\n", "gripp = 1.0\n", "[TRUCK.handling] gripp: unknown key", ""},
         {"price = 2000\n", "", "[CAR1] price: missing", "[CAR1]"},
         {"mass = 2100\n", "mass = 0\n", "[TRUCK.handling] mass: must be within 300..8000 kg, got 0", ""},
-        {"grip = 1.15\n", "grip = nan\n", "[CAR2.handling] grip: must be within 0.3..2.5, got nan", ""},
+        {"grip = 1.02\n", "grip = nan\n", "[CAR2.handling] grip: must be within 0.3..2.5, got nan", ""},
         {"gears = 6\n", "gears = 1\n", "[CAR2.handling] gears: must be within 2..10, got 1", ""},
         {"name = \"Pipit Hatch\"\n", "name = 5\n", "[CAR1] name: expected a string, got integer", ""},
         {"name = \"Pipit Hatch\"\n", "name = \"\"\n", "[CAR1] name: expected 1 to 40 printable characters", ""},
