@@ -30,7 +30,10 @@ private:
     float chooseHeading(const PilotView& view, float bearing, float distance);
     std::optional<float> wayRound(const PilotView& view, float bearing, float firstSide);
     std::optional<float> awayFromZone(const PilotView& view) const;
-    static bool nearZone(const PilotView& view);
+    // Within kZoneNear and `further` metres of a danger zone's margin (an animal's berth, if `animal`).
+    static bool nearKeepout(const PilotView& view, bool animal, float further = 0);
+    static float slowingDistance(const PilotView& view);
+    static float animalMargin(const PilotView& view);
     bool blockedByKeepout(const PilotView& view, float heading, float reach) const;
     float wantedSpeed(const PilotView& view, float turn, float distance) const;
     bool tapNow(double seconds, double every);

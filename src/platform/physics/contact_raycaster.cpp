@@ -1,6 +1,7 @@
 #include "platform/physics/contact_raycaster.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/query_callbacks.h"
 
@@ -10,7 +11,9 @@ namespace {
 class WheelRayCallback : public FilteredRayCallback {
 public:
     WheelRayCallback(const btVector3& from, const btVector3& to, LayerMask layers, const btCollisionObject* chassis)
-        : FilteredRayCallback(from, to, {layers, TriggerHits::Skip}), chassis_(chassis) {}
+        : FilteredRayCallback(from, to, {layers, TriggerHits::Skip}), chassis_(chassis) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);

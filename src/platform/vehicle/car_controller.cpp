@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 // The steering's full lock halves by this speed (m/s), so that a flick at speed does not spin the car.
-constexpr float kSteerHalfSpeed = 10;
+constexpr float kSteerHalfSpeed = 14;
 // Degrees per second the front wheels turn towards the wheel's position, and faster back to the middle.
 constexpr float kSteerRate = 140, kSteerReturnRate = 260;
 // The brake must be held this long at a standstill before the reverse gear goes in.

@@ -85,7 +85,9 @@ void CarDynamics::updateAction(btCollisionWorld*, btScalar seconds) {
     castRays(contacts);
     springForces(contacts, seconds);
 
-    // The engine turns with the driven wheels; each driven axle's wheels share its part of the torque.
+    // The engine turns with the driven wheels; each driven axle's part of the torque goes to its wheels by
+    // the weight on them (a limited-slip differential), so that the inner wheel, light in a turn, does not
+    // spin the engine's torque away.
     const float front = std::max(controls.frontDrive, 0.0f), rear = std::max(controls.rearDrive, 0.0f);
     const float shares = std::max(front + rear, 1e-3f);
     const float spin = (front * (wheels_[0].spin + wheels_[1].spin) + rear * (wheels_[2].spin + wheels_[3].spin)) / (2 * shares);
@@ -96,7 +98,9 @@ void CarDynamics::updateAction(btCollisionWorld*, btScalar seconds) {
     const float handbrake = std::clamp(controls.handbrake, 0.0f, 1.0f) * setup_.handling.brakeTorque * kHandbrake;
     for (int i = 0; i < kWheels; ++i) {
         const bool isFront = i < 2;
-        drive_[i] = torque * (isFront ? front : rear) / shares / 2;
+        const float pair = contacts[i].force + contacts[i ^ 1].force;
+        const float share = pair > 0 ? contacts[i].force / pair : 0.5f;
+        drive_[i] = torque * (isFront ? front : rear) / shares * share;
         brake_[i] = isFront ? brake * kFrontBrake : brake * kRearBrake + handbrake;
     }
     tyreForces(contacts, seconds);
