@@ -24,6 +24,9 @@ constexpr float kSpeedGain = 0.12f;    // pedal per km/h off the wanted speed
 constexpr float kTooCloseToTurn = 18;  // metres
 constexpr double kStuckAfter = 1.5;    // seconds of throttle without moving
 constexpr double kBackOutFor = 2.2;
+constexpr float kSnagAhead = 3;        // metres ahead of where it stuck that the thing it ran into lies
+constexpr float kSnagRadius = 4;       // metres round that thing it keeps clear of
+constexpr double kSnagFor = 30;        // seconds it remembers it
 constexpr float kGoodStretch = 12;     // metres of clear way worth taking when none is clear to the end
 constexpr float kGateApproach = 9;     // metres in front of a gate to line up on
 constexpr float kGateBeyond = 12;
@@ -117,6 +120,8 @@ PilotControls Pilot::drive(const PilotView& view, double seconds) {
     }
     sinceTap_ += seconds;
     sinceLastStuck_ += seconds;
+    for (Snag& snag : snags_) snag.left -= seconds;
+    std::erase_if(snags_, [](const Snag& snag) { return snag.left <= 0; });
     if (!view.target) {
         out.vertical = view.forwardKmh > 1 ? -0.5f : 0;
         return out;
@@ -287,6 +292,8 @@ std::optional<float> Pilot::wayRound(const PilotView& view, float bearing, float
 bool Pilot::blockedByKeepout(const PilotView& view, float heading, float reach) const {
     const float radians = heading / kDegrees;
     const Vec3 end = view.position + Vec3{std::sin(radians), 0, std::cos(radians)} * reach;
+    for (const Snag& snag : snags_)
+        if (distanceToSegment(snag.at, view.position, end) < kSnagRadius) return true;
     for (const PilotView::Keepout& k : view.keepouts) {
         // A marker inside a keep-out must be reached anyway.
         if (view.target && flatDistance(*view.target, k.center) < k.radius) continue;
@@ -326,6 +333,9 @@ void Pilot::watchStuck(const PilotView& view, float throttle, float turn, double
     stuckFor_ = 0;
     stuckInARow_ = sinceLastStuck_ < 15 ? stuckInARow_ + 1 : 0;
     sinceLastStuck_ = 0;
+    // What it ran into stays in its way for a while: the ways it tries next go round it.
+    const float radians = view.heading / kDegrees;
+    snags_.push_back({view.position + Vec3{std::sin(radians), 0, std::cos(radians)} * kSnagAhead, kSnagFor});
     const float away = turn >= 0 ? -1.0f : 1.0f;
     backOut(stuckInARow_ % 2 == 0 ? away : -away, kBackOutFor * (1 + 0.5 * std::min(stuckInARow_, 4)));
 }

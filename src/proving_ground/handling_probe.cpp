@@ -19,7 +19,7 @@ using engine::Vec3;
 
 constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 // The skid pad's start and how far along +z a run may go before it is carried back.
-constexpr Vec3 kSkidPad{350, 0.05f, -150};
+constexpr Vec3 kSkidPad{650, 0.05f, -150};
 constexpr float kRunEnd = 380, kCarriedBack = 500;
 // A circle settles this long before it is measured for this long.
 constexpr double kSettle = 6, kMeasure = 3;

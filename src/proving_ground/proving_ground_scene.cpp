@@ -46,8 +46,10 @@ constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 constexpr float kPatch = 0.02f;
 constexpr float kRampRun = 50, kRampWidth = 8, kPlateau = 15, kRampStart = 20;
 // The dirt field: the slopes, patches and lanes on its left part, the open skid pad on its right.
-constexpr Vec3 kFieldMiddle{150, 0, 120}, kFieldSize{700, 0, 600};
-constexpr float kBarrierHeight = 1.2f, kKerbX = 262;
+constexpr Vec3 kFieldMiddle{350, 0, 120}, kFieldSize{1100, 0, 600};
+constexpr float kBarrierHeight = 1.2f;
+// A kerb stone to slide into sideways, on open dirt behind the start.
+constexpr Vec3 kKerb{-120, 0, -98};
 
 // The paints of the ground, one material each, shared by everything of that colour.
 class Paints {
@@ -163,8 +165,7 @@ void buildGround(Builder& b) {
     // The field: dirt everywhere the other grounds do not lie.
     b.solid("Ground", {kFieldMiddle.x, -1, kFieldMiddle.z}, {kFieldSize.x, 2, kFieldSize.z}, GroundSurface::Dirt);
     buildBarrier(b);
-    // A kerb stone to slide into sideways, by the skid pad.
-    b.solid("Kerb", {kKerbX, 0.25f, 110}, {0.5f, 0.5f, 24}, GroundSurface::Rock);
+    b.solid("Kerb", kKerb + Vec3{0, 0.25f, 0}, {0.5f, 0.5f, 24}, GroundSurface::Rock);
     b.solid("AsphaltLane", {-13, kPatch / 2, 140}, {6, kPatch, 320}, GroundSurface::Asphalt);
     b.patch("MudPatch", -48, 20, 24, 40, GroundSurface::Mud);
     b.patch("SandPatch", -48, 70, 24, 40, GroundSurface::Sand);
@@ -229,8 +230,8 @@ void buildMarkers(Builder& b) {
     b.marker(markers, "MudSlope", {-26, 0, kRampStart - 4});
     b.marker(markers, "MudPatch", {-48, 0, 4});
     b.marker(markers, "OpenDirt", {110, 0, 0});
-    b.marker(markers, "SkidPad", {350, 0, -150});
-    b.marker(markers, "Kerb", {kKerbX - 6, 0, 110});
+    b.marker(markers, "SkidPad", {650, 0, -150});
+    b.marker(markers, "Kerb", kKerb - Vec3{6, 0, 0});
 }
 
 void buildView(Builder& b, Entity& car, engine::CarController& controller, const engine::VehicleDesign& design,

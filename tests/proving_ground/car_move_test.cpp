@@ -83,8 +83,8 @@ TEST_F(CarMoveTest, AnEmptyCarTakesNoInputByAnyRouteAndStandsBrakedUntilADriverI
     engine.input().press(std::string(engine::CarController::kHandbrakeAction));
     moving(150, 1, 0, 0, 1);  // what CarControl hands over from the axes
     runSeconds(3);
-    EXPECT_LT(engine::Vec3::distance(position(), parked), 0.1f) << "6 s of full throttle, nobody aboard";
-    EXPECT_LT(speed(), 0.3f);
+    EXPECT_LT(engine::Vec3::distance(position(), parked), 0.05f) << "6 s of full throttle, nobody aboard";
+    EXPECT_LT(speed(), 0.2f);
     EXPECT_NEAR(controller().steerDegrees(), 0, 1e-3) << "the wheel stays straight";
     engine.input().release(std::string(engine::CarController::kHandbrakeAction));
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include "proving_ground/handling_probe.h"
 #include "proving_ground_fixture.h"
 
 namespace {
@@ -40,7 +39,6 @@ protected:
     // between where the car points and where it goes.
     float powerSlide(DriveMode mode) {
         placeAt("OpenDirt");
-        game::HandlingProbe(engine).lay(engine::GroundSurface::Grass);
         controller().setDriveMode(DriveMode::All);
         EXPECT_TRUE(driveUpTo(40));
         controller().setDriveMode(mode);
@@ -64,9 +62,9 @@ TEST_F(DriveModeTest, UpTheMuddySlopeAllWheelDriveClimbsWhereFrontWheelDriveSpin
     const Climb front = climbMud(DriveMode::Front);
     const Climb rear = climbMud(DriveMode::Rear);
     EXPECT_GT(all.height, 9.5f) << "to the top";
-    EXPECT_LT(front.height, 4) << "stuck near the foot";
+    EXPECT_LT(front.height, 3.5f) << "stuck near the foot";
     EXPECT_GT(front.wheelSlip, 0.8f) << "spinning its wheels";
-    EXPECT_LT(rear.height, 9) << "further than the front, not to the top";
+    EXPECT_LT(rear.height, 6.5f) << "further than the front, not to the top";
     EXPECT_GT(rear.height, front.height);
     RecordProperty("mud_climb_m_all_front_rear",
                    std::to_string(all.height) + " " + std::to_string(front.height) + " " + std::to_string(rear.height));

@@ -76,30 +76,42 @@ TEST_F(RightingTest, TheRightKeyRightsACarOnItsSideAtOnceButNotOneOnItsWheels) {
 
 namespace {
 
-// Sliding sideways into the kerb stone trips a car over; the right key puts it back on its wheels.
-class RolloverTest : public ProvingGroundFixture, public testing::WithParamInterface<int> {};
+// Sliding sideways into the kerb stone at 50 km/h trips the tall pickup and SUV over, and the right key
+// puts them back on their wheels; the low hatch hops over it on its wheels.
+struct KerbSlide {
+    int vehicle;
+    bool rolls;
+};
 
-TEST_P(RolloverTest, ACarSlidingSidewaysIntoTheKerbRollsAndTheRightKeyPutsItBack) {
-    load(GetParam());
+class RolloverTest : public ProvingGroundFixture, public testing::WithParamInterface<KerbSlide> {};
+
+TEST_P(RolloverTest, ACarSlidingSidewaysIntoTheKerbRollsIfItIsTallAndTheRightKeyPutsItBack) {
+    load(GetParam().vehicle);
     placeAt("Kerb");
-    car().requireComponent<engine::RigidBody>().setVelocity({40 / 3.6f, 0, 0});
+    car().requireComponent<engine::RigidBody>().setVelocity({50 / 3.6f, 0, 0});
+    auto upright = [&] { return engine::Vec3::dot(car().transform().up(), engine::Vec3::up()); };
     float lowest = 1;
     for (int i = 0; i < 200; ++i) {
         run(1);
-        lowest = std::min(lowest, engine::Vec3::dot(car().transform().up(), engine::Vec3::up()));
+        lowest = std::min(lowest, upright());
+    }
+    if (!GetParam().rolls) {
+        EXPECT_GT(lowest, 0.5f) << "it stays on its wheels";
+        return;
     }
     EXPECT_LT(lowest, 0.3f) << "on its side or roof at least once";
-    if (engine::Vec3::dot(car().transform().up(), engine::Vec3::up()) < 0.7f) {
-        engine.input().tap(std::string(engine::CarController::kRightAction));
-        run(3);
-    }
-    runSeconds(engine::CarController::kAutoRightSeconds + 1);
-    EXPECT_GE(controller().timesRighted(), 1);
-    EXPECT_GT(engine::Vec3::dot(car().transform().up(), engine::Vec3::up()), 0.98f);
+    ASSERT_LT(upright(), 0.7f) << "it came to rest off its wheels";
+    engine.input().tap(std::string(engine::CarController::kRightAction));
+    run(3);
+    EXPECT_EQ(controller().timesRighted(), 1) << "at once, by the key";
+    runSeconds(1.5);
+    EXPECT_GT(upright(), 0.95f) << "on its wheels";
 }
 
-INSTANTIATE_TEST_SUITE_P(TheSuv, RolloverTest, testing::Values(3),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(ProvingGroundFixture::kNames[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Kerb, RolloverTest, testing::Values(KerbSlide{0, true}, KerbSlide{3, true}, KerbSlide{1, false}),
+                         [](const testing::TestParamInfo<KerbSlide>& info) {
+                             return std::string(ProvingGroundFixture::kNames[info.param.vehicle]);
+                         });
 
 // A car that falls through the world (below the field's lowest ground by a margin) is put back where it
 // last stood on its wheels, at rest, and drives on.

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "proving_ground/handling_probe.h"
 #include "proving_ground_fixture.h"
@@ -36,8 +37,7 @@ TEST_P(HandlingTest, OnDirtItGripsTurnsTightlyAndLeansVisibly) {
     EXPECT_GT(c80.kmh, 72);
     EXPECT_LE(c80.radius, 60);
     const float roll = std::max(c50.rollDegrees, c80.rollDegrees);
-    // The low hatch and rally car lean a little less than the 4 degrees the others reach.
-    EXPECT_GE(roll, GetParam() == 1 || GetParam() == 2 ? 3 : 4);
+    EXPECT_GE(roll, 4);
     EXPECT_LE(roll, 7);
     EXPECT_THAT(errors, testing::IsEmpty());
 }
@@ -48,20 +48,44 @@ TEST_P(HandlingTest, ItAnswersTheWheelAtOnceAndStraightensWithoutSwingingBackWhe
     EXPECT_GT(r.answerSeconds, 0);
     EXPECT_LE(r.answerSeconds, 0.3f);
     EXPECT_GT(r.straightSeconds, 0);
-    EXPECT_LE(r.straightSeconds, 3.5f) << "the yaw under a tenth of the circle's";
-    EXPECT_LT(r.overshoot, 0.25f) << "no swing the other way";
+    EXPECT_LE(r.straightSeconds, 1.5f) << "the yaw under a tenth of the circle's";
+    EXPECT_LT(r.overshoot, 0.1f) << "no swing the other way";
 }
 
 TEST_P(HandlingTest, AtASteadyThrottleTheGearboxHoldsEachGear) {
     load(GetParam());
     struct Run {
-        float throttle, cap;
+        float throttle, capKmh;
+        int shifts;  // at least
     };
-    for (const Run run : {Run{1, 0}, Run{0.5f, 0}, Run{1, 33}, Run{0.4f, 30}}) {
-        const HandlingProbe::Shifts s = probe.shifts(run.throttle, 25, run.cap);
-        SCOPED_TRACE(testing::Message() << "throttle " << run.throttle << ", capped at " << run.cap << " km/h");
+    // Flat out and at half throttle it goes up through the gears; held by a cap between 28 and 37 km/h,
+    // where the gearbox used to hunt between first and second, it keeps one gear for long stretches.
+    for (const Run run : {Run{1, 0, 3}, Run{0.5f, 0, 2}, Run{1, 33, 0}, Run{0.4f, 30, 0}}) {
+        const HandlingProbe::Shifts s = probe.shifts(run.throttle, 25, run.capKmh);
+        SCOPED_TRACE(testing::Message() << "throttle " << run.throttle << ", capped at " << run.capKmh << " km/h");
+        EXPECT_GE(s.count, run.shifts);
         EXPECT_GE(s.closestGap, 2 - HandlingProbe::kStep) << "one shift in 2 s at most";
         EXPECT_GE(s.quickestReturn, 1) << "no shift back soon after an upshift";
+    }
+}
+
+// Standing on the field, on a thin patch of other ground laid over it or on the open skid pad, the
+// springs come to rest: the body neither bobs nor creeps.
+TEST_P(HandlingTest, AtRestTheCarStandsStillOnEveryGround) {
+    load(GetParam());
+    for (const char* marker : {"Start", "MudPatch", "SkidPad"}) {
+        SCOPED_TRACE(marker);
+        placeAt(marker);
+        runSeconds(1.5);
+        const engine::Vec3 settled = position();
+        float highest = settled.y, lowest = settled.y;
+        for (int i = 0; i < 100; ++i) {
+            run(1);
+            highest = std::max(highest, position().y);
+            lowest = std::min(lowest, position().y);
+        }
+        EXPECT_LT(highest - lowest, 0.005f);
+        EXPECT_LT(std::hypot(position().x - settled.x, position().z - settled.z), 0.01f);
     }
 }
 
@@ -81,7 +105,7 @@ TEST_F(HandlingAcrossTest, EachLooseGroundGripsLessThanDirtInTheGroundsOrder) {
         float last = 10;
         for (GroundSurface ground : {GroundSurface::Dirt, GroundSurface::Sand, GroundSurface::Mud, GroundSurface::Snow}) {
             probe.lay(ground);
-            const float grip = probe.circle(80).lateralG;
+            const float grip = std::max(probe.circle(50).lateralG, probe.circle(80).lateralG);
             EXPECT_LT(grip, last) << engine::groundSurfaceName(ground);
             last = grip;
         }

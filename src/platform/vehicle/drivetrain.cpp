@@ -86,10 +86,13 @@ void Drivetrain::shift(float roadRpmPerRatio, float wheelRpmPerRatio, float thro
     // limiter still finds its next gear; down by the road alone, so that it does not hunt.
     const float upBy = (roadRpmPerRatio + std::max(roadRpmPerRatio, wheelRpmPerRatio)) / 2 * overallRatio(gear_);
     const float now = roadRpmPerRatio * overallRatio(gear_);
+    // Wheels spinning under a car that all but stands do not send it up a gear the road would not even
+    // turn at idle: it would only come straight back down.
+    const bool nextIdles = gear_ < gearCount() && roadRpmPerRatio * overallRatio(gear_ + 1) >= handling_.idleRpm;
     int wanted = gear_;
     if (roadRpmPerRatio * overallRatio(1) < handling_.idleRpm) {
         wanted = 1;  // all but standing: ready to pull away
-    } else if (gear_ < gearCount() && upBy > kUpshiftShare * redline && throttle > 0.05f) {
+    } else if (nextIdles && upBy > kUpshiftShare * redline && throttle > 0.05f) {
         wanted = gear_ + 1;
     } else if (gear_ > 1) {
         const float lower = roadRpmPerRatio * overallRatio(gear_ - 1);
