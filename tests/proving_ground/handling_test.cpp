@@ -97,13 +97,15 @@ protected:
     HandlingProbe probe{engine};
 };
 
-// Loose ground grips less than dirt, in the order the grounds have always had: sand, mud, then snow.
-TEST_F(HandlingAcrossTest, EachLooseGroundGripsLessThanDirtInTheGroundsOrder) {
+// Asphalt grips more than dirt, and loose ground less, in the order the grounds have always had: sand,
+// mud, then snow.
+TEST_F(HandlingAcrossTest, EachGroundGripsInTheGroundsOrder) {
     for (int vehicle = 0; vehicle < kVehicles; ++vehicle) {
         load(vehicle);
         SCOPED_TRACE(kNames[vehicle]);
         float last = 10;
-        for (GroundSurface ground : {GroundSurface::Dirt, GroundSurface::Sand, GroundSurface::Mud, GroundSurface::Snow}) {
+        for (GroundSurface ground :
+             {GroundSurface::Asphalt, GroundSurface::Dirt, GroundSurface::Sand, GroundSurface::Mud, GroundSurface::Snow}) {
             probe.lay(ground);
             const float grip = std::max(probe.circle(50).lateralG, probe.circle(80).lateralG);
             EXPECT_LT(grip, last) << engine::groundSurfaceName(ground);
