@@ -11,6 +11,7 @@
 #include "gameplay/model_kit.h"
 #include "platform/render/camera.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/fall_catcher.h"
 #include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/on_foot_character.h"
 #include "platform/vehicle/vehicle_catalog.h"
@@ -34,6 +35,7 @@ void followCamera(engine::Entity& camera, GameplaySceneParts::Framing framing, s
 void onFootCharacter(engine::Entity& character) {
     engine::WalkerModel model = engine::WalkerModelBuilder::build(character, engine::WalkerDesign{});
     character.addComponent<engine::OnFootCharacter>().walkCycle = model.cycle;
+    character.addComponent<engine::FallCatcher>();
 }
 
 std::optional<VehicleTelemetry> dashboard(const engine::Entity& vehicle) {

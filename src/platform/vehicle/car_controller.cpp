@@ -134,7 +134,7 @@ bool CarController::attach() {
     dynamics_ = std::make_unique<CarDynamics>(*body, world.dynamicsWorld(), setup);
     world.dynamicsWorld().addAction(dynamics_.get());
     world_ = &world;
-    floor_ = lowestGround();
+    floor_ = world.lowestGround(transform().position().y);
     if (!safe_) safe_ = Pose{transform().position(), transform().rotation()};
     return true;
 }
@@ -255,19 +255,6 @@ void CarController::watchUpsideDown(float seconds) {
     const bool resting = body.getLinearVelocity().length() < kRestSpeed && body.getAngularVelocity().length() < kRestTurn;
     upsideDown_ = lean < kToppled && resting ? upsideDown_ + seconds : 0;
     if (upsideDown_ >= kAutoRightSeconds) rightUp();
-}
-
-float CarController::lowestGround() const {
-    const btCollisionObjectArray& objects = world_->dynamicsWorld().getCollisionObjectArray();
-    float lowest = transform().position().y;
-    for (int i = 0; i < objects.size(); ++i) {
-        const btCollisionObject& object = *objects[i];
-        if (!object.isStaticObject() || (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) continue;
-        btVector3 low, high;
-        object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-        lowest = std::min(lowest, static_cast<float>(low.y()));
-    }
-    return lowest;
 }
 
 void CarController::watchFall() {

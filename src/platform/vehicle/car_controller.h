@@ -138,7 +138,6 @@ private:
     void steer(float steering, float seconds);
     void watchUpsideDown(float seconds);
     void watchFall();
-    float lowestGround() const;
     void noteImpact();
     void poseWheels();
 
