@@ -259,21 +259,27 @@ void CarController::watchUpsideDown(float seconds) {
 
 void CarController::watchFall() {
     if (transform().position().y > floor_ - kFallMargin) {
-        const bool standing = std::all_of(dynamics_->wheels().begin(), dynamics_->wheels().end(),
-                                          [](const CarDynamics::Wheel& wheel) { return wheel.contact; });
-        if (standing && Vec3::dot(transform().up(), Vec3::up()) > kTilted) safe_ = Pose{transform().position(), transform().rotation()};
+        const auto& wheels = dynamics_->wheels();
+        const bool standing = std::all_of(wheels.begin(), wheels.end(), [](const CarDynamics::Wheel& w) { return w.contact; });
+        if (standing && Vec3::dot(transform().up(), Vec3::up()) > kTilted)
+            safe_ = Pose{transform().position(), transform().rotation()};
         return;
     }
-    transform().setPosition(safe_->position + Vec3{0, 0.3f, 0});
-    transform().setRotation(safe_->rotation);
+    settleAt({safe_->position + Vec3{0, 0.3f, 0}, safe_->rotation});
+    ++timesCaught_;
+    log().info("CarController on '" + entity().name() + "': back on the ground after a fall");
+}
+
+void CarController::settleAt(const Pose& pose) {
+    transform().setPosition(pose.position);
+    transform().setRotation(pose.rotation);
     if (auto* body = entity().getComponent<RigidBody>()) {
         body->setVelocity({});
         body->setAngularVelocity({});
     }
-    dynamics_->resetWheels();
+    if (dynamics_) dynamics_->resetWheels();
+    upsideDown_ = 0;
     lastVelocity_ = {};
-    ++timesCaught_;
-    log().info("CarController on '" + entity().name() + "': back on the ground after a fall");
 }
 
 void CarController::rightUp() {
@@ -288,16 +294,8 @@ void CarController::rightUp() {
         ContactRaycaster ray(world_->dynamicsWorld(), &dynamics_->chassis());
         btVehicleRaycaster::btVehicleRaycasterResult hit;
         if (ray.castRay(from, to, hit)) at.y = hit.m_hitPointInWorld.y();
-        dynamics_->resetWheels();
     }
-    t.setPosition(at + Vec3{0, 0.3f, 0});
-    t.setRotation(Quat::angleAxis(heading, Vec3::up()));
-    if (auto* body = entity().getComponent<RigidBody>()) {
-        body->setVelocity({});
-        body->setAngularVelocity({});
-    }
-    upsideDown_ = 0;
-    lastVelocity_ = {};
+    settleAt({at + Vec3{0, 0.3f, 0}, Quat::angleAxis(heading, Vec3::up())});
     ++timesRighted_;
     log().info("CarController on '" + entity().name() + "': back on its wheels");
 }

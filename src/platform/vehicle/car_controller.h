@@ -138,6 +138,8 @@ private:
     void steer(float steering, float seconds);
     void watchUpsideDown(float seconds);
     void watchFall();
+    // There at rest, the wheels' springs starting afresh.
+    void settleAt(const Pose& pose);
     void noteImpact();
     void poseWheels();
 
