@@ -24,6 +24,9 @@ constexpr float kSpeedGain = 0.12f;    // pedal per km/h off the wanted speed
 constexpr float kTooCloseToTurn = 18;  // metres
 constexpr double kStuckAfter = 1.5;    // seconds of throttle without moving
 constexpr double kBackOutFor = 2.2;
+constexpr float kSnagAhead = 3;        // metres ahead of where it stuck that the thing it ran into lies
+constexpr float kSnagRadius = 4;       // metres round that thing it keeps clear of
+constexpr double kSnagFor = 30;        // seconds it remembers it
 constexpr float kGoodStretch = 12;     // metres of clear way worth taking when none is clear to the end
 constexpr float kGateApproach = 9;     // metres in front of a gate to line up on
 constexpr float kGateBeyond = 12;
@@ -32,6 +35,8 @@ constexpr float kGateHalfWidth = 4;
 constexpr float kRounding = 0.01f;   // metres nearer that are rounding, not a way in
 constexpr float kZoneNear = 12;      // metres outside a danger zone's margin where it takes care to go round
 constexpr float kZoneSpeed = 25;     // km/h there
+constexpr float kBraking = 5;        // m/s^2 it slows by on the brakes, with some to spare for steering
+constexpr float kAnimalLead = 0.4f;  // seconds of the vehicle's speed added to an animal's berth
 constexpr float kZoneDeep = 2;       // metres into a zone's margin where it backs away rather than turn
 constexpr double kZoneBackFor = 0.8;
 constexpr double kNoProgressFor = 12;  // seconds without closing on a gate before running up to it afresh
@@ -115,6 +120,8 @@ PilotControls Pilot::drive(const PilotView& view, double seconds) {
     }
     sinceTap_ += seconds;
     sinceLastStuck_ += seconds;
+    for (Snag& snag : snags_) snag.left -= seconds;
+    std::erase_if(snags_, [](const Snag& snag) { return snag.left <= 0; });
     if (!view.target) {
         out.vertical = view.forwardKmh > 1 ? -0.5f : 0;
         return out;
@@ -171,10 +178,19 @@ Vec3 Pilot::throughGate(const PilotView& view) const {
     return gate + facing * side * std::clamp(std::fabs(along) * 0.5f, 0.0f, kGateApproach);
 }
 
-bool Pilot::nearZone(const PilotView& view) {
-    return std::any_of(view.keepouts.begin(), view.keepouts.end(), [&view](const PilotView::Keepout& k) {
-        return !k.moving && flatDistance(view.position, k.center) < k.radius + kZoneNear;
+bool Pilot::nearKeepout(const PilotView& view, bool animal, float further) {
+    return std::any_of(view.keepouts.begin(), view.keepouts.end(), [&](const PilotView::Keepout& k) {
+        return k.moving == animal && flatDistance(view.position, k.center) < k.radius + kZoneNear + further;
     });
+}
+
+// An animal walks on while the vehicle turns away from it: the faster it goes, the wider the berth.
+float Pilot::animalMargin(const PilotView& view) { return std::fabs(view.forwardKmh) / 3.6f * kAnimalLead; }
+
+// Metres it takes to brake from its speed down to the speed it keeps near a danger zone.
+float Pilot::slowingDistance(const PilotView& view) {
+    const float now = view.forwardKmh / 3.6f, then = kZoneSpeed / 3.6f;
+    return now > then ? (now * now - then * then) / (2 * kBraking) : 0;
 }
 
 // The bearing straight out of the danger zone whose margin it is deep in, heading in; none otherwise.
@@ -229,7 +245,7 @@ float Pilot::chooseHeading(const PilotView& view, float bearing, float distance)
     // Already going round a danger zone on one side, it keeps to that side, further round if need be,
     // unless the other side is much nearer the target's way: swinging from one side to the other, it
     // would cut across the zone's margin.
-    const int bias = std::fabs(offset) > kHeadingStep / 2 && nearZone(view) ? kSideBias : 0;
+    const int bias = std::fabs(offset) > kHeadingStep / 2 && nearKeepout(view, false) ? kSideBias : 0;
     for (int i = 0; i <= kHeadingSteps + bias; ++i) {
         // Its own side at step i, the other side `bias` steps behind; straight at the target once.
         for (const auto& [side, step] : {std::pair{firstSide, i}, std::pair{-firstSide, i - bias}}) {
@@ -276,6 +292,8 @@ std::optional<float> Pilot::wayRound(const PilotView& view, float bearing, float
 bool Pilot::blockedByKeepout(const PilotView& view, float heading, float reach) const {
     const float radians = heading / kDegrees;
     const Vec3 end = view.position + Vec3{std::sin(radians), 0, std::cos(radians)} * reach;
+    for (const Snag& snag : snags_)
+        if (distanceToSegment(snag.at, view.position, end) < kSnagRadius) return true;
     for (const PilotView::Keepout& k : view.keepouts) {
         // A marker inside a keep-out must be reached anyway.
         if (view.target && flatDistance(*view.target, k.center) < k.radius) continue;
@@ -285,7 +303,7 @@ bool Pilot::blockedByKeepout(const PilotView& view, float heading, float reach) 
         // wheel still turned from before, drifts in. An animal is kept clear of from close by too.
         if (!k.moving && from < k.radius) {
             if (closest < from - kRounding) return true;
-        } else if (closest < k.radius) {
+        } else if (closest < k.radius + (k.moving ? animalMargin(view) : 0)) {
             return true;
         }
     }
@@ -299,8 +317,10 @@ float Pilot::wantedSpeed(const PilotView& view, float turn, float distance) cons
     if (!view.targetIsGate) wanted = std::min(wanted, 18 + distance * 1.2f);
     // Something close ahead, or no clear way: slow to go round it.
     wanted = std::min(wanted, 12 + clearAhead_ * 2);
-    // Near a danger zone: slow enough to steer round it within its margin.
-    if (nearZone(view)) wanted = std::min(wanted, kZoneSpeed);
+    // Near a danger zone: slow enough to steer round it within its margin, and slowing in time to be so
+    // there; near an animal too, so that the arc of a turn away from a gate does not sweep into it.
+    const float slowing = slowingDistance(view);
+    if (nearKeepout(view, false, slowing) || nearKeepout(view, true, slowing)) wanted = std::min(wanted, kZoneSpeed);
 
     return std::max(wanted, kTurnSpeed);
 }
@@ -313,6 +333,9 @@ void Pilot::watchStuck(const PilotView& view, float throttle, float turn, double
     stuckFor_ = 0;
     stuckInARow_ = sinceLastStuck_ < 15 ? stuckInARow_ + 1 : 0;
     sinceLastStuck_ = 0;
+    // What it ran into stays in its way for a while: the ways it tries next go round it.
+    const float radians = view.heading / kDegrees;
+    snags_.push_back({view.position + Vec3{std::sin(radians), 0, std::cos(radians)} * kSnagAhead, kSnagFor});
     const float away = turn >= 0 ? -1.0f : 1.0f;
     backOut(stuckInARow_ % 2 == 0 ? away : -away, kBackOutFor * (1 + 0.5 * std::min(stuckInARow_, 4)));
 }

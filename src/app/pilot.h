@@ -1,9 +1,9 @@
 #pragma once
 // The autopilot's hands: from what it sees each frame (PilotView), the virtual axes and the keys a player
 // would use. It gets through the tour and the objective, walks to the vehicle or the flag, drives to each
-// marker in turn along the clearest way, keeps out of danger zones and away from animals, backs out when
-// it is stuck, runs up to a gate afresh when it circles it, and puts the vehicle back on its wheels when it
-// turns over.
+// marker in turn along the clearest way, keeps out of danger zones and away from animals (slowing in time
+// for them), backs out when it is stuck and goes round what it stuck on, runs up to a gate afresh when it
+// circles it, and puts the vehicle back on its wheels when it turns over.
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +30,10 @@ private:
     float chooseHeading(const PilotView& view, float bearing, float distance);
     std::optional<float> wayRound(const PilotView& view, float bearing, float firstSide);
     std::optional<float> awayFromZone(const PilotView& view) const;
-    static bool nearZone(const PilotView& view);
+    // Within kZoneNear and `further` metres of a danger zone's margin (an animal's berth, if `animal`).
+    static bool nearKeepout(const PilotView& view, bool animal, float further = 0);
+    static float slowingDistance(const PilotView& view);
+    static float animalMargin(const PilotView& view);
     bool blockedByKeepout(const PilotView& view, float heading, float reach) const;
     float wantedSpeed(const PilotView& view, float turn, float distance) const;
     bool tapNow(double seconds, double every);
@@ -49,6 +52,11 @@ private:
     std::optional<engine::Vec3> progressTarget_;  // the target whose approach is being watched
     float closest_ = 0;                           // metres: the nearest it came to it
     double sinceCloser_ = 0;
+    struct Snag {
+        engine::Vec3 at;  // what it ran into and stuck on
+        double left;      // seconds it is still remembered
+    };
+    std::vector<Snag> snags_;
     std::optional<engine::Vec3> runUp_;           // where it runs up to a gate from, after circling it
     double runUpFor_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/fall_catcher.h"
 #include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/on_foot_character.h"
 #include "platform/vehicle/vehicle_catalog.h"
@@ -36,6 +37,7 @@ void followCamera(engine::Entity& camera, GameplaySceneParts::Framing framing, s
 void onFootCharacter(engine::Entity& character) {
     engine::WalkerModel model = engine::WalkerModelBuilder::build(character, engine::WalkerDesign{});
     character.addComponent<engine::OnFootCharacter>().walkCycle = model.cycle;
+    character.addComponent<engine::FallCatcher>();
 }
 
 std::optional<VehicleTelemetry> dashboard(const engine::Entity& vehicle) {

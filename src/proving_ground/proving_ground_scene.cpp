@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -44,6 +45,11 @@ constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 // The slabs of other ground lie this far over the dirt, so that the wheels find them first.
 constexpr float kPatch = 0.02f;
 constexpr float kRampRun = 50, kRampWidth = 8, kPlateau = 15, kRampStart = 20;
+// The dirt field: the slopes, patches and lanes on its left part, the open skid pad on its right.
+constexpr Vec3 kFieldMiddle{350, 0, 120}, kFieldSize{1100, 0, 600};
+constexpr float kBarrierHeight = 1.2f;
+// A kerb stone to slide into sideways, on open dirt behind the start.
+constexpr Vec3 kKerb{-120, 0, -98};
 
 // The paints of the ground, one material each, shared by everything of that colour.
 class Paints {
@@ -144,9 +150,22 @@ int chosenVehicle(engine::Engine& engine, int count) {
     return 0;
 }
 
+// A wall round the field's edge, so that no car drives off it.
+void buildBarrier(Builder& b) {
+    Entity& barrier = b.scene.createEntity("Barrier");
+    const float w = kFieldSize.x, d = kFieldSize.z, y = kBarrierHeight / 2;
+    for (auto [at, size] : {std::pair{Vec3{0, y, d / 2}, Vec3{w + 1, kBarrierHeight, 1}},
+                            std::pair{Vec3{0, y, -d / 2}, Vec3{w + 1, kBarrierHeight, 1}},
+                            std::pair{Vec3{w / 2, y, 0}, Vec3{1, kBarrierHeight, d + 1}},
+                            std::pair{Vec3{-w / 2, y, 0}, Vec3{1, kBarrierHeight, d + 1}}})
+        b.solid("Wall", kFieldMiddle + at, size, GroundSurface::Rock, {}, &barrier);
+}
+
 void buildGround(Builder& b) {
     // The field: dirt everywhere the other grounds do not lie.
-    b.solid("Ground", {0, -1, 120}, {400, 2, 600}, GroundSurface::Dirt);
+    b.solid("Ground", {kFieldMiddle.x, -1, kFieldMiddle.z}, {kFieldSize.x, 2, kFieldSize.z}, GroundSurface::Dirt);
+    buildBarrier(b);
+    b.solid("Kerb", kKerb + Vec3{0, 0.25f, 0}, {0.5f, 0.5f, 24}, GroundSurface::Rock);
     b.solid("AsphaltLane", {-13, kPatch / 2, 140}, {6, kPatch, 320}, GroundSurface::Asphalt);
     b.patch("MudPatch", -48, 20, 24, 40, GroundSurface::Mud);
     b.patch("SandPatch", -48, 70, 24, 40, GroundSurface::Sand);
@@ -211,6 +230,8 @@ void buildMarkers(Builder& b) {
     b.marker(markers, "MudSlope", {-26, 0, kRampStart - 4});
     b.marker(markers, "MudPatch", {-48, 0, 4});
     b.marker(markers, "OpenDirt", {110, 0, 0});
+    b.marker(markers, "SkidPad", {650, 0, -150});
+    b.marker(markers, "Kerb", kKerb - Vec3{6, 0, 0});
 }
 
 void buildView(Builder& b, Entity& car, engine::CarController& controller, const engine::VehicleDesign& design,

@@ -6,7 +6,9 @@
 // controller and sound, watched by the follow camera, with its telemetry on screen.
 //
 // Markers/<name> entities mark where each test drive starts, facing +z: Start, Gate, Bumps, Wall, Slope10,
-// Slope20, Slope35, MudSlope, MudPatch, OpenDirt. The vehicles come from the engine's VehicleCatalog service.
+// Slope20, Slope35, MudSlope, MudPatch, OpenDirt, SkidPad (the open dirt right of the slopes, room for a
+// circle 500 m across), Kerb (6 m left of a kerb stone). A barrier runs round the field's edge. The vehicles
+// come from the engine's VehicleCatalog service.
 #include <string_view>
 
 namespace engine {

@@ -13,14 +13,14 @@ struct Pull {
     double all[2];    // with all-wheel drive
 };
 
-// Front-wheel drive spins its wheels on dirt; all-wheel drive puts the engine down. The buggy and the
-// rally car are the quick ones, the hatch the slow one.
+// Front-wheel drive spins its wheels on dirt; all-wheel drive puts the engine down. The rally car is the
+// quick one; the hatch, with the least power, the slowest once all its wheels drive.
 const Pull kPulls[ProvingGroundFixture::kVehicles] = {
-    {{4.2, 6.8}, {2.4, 3.8}},  // truck
-    {{4.8, 7.5}, {2.7, 4.2}},  // hatch
-    {{3.5, 5.6}, {2.0, 3.2}},  // rally
-    {{4.0, 6.5}, {2.4, 3.8}},  // suv
-    {{4.0, 6.5}, {2.2, 3.6}},  // buggy
+    {{3.6, 6.8}, {2.0, 3.8}},  // truck
+    {{3.4, 7.5}, {2.2, 4.2}},  // hatch
+    {{3.0, 5.6}, {1.6, 3.2}},  // rally
+    {{3.3, 6.5}, {2.0, 3.8}},  // suv
+    {{3.3, 6.5}, {1.9, 3.6}},  // buggy
 };
 
 double zeroToFifty(ProvingGroundFixture& f, ProvingGroundFixture::DriveMode mode) {

@@ -2,6 +2,8 @@
 // wheels, by itself after a few seconds or at once by the key.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/engine/scene.h"
 #include "proving_ground/trigger_counter.h"
 #include "proving_ground_fixture.h"
@@ -68,6 +70,64 @@ TEST_F(RightingTest, TheRightKeyRightsACarOnItsSideAtOnceButNotOneOnItsWheels) {
     EXPECT_EQ(controller().timesRighted(), 1);
     runSeconds(1);
     EXPECT_GT(uprightness(), 0.98f);
+}
+
+}  // namespace
+
+namespace {
+
+// Sliding sideways into the kerb stone at 50 km/h trips the tall pickup and SUV over, and the right key
+// puts them back on their wheels; the low hatch hops over it on its wheels.
+struct KerbSlide {
+    int vehicle;
+    bool rolls;
+};
+
+class RolloverTest : public ProvingGroundFixture, public testing::WithParamInterface<KerbSlide> {};
+
+TEST_P(RolloverTest, ACarSlidingSidewaysIntoTheKerbRollsIfItIsTallAndTheRightKeyPutsItBack) {
+    load(GetParam().vehicle);
+    placeAt("Kerb");
+    car().requireComponent<engine::RigidBody>().setVelocity({50 / 3.6f, 0, 0});
+    auto upright = [&] { return engine::Vec3::dot(car().transform().up(), engine::Vec3::up()); };
+    float lowest = 1;
+    for (int i = 0; i < 200; ++i) {
+        run(1);
+        lowest = std::min(lowest, upright());
+    }
+    if (!GetParam().rolls) {
+        EXPECT_GT(lowest, 0.5f) << "it stays on its wheels";
+        return;
+    }
+    EXPECT_LT(lowest, 0.3f) << "on its side or roof at least once";
+    ASSERT_LT(upright(), 0.7f) << "it came to rest off its wheels";
+    engine.input().tap(std::string(engine::CarController::kRightAction));
+    run(3);
+    EXPECT_EQ(controller().timesRighted(), 1) << "at once, by the key";
+    runSeconds(1.5);
+    EXPECT_GT(upright(), 0.95f) << "on its wheels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kerb, RolloverTest, testing::Values(KerbSlide{0, true}, KerbSlide{3, true}, KerbSlide{1, false}),
+                         [](const testing::TestParamInfo<KerbSlide>& info) {
+                             return std::string(ProvingGroundFixture::kNames[info.param.vehicle]);
+                         });
+
+// A car that falls through the world (below the field's lowest ground by a margin) is put back where it
+// last stood on its wheels, at rest, and drives on.
+TEST_F(RightingTest, ACarFallingBelowTheWorldIsPutBackWhereItLastStood) {
+    load(1);
+    placeAt("Gate");
+    const engine::Vec3 stood = position();
+    car().transform().setPosition({stood.x, -60, stood.z + 30});
+    run(2);
+    EXPECT_EQ(controller().timesCaught(), 1);
+    runSeconds(1);
+    EXPECT_NEAR(position().x, stood.x, 0.5);
+    EXPECT_NEAR(position().z, stood.z, 0.5);
+    EXPECT_NEAR(position().y, stood.y, 0.2) << "on the ground";
+    EXPECT_GT(uprightness(), 0.98f);
+    EXPECT_TRUE(driveUpTo(20, 6));
 }
 
 }  // namespace

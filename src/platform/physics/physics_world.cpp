@@ -150,6 +150,19 @@ void PhysicsWorld::collectDrawPoses(std::vector<Pose>& out) const {
 
 btDiscreteDynamicsWorld& PhysicsWorld::dynamicsWorld() const { return bullet_->world(); }
 
+float PhysicsWorld::lowestGround(float above) const {
+    const btCollisionObjectArray& objects = bullet_->world().getCollisionObjectArray();
+    float lowest = above;
+    for (int i = 0; i < objects.size(); ++i) {
+        const btCollisionObject& object = *objects[i];
+        if (!object.isStaticObject() || !object.hasContactResponse()) continue;
+        btVector3 low, high;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+        lowest = std::min(lowest, static_cast<float>(low.y()));
+    }
+    return lowest;
+}
+
 btRigidBody* PhysicsWorld::rigidBodyOf(const Entity& entity) const {
     WorldObject* object = sync_->bodyObjectOf(entity);
     return object ? object->rigidBody() : nullptr;

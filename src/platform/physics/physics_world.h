@@ -75,6 +75,9 @@ public:
     // that first, for as long as the component `owner` (a vehicle, say) lives.
     btRigidBody* rigidBodyOf(const Entity& entity) const;
     void onBodyRemoved(const Component& owner, std::function<void(btRigidBody&)> call);
+    // The height of the lowest point of the world's fixed, solid objects (the terrain's deepest dip, say);
+    // `above` when there are none lower.
+    float lowestGround(float above) const;
     // The ground surface of one of this world's objects at a point (a wheel's contact point, say); Dirt
     // for an object the world did not make.
     static GroundSurface surfaceAt(const btCollisionObject& object, Vec3 worldPoint);

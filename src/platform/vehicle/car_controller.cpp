@@ -134,6 +134,8 @@ bool CarController::attach() {
     dynamics_ = std::make_unique<CarDynamics>(*body, world.dynamicsWorld(), setup);
     world.dynamicsWorld().addAction(dynamics_.get());
     world_ = &world;
+    floor_ = world.lowestGround(transform().position().y);
+    if (!safe_) safe_ = Pose{transform().position(), transform().rotation()};
     return true;
 }
 
@@ -233,6 +235,7 @@ void CarController::onPhysicsStep() {
     throttle_ = reversing_ ? -pedals.throttle : pedals.throttle;
 
     watchUpsideDown(seconds);
+    watchFall();
     if (takesInput() && engine().input().actionDown(kRightAction)) {
         const float lean = Vec3::dot(fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1)), Vec3::up());
         if (lean < kTilted && velocity.length() < kRightSpeed) rightUp();
@@ -254,6 +257,31 @@ void CarController::watchUpsideDown(float seconds) {
     if (upsideDown_ >= kAutoRightSeconds) rightUp();
 }
 
+void CarController::watchFall() {
+    if (transform().position().y > floor_ - kFallMargin) {
+        const auto& wheels = dynamics_->wheels();
+        const bool standing = std::all_of(wheels.begin(), wheels.end(), [](const CarDynamics::Wheel& w) { return w.contact; });
+        if (standing && Vec3::dot(transform().up(), Vec3::up()) > kTilted)
+            safe_ = Pose{transform().position(), transform().rotation()};
+        return;
+    }
+    settleAt({safe_->position + Vec3{0, 0.3f, 0}, safe_->rotation});
+    ++timesCaught_;
+    log().info("CarController on '" + entity().name() + "': back on the ground after a fall");
+}
+
+void CarController::settleAt(const Pose& pose) {
+    transform().setPosition(pose.position);
+    transform().setRotation(pose.rotation);
+    if (auto* body = entity().getComponent<RigidBody>()) {
+        body->setVelocity({});
+        body->setAngularVelocity({});
+    }
+    if (dynamics_) dynamics_->resetWheels();
+    upsideDown_ = 0;
+    lastVelocity_ = {};
+}
+
 void CarController::rightUp() {
     Transform& t = transform();
     Vec3 facing = t.forward();
@@ -266,16 +294,8 @@ void CarController::rightUp() {
         ContactRaycaster ray(world_->dynamicsWorld(), &dynamics_->chassis());
         btVehicleRaycaster::btVehicleRaycasterResult hit;
         if (ray.castRay(from, to, hit)) at.y = hit.m_hitPointInWorld.y();
-        dynamics_->resetWheels();
     }
-    t.setPosition(at + Vec3{0, 0.3f, 0});
-    t.setRotation(Quat::angleAxis(heading, Vec3::up()));
-    if (auto* body = entity().getComponent<RigidBody>()) {
-        body->setVelocity({});
-        body->setAngularVelocity({});
-    }
-    upsideDown_ = 0;
-    lastVelocity_ = {};
+    settleAt({at + Vec3{0, 0.3f, 0}, Quat::angleAxis(heading, Vec3::up())});
     ++timesRighted_;
     log().info("CarController on '" + entity().name() + "': back on its wheels");
 }
@@ -313,6 +333,7 @@ void CarController::describe(Inspector& in) {
     in.readOnly("speedValue", speedValue_);
     in.readOnly("steer", steerDegrees_);
     in.readOnly("timesRighted", timesRighted_);
+    in.readOnly("timesCaught", timesCaught_);
     in.readOnly("driverAboard", driverAboard_);
     in.readOnly("inputHeld", inputHeld_);
     in.op("setSpeedValue", &CarController::setSpeedValue);

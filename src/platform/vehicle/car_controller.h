@@ -7,7 +7,9 @@
 // narrows with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
 // drive mode; the speed value caps the speed, and a cap below the car's speed slows it to the cap (a cap
 // near 0 brings it gently to rest and holds it there). A car left on its roof or side at rest for
-// kAutoRightSeconds is put back on its wheels, as the right-the-car action or rightUp() do at once.
+// kAutoRightSeconds is put back on its wheels, as the right-the-car action or rightUp() do at once. A car
+// that falls kFallMargin below the lowest ground of its world is put back at rest where it last stood on
+// all four wheels (where it started, if it never did).
 //
 // It drives by nobody's input until a driver is aboard (setDriverAboard): an empty car takes no move, reads
 // no axis and no action, and stands braked, so that the keys, the pad and the on-screen controls that walk
@@ -24,6 +26,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/engine/quat.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/physics/ground_surface.h"
@@ -46,6 +49,7 @@ public:
     static inline float steeringSensitivity = 1;
     static constexpr float kMinSensitivity = 0.5f, kMaxSensitivity = 2;
     static constexpr double kAutoRightSeconds = 3;
+    static constexpr float kFallMargin = 20;  // m
     // Below this speed (m/s) a held brake turns into reverse, and the throttle back into forward.
     static constexpr float kStandstill = 0.6f;
 
@@ -66,6 +70,7 @@ public:
     // The figures it drives by; the speed value becomes the design's top speed.
     void setDesign(const VehicleDesign& design);
     bool hasDesign() const { return hasDesign_; }
+    const VehicleDesign& design() const { return design_; }
 
     // Whether the player sits in it; false from the start.
     void setDriverAboard(bool aboard) { driverAboard_ = aboard; }
@@ -91,6 +96,7 @@ public:
     // Back on its wheels where it lies, facing the way it faced, at rest.
     void rightUp();
     int timesRighted() const { return timesRighted_; }
+    int timesCaught() const { return timesCaught_; }
 
     float speedKmh() const { return speedKmh_; }
     // Along the way the car faces: negative when it rolls backward.
@@ -119,6 +125,10 @@ private:
     struct Move {
         float accel = 0, brake = 0, steering = 0, handbrake = 0;
     };
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
 
     bool attach();
     void detach();
@@ -127,6 +137,9 @@ private:
     void capSpeed(Pedals& pedals) const;
     void steer(float steering, float seconds);
     void watchUpsideDown(float seconds);
+    void watchFall();
+    // There at rest, the wheels' springs starting afresh.
+    void settleAt(const Pose& pose);
     void noteImpact();
     void poseWheels();
 
@@ -149,6 +162,9 @@ private:
     float speedKmh_ = 0, forwardKmh_ = 0;
     float upsideDown_ = 0;  // seconds at rest off its wheels
     int timesRighted_ = 0;
+    int timesCaught_ = 0;
+    std::optional<Pose> safe_;  // where it last stood on all four wheels
+    float floor_ = 0;           // the world's lowest ground, from when the car first drove
     Vec3 lastVelocity_;
     float impact_ = 0;     // the hardest knock since the sound last heard of one
 

@@ -30,6 +30,8 @@ constexpr float kSideTake = 0.6f;
 constexpr float kFullSlip = 6;
 // A wheel's turning mass: its share of the car's weight on a tyre of that radius.
 constexpr float kWheelMassShare = 0.018f;
+// Above this speed (m/s) over the ground a wheel's foot brake eases before it locks.
+constexpr float kAntiLockFrom = 2;
 // Brakes share: more at the front, which carries more under braking; the handbrake is rear only.
 constexpr float kFrontBrake = 1.15f, kRearBrake = 0.85f, kHandbrake = 2.2f;
 
@@ -85,7 +87,9 @@ void CarDynamics::updateAction(btCollisionWorld*, btScalar seconds) {
     castRays(contacts);
     springForces(contacts, seconds);
 
-    // The engine turns with the driven wheels; each driven axle's wheels share its part of the torque.
+    // The engine turns with the driven wheels; each driven axle's part of the torque goes to its wheels by
+    // the weight on them (a limited-slip differential), so that the inner wheel, light in a turn, does not
+    // spin the engine's torque away.
     const float front = std::max(controls.frontDrive, 0.0f), rear = std::max(controls.rearDrive, 0.0f);
     const float shares = std::max(front + rear, 1e-3f);
     const float spin = (front * (wheels_[0].spin + wheels_[1].spin) + rear * (wheels_[2].spin + wheels_[3].spin)) / (2 * shares);
@@ -96,8 +100,11 @@ void CarDynamics::updateAction(btCollisionWorld*, btScalar seconds) {
     const float handbrake = std::clamp(controls.handbrake, 0.0f, 1.0f) * setup_.handling.brakeTorque * kHandbrake;
     for (int i = 0; i < kWheels; ++i) {
         const bool isFront = i < 2;
-        drive_[i] = torque * (isFront ? front : rear) / shares / 2;
+        const float pair = contacts[i].force + contacts[i ^ 1].force;
+        const float share = pair > 0 ? contacts[i].force / pair : 0.5f;
+        drive_[i] = torque * (isFront ? front : rear) / shares * share;
         brake_[i] = isFront ? brake * kFrontBrake : brake * kRearBrake + handbrake;
+        antiLock_[i] = isFront || handbrake <= 0;  // the handbrake locks the rear wheels on purpose
     }
     tyreForces(contacts, seconds);
     airDrag(seconds);
@@ -131,15 +138,17 @@ void CarDynamics::castRays(std::array<Contact, kWheels>& contacts) {
 
 void CarDynamics::springForces(std::array<Contact, kWheels>& contacts, float seconds) {
     const VehicleHandling& h = setup_.handling;
+    const btVector3 centre = chassis_.getCenterOfMassPosition();
     std::array<float, kWheels> compression{};
     for (int i = 0; i < kWheels; ++i) {
         Wheel& wheel = wheels_[i];
         const Contact& c = contacts[i];
-        const float was = wheel.compression;
         compression[i] = c.hit ? std::clamp(c.rawCompression, 0.0f, h.suspensionTravel) : 0;
         wheel.compression = compression[i];
         if (!c.hit) continue;
-        const float rate = (compression[i] - was) / seconds;
+        // The damper feels how fast the body closes on the ground there, not the step-to-step change of
+        // the ray's length, which jumps when a wheel lands or a ray is a little off.
+        const float rate = -closingVelocity(c, centre).dot(c.normal);
         float force = setup_.preload + h.suspensionStiffness * compression[i] + h.suspensionDamping * rate;
         if (c.rawCompression > h.suspensionTravel)
             force += kBumpStop * h.suspensionStiffness * (c.rawCompression - h.suspensionTravel);
@@ -151,12 +160,19 @@ void CarDynamics::springForces(std::array<Contact, kWheels>& contacts, float sec
         if (contacts[axle].hit) contacts[axle].force += twist;
         if (contacts[axle + 1].hit) contacts[axle + 1].force -= twist;
     }
-    const btVector3 centre = chassis_.getCenterOfMassPosition();
     for (int i = 0; i < kWheels; ++i) {
         Contact& c = contacts[i];
         c.force = c.hit ? std::max(c.force, 0.0f) : 0;  // a spring pushes; it never pulls the car down
         if (c.force > 0) chassis_.applyImpulse(c.normal * (c.force * seconds), c.point - centre);
     }
+}
+
+btVector3 CarDynamics::closingVelocity(const Contact& c, const btVector3& centre) const {
+    btVector3 velocity = chassis_.getVelocityInLocalPoint(c.point - centre);
+    const btRigidBody* ground = btRigidBody::upcast(c.ground);
+    if (ground && ground->getInvMass() > 0)
+        velocity -= ground->getVelocityInLocalPoint(c.point - ground->getCenterOfMassPosition());
+    return velocity;
 }
 
 void CarDynamics::tyreForces(std::array<Contact, kWheels>& contacts, float seconds) {
@@ -185,10 +201,8 @@ void CarDynamics::tyreForces(std::array<Contact, kWheels>& contacts, float secon
         const btVector3 side = c.normal.cross(along);
 
         const btVector3 arm = c.point - centre;
-        btVector3 velocity = chassis_.getVelocityInLocalPoint(arm);
+        const btVector3 velocity = closingVelocity(c, centre);
         const btRigidBody* ground = btRigidBody::upcast(c.ground);
-        if (ground && ground->getInvMass() > 0)
-            velocity -= ground->getVelocityInLocalPoint(c.point - ground->getCenterOfMassPosition());
         const float rolling = velocity.dot(along), sliding = velocity.dot(side);
         const float longMass = 1 / chassis_.computeImpulseDenominator(c.point, along) / static_cast<float>(touching);
         const float sideMass = 1 / chassis_.computeImpulseDenominator(c.point, side) / static_cast<float>(touching);
@@ -210,8 +224,15 @@ void CarDynamics::tyreForces(std::array<Contact, kWheels>& contacts, float secon
         float sideForce = sign(sideStop) * std::min(std::fabs(sideStop), peak * std::min(1.0f, angle / kPeakSlipAngle));
 
         const float asked = std::hypot(longForce, sideForce);
+        const bool braking = longForce * rolling < 0 && std::fabs(rolling) > kAntiLockFrom;
         if (asked <= peak) {
             wheel.spin = common / radius;
+        } else if (antiLock_[i] && braking) {
+            // The brakes ease off a wheel about to lock: it rolls on and steers, and brakes with the grip
+            // that cornering leaves it.
+            sideForce = sign(sideForce) * std::min(std::fabs(sideForce), peak);
+            longForce = sign(longForce) * std::sqrt(std::max(0.0f, peak * peak - sideForce * sideForce));
+            wheel.spin = rolling / radius;
         } else {
             // Beyond the friction circle the tyre slides, with less grip, the way it was pushed.
             const float scale = peak * grip.sliding / asked;

@@ -3,7 +3,8 @@
 // a ray under each wheel finds the ground and what it is made of; a spring, a damper and a bump stop per
 // wheel and a roll bar per axle carry the chassis; each tyre grips the ground within a friction circle
 // that the ground scales, shared between driving or braking and cornering, and slides beyond it; the
-// wheels spin up under the engine's torque and lock under the brakes; air drag slows the whole car.
+// wheels spin up under the engine's torque; under the foot brake they stop short of locking while the car
+// moves (the handbrake locks the rear ones); air drag slows the whole car.
 // For the car controller only: it is Bullet's type.
 #include <array>
 
@@ -78,6 +79,8 @@ private:
 
     void castRays(std::array<Contact, kWheels>& contacts);
     void springForces(std::array<Contact, kWheels>& contacts, float seconds);
+    // The chassis' velocity at the contact point, over the ground's there.
+    btVector3 closingVelocity(const Contact& c, const btVector3& centre) const;
     void tyreForces(std::array<Contact, kWheels>& contacts, float seconds);
     void freeSpin(Wheel& wheel, float drive, float brake, float seconds) const;
     void airDrag(float seconds);
@@ -88,6 +91,7 @@ private:
     Drivetrain drivetrain_;
     std::array<Wheel, kWheels> wheels_{};
     std::array<float, kWheels> drive_{}, brake_{};
+    std::array<bool, kWheels> antiLock_{};  // whether the brake on the wheel eases before it locks
 };
 
 }  // namespace engine

@@ -14,8 +14,9 @@ constexpr float kGearSpread = 3.6f;
 // The top gear reaches the top speed a little under the redline, so the speed, not the limiter, stops it.
 constexpr float kTopGearMargin = 1.06f;
 constexpr float kEfficiency = 0.88f;
-// A gear is held at least this long, so the gearbox does not hunt between two.
-constexpr float kHoldSeconds = 0.6f;
+// A gear is held at least this long, so the gearbox does not hunt between two; only an engine that falls
+// below idle in its gear takes a lower one sooner.
+constexpr float kHoldSeconds = 2;
 // How fast the engine's speed follows the wheels' and the clutch's, rpm per second.
 constexpr float kRevRate = 9000;
 // Off the throttle the engine brakes the car by this share of its peak torque at the redline.
@@ -85,10 +86,13 @@ void Drivetrain::shift(float roadRpmPerRatio, float wheelRpmPerRatio, float thro
     // limiter still finds its next gear; down by the road alone, so that it does not hunt.
     const float upBy = (roadRpmPerRatio + std::max(roadRpmPerRatio, wheelRpmPerRatio)) / 2 * overallRatio(gear_);
     const float now = roadRpmPerRatio * overallRatio(gear_);
+    // Wheels spinning under a car that all but stands do not send it up a gear the road would not even
+    // turn at idle: it would only come straight back down.
+    const bool nextIdles = gear_ < gearCount() && roadRpmPerRatio * overallRatio(gear_ + 1) >= handling_.idleRpm;
     int wanted = gear_;
     if (roadRpmPerRatio * overallRatio(1) < handling_.idleRpm) {
         wanted = 1;  // all but standing: ready to pull away
-    } else if (gear_ < gearCount() && upBy > kUpshiftShare * redline && throttle > 0.05f) {
+    } else if (nextIdles && upBy > kUpshiftShare * redline && throttle > 0.05f) {
         wanted = gear_ + 1;
     } else if (gear_ > 1) {
         const float lower = roadRpmPerRatio * overallRatio(gear_ - 1);
@@ -96,7 +100,8 @@ void Drivetrain::shift(float roadRpmPerRatio, float wheelRpmPerRatio, float thro
         const float lowRev = throttle > 0.6f ? 0.55f : kLowRevShare;
         if (now < lowRev * redline && lower < kDownshiftShare * redline) wanted = gear_ - 1;
     }
-    if (wanted == gear_ || (sinceShift_ < kHoldSeconds && wanted != 1)) return;
+    const bool stalling = wanted < gear_ && now < handling_.idleRpm;
+    if (wanted == gear_ || (sinceShift_ < kHoldSeconds && !stalling)) return;
     gear_ = wanted;
     shiftLeft_ = kShiftSeconds;
     sinceShift_ = 0;

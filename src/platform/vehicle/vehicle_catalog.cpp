@@ -195,6 +195,9 @@ VehicleShape readShape(Section s) {
     s.require(v.wheelbase >= 2 * v.wheelRadius + 0.3f, "wheelbase",
               "must leave 0.3 m between the front and rear wheels");
     s.require(v.track >= v.wheelWidth + 0.5f, "track", "must leave 0.5 m between the left and right wheels");
+    s.require(v.track + v.wheelWidth >= v.bodyWidth, "track",
+              "the wheels must not sink into the body: track + wheel_width must be at least body_width (" +
+                  shown(v.bodyWidth) + ")");
     s.require(v.track <= v.bodyWidth + 2 * v.wheelWidth, "track",
               "the wheels must stay by the body: track must be at most body_width + 2 x wheel_width (" +
                   shown(v.bodyWidth + 2 * v.wheelWidth) + ")");

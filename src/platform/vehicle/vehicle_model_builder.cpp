@@ -229,6 +229,20 @@ void buildRoofRack(Parts& p) {
               {0, y, from + (to - from) * static_cast<float>(i) / 2});
 }
 
+// Where a wheel reaches up past the body's bottom, a dark arch on the body's side over it: the tyre runs in
+// a wheel well instead of vanishing into the paint.
+void buildWheelArches(Parts& p) {
+    const VehicleShape& s = p.s;
+    const float reach = 2 * s.wheelRadius + 0.06f, length = 2 * s.wheelRadius * 1.15f;
+    if (reach <= p.bottom) return;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (s.bodyWidth / 2 + 0.005f), z = (i < 2 ? 1.0f : -1.0f) * s.wheelbase / 2;
+        const float top = std::min(reach, p.topAt(z) - 0.05f);
+        p.box("Arch" + std::string(VehicleWheelPose::kWheelNames[i]).substr(5), {0.01f, top - p.bottom, length}, p.trim,
+              {x, (p.bottom + top) / 2, z});
+    }
+}
+
 std::array<Ref<VehicleWheelPose>, 4> buildWheels(Parts& p) {
     const VehicleShape& s = p.s;
     const float r = s.wheelRadius, w = s.wheelWidth;
@@ -267,6 +281,7 @@ VehicleModel VehicleModelBuilder::build(Entity& root, const VehicleDesign& desig
     else
         buildClosedCabin(parts);
     buildBumpersAndLights(parts);
+    buildWheelArches(parts);
     if (s.bed) buildBed(parts);
     if (s.rollBar) buildRollBar(parts);
     if (s.bullBar) buildBullBar(parts);

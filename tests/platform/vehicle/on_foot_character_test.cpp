@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "platform/physics/physics_fixture.h"
+#include "platform/vehicle/fall_catcher.h"
 #include "platform/vehicle/on_foot_character.h"
 #include "platform/vehicle/walker_model_builder.h"
 
@@ -280,6 +281,29 @@ TEST_F(OnFootCharacterTest, SettingsItCannotUseOrNoPhysicsWorldLeaveItStandingWi
     for (int i = 0; i < 10; ++i) bare.step(kStep);
     EXPECT_THAT(bareErrors,
                 ElementsAre("OnFootCharacter on 'Walker' stands still: there is no physics world to walk in"));
+}
+
+}  // namespace
+
+namespace {
+
+// A person who falls through the world (far below its lowest ground) is put back where they last stood.
+TEST_F(OnFootCharacterTest, FallingBelowTheWorldPutsThemBackWhereTheyLastStood) {
+    ground();
+    OnFootCharacter& c = walker({0, 0.5f, 0});
+    auto& catcher = c.entity().addComponent<FallCatcher>();
+    hold(1);
+    runSeconds(1);
+    hold(0);
+    runSeconds(0.2);
+    ASSERT_TRUE(c.grounded());
+    const Vec3 stood = c.transform().position();
+    c.transform().setPosition({stood.x, -40, stood.z});
+    runSeconds(0.1);
+    EXPECT_EQ(catcher.timesCaught(), 1);
+    runSeconds(0.5);
+    EXPECT_TRUE(c.grounded());
+    EXPECT_LT(Vec3::distance(c.transform().position(), stood), 0.05f);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The vehicle models built from the shipped designs: parts where the design puts them, wheels the car
-// controller can find and pose, and the paint shared by the painted parts.
+// controller can find and pose, clear of the body in their wells, and the paint shared by the painted parts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -71,6 +71,9 @@ TEST(VehicleModel, EachDesignStandsOnItsWheelsWithinItsMeasuresAndCarriesItsOwnE
                   s.roofRack)
             << design.key;
         EXPECT_EQ(hasPart(root, "BullBarTop"), s.bullBar) << design.key;
+        // The tyres stand out of the body's sides, each in a wheel well where it reaches up into the body.
+        EXPECT_GE(s.track + s.wheelWidth, s.bodyWidth) << design.key;
+        EXPECT_EQ(hasPart(root, "ArchFL"), 2 * s.wheelRadius > s.rideHeight) << design.key;
 
         ASSERT_TRUE(model.paint);
         EXPECT_EQ(model.paint->getColor(Material::kMainColor), design.color);
