@@ -16,8 +16,8 @@
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_catalog.h"
-#include "proving_ground/proving_ground_scene.h"
 #include "props_field.h"
+#include "proving_ground/proving_ground_scene.h"
 
 namespace {
 

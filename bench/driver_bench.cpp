@@ -2,7 +2,7 @@
 // trip, both through the driver's line handler (parse, dispatch, reply text), in-process.
 #include <benchmark/benchmark.h>
 
-#include "app/driver.h"
+#include "app/driver/driver.h"
 #include "app/game_app.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/driver.h"
+#include "app/driver/driver.h"
 #include "app/game_app.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/course_builder.h"
-#include "gameplay/level_content.h"
-#include "gameplay/terrain_builder.h"
+#include "gameplay/content/level_content.h"
+#include "gameplay/course/course_builder.h"
+#include "gameplay/terrain/terrain_builder.h"
 #include "gameplay/world_builder.h"
 #include "platform/device/quality_levels.h"
 #include "platform/engine/engine.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/driver_request.h"
-#include "app/line_reader.h"
+#include "app/driver/driver_request.h"
+#include "app/driver/line_reader.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/json_codec.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/level_content.h"
+#include "gameplay/content/level_content.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gameplay/replay_file.h"
+#include "gameplay/replay/replay_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "ads/ads_handler.h"
-#include "platform/device/local_date_time_codec.h"
-#include "platform/ui/ui_event_codec.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/device/device.h"
+#include "platform/device/local_date_time_codec.h"
 #include "platform/engine/inspector.h"
+#include "platform/ui/ui_event_codec.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/content_folder.h"
-#include "gameplay/level_content.h"
+#include "gameplay/content/level_content.h"
 
 namespace app {
 

@@ -5,16 +5,17 @@
 #include <utility>
 
 #include "app/content_folder.h"
-#include "app/driver.h"
+#include "app/driver/driver.h"
 #include "app/frame_loop.h"
-#include "frame/game_scenes.h"
+#include "boot/game_scenes.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/ghost_car.h"
+#include "gameplay/replay/ghost_car.h"
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_builder.h"
 #include "gameplay/world_parts.h"
-#include "menus/garage_scene.h"
+#include "menus/garage/garage_scene.h"
 #include "menus/menu_scenes.h"
+#include "overlays/save_notice.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/device/memory_notification_scheduler.h"
@@ -23,7 +24,6 @@
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "proving_ground/proving_ground_scene.h"
-#include "world/save_notice.h"
 
 namespace app {
 

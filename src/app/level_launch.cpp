@@ -5,10 +5,10 @@
 #include "app/game_app.h"
 #include "frame/level_set_keys.h"
 #include "frame/vehicle_ownership.h"
-#include "gameplay/game_play_button_handler.h"
+#include "gameplay/content/level_content.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/level_content.h"
-#include "menus/rate_us_buttons_handler.h"
+#include "gameplay/hud/game_play_button_handler.h"
+#include "menus/kit/rate_us_buttons_handler.h"
 #include "platform/engine/scene.h"
 #include "platform/vehicle/vehicle_catalog.h"
 

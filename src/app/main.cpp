@@ -3,15 +3,15 @@
 #include <exception>
 #include <iostream>
 
-#include "app/autopilot.h"
-#include "app/autopilot_soak.h"
+#include "app/autopilot/autopilot.h"
+#include "app/autopilot/autopilot_soak.h"
+#include "app/autopilot/replay_player.h"
 #include "app/command_line.h"
 #include "app/game_app.h"
-#include "app/replay_player.h"
 #include "frame/build_settings.h"
-#include "gameplay/level_content_error.h"
-#include "platform/vehicle/vehicle_catalog.h"
+#include "gameplay/content/level_content_error.h"
 #include "platform/render/no_display_error.h"
+#include "platform/vehicle/vehicle_catalog.h"
 
 namespace {
 // A build settings or level content file that cannot be used stops the game before anything starts.

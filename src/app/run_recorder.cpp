@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "app/level_launch.h"
-#include "gameplay/game_controller.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/replay_library.h"
+#include "gameplay/level/game_controller.h"
+#include "gameplay/replay/replay_library.h"
 #include "platform/device/random_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "gameplay/replay.h"
+#include "gameplay/replay/replay.h"
 
 namespace engine {
 class Engine;

@@ -10,8 +10,8 @@
 // country's course of the level under "OpenCountry", which shows only while that world is played),
 // active in every level set while level i is played; "Levels/DirtTrack<i>" and "Levels/Mountain<i>" are
 // the other two sets' courses.
-#include "gameplay/gameplay_scene_parts.h"
-#include "gameplay/level_content.h"
+#include "gameplay/content/level_content.h"
+#include "gameplay/level/gameplay_scene_parts.h"
 
 namespace engine {
 class Engine;

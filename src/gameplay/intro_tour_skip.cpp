@@ -1,6 +1,6 @@
 #include "gameplay/intro_tour_skip.h"
 
-#include "gameplay/game_controller.h"
+#include "gameplay/level/game_controller.h"
 #include "platform/engine/engine.h"
 
 namespace game {

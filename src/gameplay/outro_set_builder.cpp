@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "gameplay/course_models.h"
-#include "gameplay/model_kit.h"
-#include "gameplay/outro_ground.h"
+#include "gameplay/content/outro_ground.h"
+#include "gameplay/models/axis_rotator.h"
+#include "gameplay/models/course_models.h"
+#include "gameplay/models/model_kit.h"
 #include "platform/render/camera.h"
-#include "world/axis_rotator.h"
 
 namespace game {
 

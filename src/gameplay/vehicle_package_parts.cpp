@@ -8,7 +8,8 @@
 
 #include "gameplay/camera_view_switch.h"
 #include "gameplay/follow_camera_aim.h"
-#include "gameplay/model_kit.h"
+#include "gameplay/level/police_siren.h"
+#include "gameplay/models/model_kit.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
 #include "platform/vehicle/car_controller.h"
@@ -18,7 +19,6 @@
 #include "platform/vehicle/vehicle_catalog.h"
 #include "platform/vehicle/vehicle_model_builder.h"
 #include "platform/vehicle/walker_model_builder.h"
-#include "world/police_siren.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The driving scene's pieces that come from the vehicle package: the five cars of the catalog with their
 // models, bodies, sound and car controllers; the follow camera framed for the car or for the person on
 // foot; the walking person; and the dashboard reading of a car controller.
-#include "gameplay/gameplay_scene_parts.h"
+#include "gameplay/level/gameplay_scene_parts.h"
 
 namespace engine {
 class VehicleCatalog;

@@ -6,14 +6,14 @@
 #include <map>
 #include <optional>
 
-#include "gameplay/camera_block.h"
-#include "gameplay/clear_ground.h"
-#include "gameplay/model_kit.h"
-#include "gameplay/outro_ground.h"
-#include "gameplay/ground_materials.h"
-#include "gameplay/prop_footprint.h"
-#include "gameplay/prop_models.h"
-#include "gameplay/terrain_painter.h"
+#include "gameplay/content/outro_ground.h"
+#include "gameplay/content/prop_footprint.h"
+#include "gameplay/models/camera_block.h"
+#include "gameplay/models/model_kit.h"
+#include "gameplay/models/prop_models.h"
+#include "gameplay/terrain/clear_ground.h"
+#include "gameplay/terrain/ground_materials.h"
+#include "gameplay/terrain/terrain_painter.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"

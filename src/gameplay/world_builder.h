@@ -12,8 +12,8 @@
 // "Sun"; and "TreeMarkers", spots kept clear round the first flat for trees to be planted on.
 #include <memory>
 
-#include "gameplay/level_content.h"
-#include "gameplay/world_terrain.h"
+#include "gameplay/content/level_content.h"
+#include "gameplay/terrain/world_terrain.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/entity_template.h"
 #include "platform/render/render_settings.h"

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/camera_block.h"
-#include "gameplay/ground_materials.h"
-#include "gameplay/model_kit.h"
-#include "gameplay/prop_models.h"
-#include "gameplay/seeded_random.h"
+#include "gameplay/models/camera_block.h"
+#include "gameplay/models/model_kit.h"
+#include "gameplay/models/prop_models.h"
+#include "gameplay/models/seeded_random.h"
+#include "gameplay/terrain/ground_materials.h"
+#include "gameplay/weather/environment_setting.h"
+#include "gameplay/weather/tree_setting.h"
+#include "gameplay/weather/weather_light.h"
+#include "gameplay/weather/weather_settings.h"
 #include "gameplay/world_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/quat.h"
@@ -18,10 +22,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_settings.h"
-#include "world/environment_setting.h"
-#include "world/tree_setting.h"
-#include "world/weather_light.h"
-#include "world/weather_settings.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "gameplay/world_terrain.h"
+#include "gameplay/terrain/world_terrain.h"
 #include "platform/engine/entity.h"
 #include "platform/render/material.h"
 

@@ -4,8 +4,8 @@
 #include <future>
 #include <memory>
 
-#include "gameplay/course_builder.h"
-#include "gameplay/terrain_builder.h"
+#include "gameplay/course/course_builder.h"
+#include "gameplay/terrain/terrain_builder.h"
 #include "gameplay/world_builder.h"
 #include "gameplay/world_dressing.h"
 

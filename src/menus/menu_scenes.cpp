@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "menus/level_selection_scene.h"
-#include "menus/main_menu_scene.h"
+#include "menus/level_select/level_selection_scene.h"
+#include "menus/main_menu/main_menu_scene.h"
 
 namespace game {
 

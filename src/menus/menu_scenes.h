@@ -1,7 +1,7 @@
 #pragma once
 // Registers the menu scenes, "MainMenu" and "LevelSelection", with the scene loader, in place of any
 // stand-ins registered before.
-#include "menus/menu_scene_parts.h"
+#include "menus/kit/menu_scene_parts.h"
 #include "platform/engine/engine.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/autopilot_soak.h"
+#include "app/autopilot/autopilot_soak.h"
 
 namespace {
 

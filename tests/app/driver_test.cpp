@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/driver.h"
+#include "app/driver/driver.h"
 #include "app/game_app.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/sqlite_prefs_store.h"

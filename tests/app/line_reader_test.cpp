@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/line_reader.h"
+#include "app/driver/line_reader.h"
 
 namespace {
 

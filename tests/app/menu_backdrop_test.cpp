@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/game_app.h"
-#include "menus/main_menu_button_handler.h"
+#include "gameplay/weather/environment_setting.h"
+#include "menus/main_menu/main_menu_button_handler.h"
 #include "platform/render/mesh_renderer.h"
-#include "world/environment_setting.h"
 
 namespace {
 

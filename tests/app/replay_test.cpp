@@ -6,12 +6,12 @@
 #include <cmath>
 #include <fstream>
 
-#include "app/autopilot.h"
+#include "app/autopilot/autopilot.h"
+#include "app/autopilot/replay_player.h"
 #include "app/game_app.h"
-#include "app/replay_player.h"
-#include "gameplay/game_controller.h"
-#include "gameplay/ghost_car.h"
-#include "gameplay/replay_library.h"
+#include "gameplay/level/game_controller.h"
+#include "gameplay/replay/ghost_car.h"
+#include "gameplay/replay/replay_library.h"
 #include "support/temp_dir.h"
 
 namespace {

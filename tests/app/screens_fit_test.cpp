@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "app/game_app.h"
-#include "menus/main_menu_button_handler.h"
-#include "menus/selection_screens_manager.h"
+#include "menus/level_select/selection_screens_manager.h"
+#include "menus/main_menu/main_menu_button_handler.h"
+#include "overlays/fps_display.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/render/font.h"
 #include "platform/render/renderer_options.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
-#include "world/fps_display.h"
 
 namespace {
 

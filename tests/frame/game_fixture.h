@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "boot/game_scenes.h"
 #include "frame/build_settings.h"
-#include "frame/game_scenes.h"
 #include "platform/adsdk/ad_networks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/silent_audio_backend.h"

@@ -2,7 +2,7 @@
 // happens to a name it does not know.
 #include <gmock/gmock.h>
 
-#include "frame/loading_manager.h"
+#include "boot/loading_manager.h"
 #include "game_fixture.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/ui/image.h"

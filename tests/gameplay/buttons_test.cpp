@@ -1,7 +1,7 @@
 // Pause and resume by the time scale, and every way out of a level through the loading scene; the two
 // overlay closers.
-#include "gameplay/gameplay_key_disabler.h"
-#include "gameplay/objective_screen_disabler.h"
+#include "gameplay/hud/gameplay_key_disabler.h"
+#include "gameplay/hud/objective_screen_disabler.h"
 #include "gameplay_fixture.h"
 
 using ::testing::Contains;

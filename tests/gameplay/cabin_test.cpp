@@ -1,9 +1,9 @@
 // The cabin's buttons: the drive-wheel cycle and its indicators, the rear view of the selected vehicle,
 // the siren with its light bar, getting in from on foot, and the store pages of the other games.
-#include "gameplay/detect_the_carand_btn.h"
+#include "gameplay/hud/horn_handler.h"
+#include "gameplay/level/detect_the_carand_btn.h"
+#include "gameplay/level/police_siren.h"
 #include "gameplay_fixture.h"
-#include "world/horn_handler.h"
-#include "world/police_siren.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;

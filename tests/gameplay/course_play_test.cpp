@@ -2,9 +2,9 @@
 // physics would: every level starts clean, and each kind of item reacts and moves the way it looks.
 #include <gmock/gmock.h>
 
-#include "gameplay/animal_gait.h"
-#include "gameplay/barrier_boom.h"
-#include "gameplay/course_builder.h"
+#include "gameplay/course/animal_gait.h"
+#include "gameplay/course/barrier_boom.h"
+#include "gameplay/course/course_builder.h"
 #include "gameplay/world_builder.h"
 #include "gameplay_fixture.h"
 #include "platform/physics/collider.h"

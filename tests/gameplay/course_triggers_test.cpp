@@ -1,21 +1,21 @@
 // The course triggers of the first level, each fed the events physics would deliver: what each reacts to,
 // what it does and when, and what reaches the level's outcome.
-#include "gameplay/barrier_controller.h"
-#include "gameplay/check_point.h"
-#include "gameplay/collectible.h"
-#include "gameplay/detect_the_carand_btn.h"
-#include "gameplay/ground_collider.h"
-#include "gameplay/increase_timer.h"
-#include "gameplay/level_completeon_trigger.h"
-#include "gameplay/level_failon_ground.h"
-#include "gameplay/objects_disabler_afer_player_collision.h"
-#include "gameplay/sheep_script.h"
-#include "gameplay/stones_script.h"
+#include "gameplay/course/barrier_controller.h"
+#include "gameplay/course/check_point.h"
+#include "gameplay/course/ground_collider.h"
+#include "gameplay/course/increase_timer.h"
+#include "gameplay/course/level_completeon_trigger.h"
+#include "gameplay/course/level_failon_ground.h"
+#include "gameplay/course/objects_disabler_afer_player_collision.h"
+#include "gameplay/course/sheep_script.h"
+#include "gameplay/course/stones_script.h"
+#include "gameplay/level/collectible.h"
+#include "gameplay/level/detect_the_carand_btn.h"
 #include "gameplay_fixture.h"
+#include "platform/path/waypoint_path_follower.h"
 #include "platform/path/waypoint_path_follower.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
-#include "platform/path/waypoint_path_follower.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/game_controller.h"
+#include "gameplay/content/level_content.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/level_content.h"
+#include "gameplay/level/game_controller.h"
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_parts.h"
 #include "platform/path/waypoint_path_follower.h"

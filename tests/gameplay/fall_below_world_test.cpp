@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "gameplay/game_controller.h"
+#include "gameplay/content/level_content.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/level_content.h"
+#include "gameplay/level/game_controller.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/vehicle/car_controller.h"

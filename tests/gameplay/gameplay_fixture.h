@@ -12,17 +12,17 @@
 
 #include "ads/ads_handler.h"
 #include "frame/game_fixture.h"
-#include "gameplay/game_controller.h"
-#include "gameplay/game_play_button_handler.h"
-#include "gameplay/timer.h"
+#include "gameplay/hud/game_play_button_handler.h"
+#include "gameplay/level/fade_inand_fade_out.h"
+#include "gameplay/level/game_controller.h"
+#include "gameplay/level/timer.h"
 #include "platform/audio/sound_source.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
-#include "world/fade_inand_fade_out.h"
-#include "world/game_clips.h"
+#include "sound/game_clips.h"
 
 class GameplayFixture : public GameFixture {
 protected:

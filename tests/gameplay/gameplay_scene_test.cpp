@@ -6,14 +6,14 @@
 #include <cmath>
 #include <string>
 
-#include "gameplay/collectible.h"
-#include "gameplay/completion_screen.h"
-#include "gameplay/game_controller.h"
-#include "gameplay/game_play_button_handler.h"
+#include "gameplay/content/level_content.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/level_content.h"
-#include "gameplay/mini_map.h"
-#include "gameplay/speedometer.h"
+#include "gameplay/hud/completion_screen.h"
+#include "gameplay/hud/game_play_button_handler.h"
+#include "gameplay/hud/mini_map.h"
+#include "gameplay/hud/speedometer.h"
+#include "gameplay/level/collectible.h"
+#include "gameplay/level/game_controller.h"
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_parts.h"
 #include "platform/engine/entity_paths.h"

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <string>
 
-#include "gameplay/course_target.h"
-#include "gameplay/game_controller.h"
-#include "gameplay/guide_arrow.h"
-#include "gameplay/mini_map.h"
+#include "gameplay/course/course_target.h"
+#include "gameplay/course/demo_path_showing.h"
+#include "gameplay/hud/guide_arrow.h"
+#include "gameplay/hud/mini_map.h"
+#include "gameplay/level/game_controller.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
 #include "shipped_scene_fixture.h"
-#include "world/demo_path_showing.h"
 
 namespace {
 

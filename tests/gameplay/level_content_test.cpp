@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "gameplay/level_content.h"
+#include "gameplay/content/level_content.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -6,13 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "gameplay/game_controller.h"
-#include "gameplay/game_play_button_handler.h"
+#include "gameplay/content/level_content.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/level_content.h"
+#include "gameplay/hud/game_play_button_handler.h"
+#include "gameplay/hud/horn_handler.h"
+#include "gameplay/level/game_controller.h"
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_parts.h"
-#include "menus/game_play_rate_us_handler.h"
+#include "menus/kit/game_play_rate_us_handler.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/ui/button.h"
@@ -20,7 +21,6 @@
 #include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/vehicle_audio.h"
 #include "platform/vehicle/vehicle_catalog.h"
-#include "world/horn_handler.h"
 #include "shipped_scene_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "gameplay/replay_file.h"
-#include "gameplay/replay_library.h"
+#include "gameplay/replay/replay_file.h"
+#include "gameplay/replay/replay_library.h"
 #include "support/largest_allocation.h"
 #include "support/recording_log.h"
 #include "support/temp_dir.h"

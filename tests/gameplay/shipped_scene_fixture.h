@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "frame/game_fixture.h"
+#include "gameplay/content/level_content.h"
 #include "gameplay/gameplay_scene.h"
-#include "gameplay/level_content.h"
 #include "gameplay/vehicle_package_parts.h"
 #include "gameplay/world_parts.h"
 #include "platform/vehicle/vehicle_catalog.h"

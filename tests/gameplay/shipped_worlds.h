@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "gameplay/level_content.h"
-#include "gameplay/terrain_builder.h"
+#include "gameplay/content/level_content.h"
+#include "gameplay/terrain/terrain_builder.h"
 
 inline const game::LevelContent& shippedLevels() {
     static const game::LevelContent content = game::LevelContent::load(MUDTRACK_CONTENT_DIR);

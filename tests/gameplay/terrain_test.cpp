@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numeric>
 
-#include "gameplay/terrain_builder.h"
-#include "gameplay/terrain_painter.h"
-#include "gameplay/terrain_shape.h"
+#include "gameplay/terrain/terrain_builder.h"
+#include "gameplay/terrain/terrain_painter.h"
+#include "gameplay/terrain/terrain_shape.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/course_builder.h"
-#include "gameplay/outro_ground.h"
-#include "gameplay/prop_footprint.h"
-#include "gameplay/terrain_painter.h"
+#include "gameplay/content/outro_ground.h"
+#include "gameplay/content/prop_footprint.h"
+#include "gameplay/course/course_builder.h"
+#include "gameplay/terrain/terrain_painter.h"
 #include "gameplay/world_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"

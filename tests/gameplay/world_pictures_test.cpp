@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "gameplay/course_builder.h"
+#include "gameplay/course/course_builder.h"
 #include "gameplay/world_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"

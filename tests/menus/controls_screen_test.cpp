@@ -6,7 +6,7 @@
 
 #include "frame/control_bindings.h"
 #include "frame/player_settings.h"
-#include "menus/controls_screen.h"
+#include "menus/main_menu/controls_screen.h"
 #include "menus/menus_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "menus/camera_movement.h"
-#include "menus/garage_camera_movement.h"
+#include "menus/garage/camera_movement.h"
+#include "menus/garage/garage_camera_movement.h"
 #include "menus/garage_fixture.h"
 
 namespace {

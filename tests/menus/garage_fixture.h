@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frame/game_fixture.h"
-#include "menus/carselection.h"
-#include "menus/garage_scene.h"
-#include "menus/vehicle_lock_controller.h"
+#include "menus/garage/carselection.h"
+#include "menus/garage/garage_scene.h"
+#include "menus/garage/vehicle_lock_controller.h"
 #include "platform/vehicle/vehicle_catalog.h"
 
 class GarageFixture : public GameFixture {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frame/vehicle_ownership.h"
+#include "menus/garage/garage_vehicle_card.h"
 #include "menus/garage_fixture.h"
-#include "menus/garage_vehicle_card.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "frame/vehicle_ownership.h"
-#include "menus/lock.h"
-#include "menus/main_menu_button_handler.h"
-#include "menus/selection_screens_manager.h"
+#include "menus/level_select/lock.h"
+#include "menus/level_select/selection_screens_manager.h"
+#include "menus/main_menu/main_menu_button_handler.h"
 #include "menus_fixture.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/toggle.h"

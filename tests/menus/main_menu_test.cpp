@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "menus/backdrop_camera.h"
-#include "menus/exit_dialog_button_handler.h"
-#include "menus/main_menu_button_handler.h"
-#include "menus/main_menu_rate_us_handler.h"
+#include "menus/kit/backdrop_camera.h"
+#include "menus/kit/exit_dialog_button_handler.h"
+#include "menus/main_menu/main_menu_button_handler.h"
+#include "menus/main_menu/main_menu_rate_us_handler.h"
 #include "menus_fixture.h"
 #include "platform/engine/engine.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "menus/game_play_rate_us_handler.h"
-#include "menus/rate_us_buttons_handler.h"
-#include "menus/dialog_templates.h"
+#include "menus/kit/dialog_templates.h"
+#include "menus/kit/game_play_rate_us_handler.h"
+#include "menus/kit/rate_us_buttons_handler.h"
 #include "menus_fixture.h"
 
 class RateUsTest : public MenusFixture {

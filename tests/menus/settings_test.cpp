@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/gp_sound_settings.h"
-#include "menus/mainmenu_settings_handler.h"
+#include "menus/kit/gp_sound_settings.h"
+#include "menus/main_menu/mainmenu_settings_handler.h"
 #include "menus_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

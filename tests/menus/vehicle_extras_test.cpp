@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/jeep_assets_implementation.h"
-#include "menus/lock_controller.h"
+#include "menus/garage/jeep_assets_implementation.h"
+#include "menus/level_select/lock_controller.h"
 #include "platform/engine/engine.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/vehicle_lock_controller.h"
+#include "menus/garage/vehicle_lock_controller.h"
 
 #include <gtest/gtest.h>
 

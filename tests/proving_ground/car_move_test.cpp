@@ -6,8 +6,8 @@
 #include <limits>
 #include <tuple>
 
+#include "gameplay/car_control.h"
 #include "proving_ground_fixture.h"
-#include "world/car_control.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "menus/kit/my_utility_functions_handler.h"
+#include "overlays/fps_display.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_system.h"
-#include "world/fps_display.h"
-#include "world/my_utility_functions_handler.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Props that turn and slide on their own: the wheel spin, the axis turn and the mover.
 #include <gtest/gtest.h>
 
+#include "gameplay/models/axis_rotator.h"
+#include "gameplay/models/objection_movement_handler.h"
+#include "gameplay/models/tyre_spin.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
-#include "world/axis_rotator.h"
-#include "world/objection_movement_handler.h"
-#include "world/tyre_spin.h"
 
 namespace {
 

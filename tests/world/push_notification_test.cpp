@@ -4,7 +4,7 @@
 #include "platform/device/device_identity.h"
 #include "platform/device/memory_notification_scheduler.h"
 #include "platform/engine/engine.h"
-#include "world/push_notification.h"
+#include "reminders/push_notification.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "overlays/save_notice.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/ui/ui_system.h"
-#include "world/save_notice.h"
 
 namespace {
 

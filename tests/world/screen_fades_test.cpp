@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "gameplay/course/demo_path_showing.h"
+#include "gameplay/level/blackout_image_handler.h"
+#include "gameplay/level/fade_inand_fade_out.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/image.h"
-#include "world/blackout_image_handler.h"
-#include "world/demo_path_showing.h"
-#include "world/fade_inand_fade_out.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/weather/environment_setting.h"
+#include "gameplay/weather/tree_setting.h"
+#include "gameplay/weather/weather_light.h"
+#include "gameplay/weather/weather_settings.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/render/ground_cover.h"
+#include "platform/render/light.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
-#include "world/environment_setting.h"
-#include "platform/render/light.h"
-#include "world/tree_setting.h"
-#include "world/weather_light.h"
-#include "world/weather_settings.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

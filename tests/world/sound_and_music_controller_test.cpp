@@ -8,8 +8,8 @@
 #include "platform/device/random_source.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/memory_prefs_store.h"
-#include "world/sound_and_music_controller.h"
-#include "world/sound_and_music_objects.h"
+#include "sound/sound_and_music_controller.h"
+#include "sound/sound_and_music_objects.h"
 
 using game::SoundAndMusicController;
 using ::testing::ElementsAre;

@@ -10,8 +10,8 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/tyre_marks.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/tyre_marks.h"
 
 namespace engine {
 

@@ -22,9 +22,9 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/engine/vec3.h"
-#include "platform/vehicle/problem_report.h"
 #include "platform/physics/query_filter.h"
 #include "platform/vehicle/capsule_sweeper.h"
+#include "platform/vehicle/problem_report.h"
 #include "platform/vehicle/walk_cycle.h"
 
 namespace engine {

@@ -1,0 +1,42 @@
+#include "menus/kit/game_play_rate_us_handler.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/entity_template_codec.h"
+#include "platform/engine/inspector.h"
+#include "platform/prefs/prefs_store.h"
+
+namespace game {
+
+namespace {
+constexpr int kShowAt = 3;
+constexpr double kDialogTimeScale = 0.001;
+}  // namespace
+
+void GamePlayRateUsHandler::onStart() {
+    engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
+    gamepayrateuscount = prefs.getInt("GameplayRateUsCount", 0);
+    if (gamepayrateuscount == kShowAt) {
+        showRateUsDialog();
+        prefs.setInt("GameplayRateUsCount", 0);
+    } else {
+        // In wide ints: a stored count at the top of the range stays there instead of turning negative.
+        prefs.setInt("GameplayRateUsCount", static_cast<int>(std::min<long long>(gamepayrateuscount + 1LL, std::numeric_limits<int>::max())));
+    }
+}
+
+void GamePlayRateUsHandler::showRateUsDialog() {
+    Rateusdialogue = engine().instantiate(RateUsTemplate);
+    engine().clock().setTimeScale(kDialogTimeScale);
+}
+
+void GamePlayRateUsHandler::describe(engine::Inspector& in) {
+    in.readOnly("RateUsTemplate", RateUsTemplate);
+    in.field("Rateusdialogue", Rateusdialogue);
+    in.field("gamepayrateuscount", gamepayrateuscount);
+    in.op("showRateUsDialog", &GamePlayRateUsHandler::showRateUsDialog);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "menus/main_menu/settings_restore.h"
+
+#include <string>
+
+#include "gameplay/replay/ghost_car.h"
+#include "menus/main_menu/mainmenu_settings_handler.h"
+#include "overlays/fps_display.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inspector.h"
+#include "platform/prefs/prefs_store.h"
+
+namespace game {
+
+void SettingsRestore::onStart() {
+    MainmenuSettingsHandler::applyStoredQuality(engine());
+    if (soundToggle) soundToggle->restoreStoredState();
+    const bool fps = engine().services().get<engine::PrefsStore>().getInt(std::string(FpsDisplay::kShownKey), 0) == 1;
+    FpsDisplay::show(engine(), fps);
+    if (fpsToggle) fpsToggle->setIsOnWithoutNotify(fps);
+    const bool ghost = engine().services().get<engine::PrefsStore>().getInt(std::string(GhostCar::kPrefKey), 0) == 1;
+    if (ghostToggle) ghostToggle->setIsOnWithoutNotify(ghost);
+}
+
+void SettingsRestore::describe(engine::Inspector& in) {
+    in.field("fpsToggle", fpsToggle);
+    in.field("ghostToggle", ghostToggle);
+    in.field("soundToggle", soundToggle);
+}
+
+}  // namespace game
