@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/driver/driver.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "app/driver/driver.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include "app/autopilot/autopilot.h"
 #include "app/autopilot/autopilot_soak.h"
 #include "app/autopilot/replay_player.h"
-#include "app/command_line.h"
-#include "app/game_app.h"
+#include "app/driver/driver.h"
+#include "app/program/command_line.h"
+#include "app/program/game_app.h"
 #include "frame/build_settings.h"
 #include "gameplay/content/level_content_error.h"
 #include "platform/render/no_display_error.h"
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
         if (outcome.options->autoplay) return app::Autopilot::run(*outcome.options, std::cout);
         if (outcome.options->replay) return app::ReplayPlayer::run(*outcome.options, std::cout);
         app::GameApp game(*outcome.options);
-        return game.run(std::cin, std::cout);
+        if (!outcome.options->drive) return game.run(std::cout);
+        game.boot();
+        return app::Driver(game).run(std::cin, std::cout);
     } catch (const engine::NoDisplayError& e) {
         std::fprintf(stderr, "mudtrack: no display (%s); run with --headless to play without a window\n", e.reason().c_str());
         return 1;

@@ -1,7 +1,7 @@
 // The command line: what each flag sets, and the one-line refusals of bad flags and values.
 #include <gmock/gmock.h>
 
-#include "app/command_line.h"
+#include "app/program/command_line.h"
 
 using app::CommandLine;
 using app::LaunchOptions;

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "app/command_line.h"
-#include "app/content_folder.h"
+#include "app/program/command_line.h"
+#include "app/program/content_folder.h"
 #include "support/temp_dir.h"
 
 using app::CommandLine;

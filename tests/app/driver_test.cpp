@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/driver/driver.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "platform/ui/button.h"

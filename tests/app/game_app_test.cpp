@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "support/temp_dir.h"
 
 namespace {

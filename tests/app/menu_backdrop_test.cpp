@@ -2,7 +2,7 @@
 // follows a new choice made on the where-to-drive screen.
 #include <gtest/gtest.h>
 
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "gameplay/weather/environment_setting.h"
 #include "menus/main_menu/main_menu_button_handler.h"
 #include "platform/render/mesh_renderer.h"

@@ -8,7 +8,7 @@
 
 #include "app/autopilot/autopilot.h"
 #include "app/autopilot/replay_player.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "gameplay/level/game_controller.h"
 #include "gameplay/replay/ghost_car.h"
 #include "gameplay/replay/replay_library.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "menus/level_select/selection_screens_manager.h"
 #include "menus/main_menu/main_menu_button_handler.h"
 #include "overlays/fps_display.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/launch_options.h"
-#include "app/level_launch.h"
+#include "app/program/launch_options.h"
+#include "app/program/level_launch.h"
 
 namespace game {
 class LevelContent;

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "app/autopilot/autopilot.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/autopilot/player_hands.h"
 
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "platform/vehicle/vehicle_controls.h"
 
 namespace app {

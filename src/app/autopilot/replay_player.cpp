@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "app/autopilot/player_hands.h"
-#include "app/game_app.h"
-#include "app/level_launch.h"
+#include "app/program/game_app.h"
+#include "app/program/level_launch.h"
 #include "gameplay/level/game_controller.h"
 #include "gameplay/replay/replay_library.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <iosfwd>
 
-#include "app/launch_options.h"
+#include "app/program/launch_options.h"
 #include "gameplay/replay/replay.h"
 
 namespace app {

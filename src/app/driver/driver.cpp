@@ -5,7 +5,7 @@
 
 #include "app/driver/driver_commands.h"
 #include "app/driver/line_reader.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "platform/engine/json_codec.h"
 
 namespace app {

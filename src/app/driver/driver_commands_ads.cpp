@@ -4,7 +4,7 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/driver_commands.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/driver_commands.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "platform/engine/json_codec.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/driver_commands.h"
 #include "app/driver/driver_lookup.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/ui/slider.h"
 

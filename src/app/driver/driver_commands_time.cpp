@@ -6,7 +6,7 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/driver_commands.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/json_codec.h"
 #include "platform/render/render_settings.h"

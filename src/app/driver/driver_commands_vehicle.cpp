@@ -1,7 +1,7 @@
 // The live player vehicle as its driver and HUD see it: vehicle; and the ghost car of the best run: ghost.
 #include "app/driver/driver.h"
 #include "app/driver/driver_commands.h"
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "gameplay/replay/ghost_car.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/json_codec.h"

@@ -1,8 +1,8 @@
-#include "app/level_launch.h"
+#include "app/program/level_launch.h"
 
 #include <stdexcept>
 
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 #include "frame/level_set_keys.h"
 #include "frame/vehicle_ownership.h"
 #include "gameplay/content/level_content.h"

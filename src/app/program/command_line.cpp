@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "app/program/command_line.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "app/content_folder.h"
+#include "app/program/content_folder.h"
 #include "gameplay/content/level_content.h"
 
 namespace app {

@@ -1,8 +1,8 @@
-#include "app/run_recorder.h"
+#include "app/program/run_recorder.h"
 
 #include <climits>
 
-#include "app/level_launch.h"
+#include "app/program/level_launch.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/level/game_controller.h"
 #include "gameplay/replay/replay_library.h"

@@ -1,12 +1,11 @@
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 
 #include <ostream>
 #include <string>
 #include <utility>
 
-#include "app/content_folder.h"
-#include "app/driver/driver.h"
-#include "app/frame_loop.h"
+#include "app/program/content_folder.h"
+#include "app/program/frame_loop.h"
 #include "boot/game_scenes.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/replay/ghost_car.h"
@@ -199,11 +198,7 @@ void GameApp::boot() {
     engine_.scenes().boot(options_.provingGround ? std::string(game::kProvingGroundScene) : game::firstSceneName());
 }
 
-int GameApp::run(std::istream& in, std::ostream& out) {
-    if (options_.drive) {
-        boot();
-        return Driver(*this).run(in, out);
-    }
+int GameApp::run(std::ostream& out) {
     // A headless run shows it booted by naming each scene it enters; in the window the player sees them.
     if (options_.headless)
         engine_.scenes().onSceneActivated([&out](engine::Scene& scene) { out << "scene: " << scene.name() << std::endl; });

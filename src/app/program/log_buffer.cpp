@@ -1,4 +1,4 @@
-#include "app/log_buffer.h"
+#include "app/program/log_buffer.h"
 
 #include <algorithm>
 

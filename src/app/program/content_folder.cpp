@@ -1,4 +1,4 @@
-#include "app/content_folder.h"
+#include "app/program/content_folder.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "app/frame_loop.h"
+#include "app/program/frame_loop.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "app/game_app.h"
+#include "app/program/game_app.h"
 
 namespace app {
 

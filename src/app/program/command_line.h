@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/launch_options.h"
+#include "app/program/launch_options.h"
 
 namespace app {
 

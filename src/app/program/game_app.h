@@ -1,16 +1,16 @@
 #pragma once
 // The composition root: builds the engine and every service the game reaches through it (preferences,
 // device, audio, UI), opens the window unless the run is headless, wires the log to its sinks, registers the
-// scenes and runs the game in the mode the command line chose: the frame loop, or the automation driver.
+// scenes and runs the frame loop (or, booted, is driven line by line by the automation driver).
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/launch_options.h"
-#include "app/log_buffer.h"
-#include "app/run_recorder.h"
+#include "app/program/launch_options.h"
+#include "app/program/log_buffer.h"
+#include "app/program/run_recorder.h"
 #include "frame/build_settings.h"
 #include "frame/control_bindings.h"
 #include "frame/player_settings.h"
@@ -50,8 +50,9 @@ public:
 
     // Registers the scenes and builds the first one; no frame runs.
     void boot();
-    // Boots and plays until the game quits or input ends; the process exit status.
-    int run(std::istream& in, std::ostream& out);
+    // Boots and plays the frame loop until the game quits; the process exit status. A headless run names
+    // each scene it enters on `out`.
+    int run(std::ostream& out);
 
     // One frame of `realDelta` seconds, with the per-frame work of the services around the engine; in a
     // windowed run the window's events come first and the frame is drawn after.
