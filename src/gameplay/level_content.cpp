@@ -1,26 +1,25 @@
 #include "gameplay/level_content.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <initializer_list>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 
-#include "gameplay/content_table.h"
 #include "gameplay/outro_ground.h"
 #include "gameplay/prop_footprint.h"
+#include "platform/content/content_error.h"
+#include "platform/content/content_fault.h"
+#include "platform/content/content_file.h"
+#include "platform/content/content_table.h"
 #include "platform/engine/quoted_value.h"
 
 namespace game {
 
 namespace {
 
-using Options = std::initializer_list<std::string_view>;
+using engine::ContentTable;
+using Options = ContentTable::Keys;
 const Options kSurfaces = {"mud", "dirt", "grass", "rock", "sand", "snow"};
 const Options kPropKinds = {"tree", "pine", "bush", "rock", "boulder", "fence", "barn", "hut", "tyre_stack", "hay_bale",
                             "grandstand", "flag", "sign"};
@@ -44,15 +43,13 @@ std::string shown(double value) {
 
 // Where a value was read, for the checks that can only be made once every file is in.
 struct Place {
-    std::string file;
-    int line = 0;
-    std::string field;
+    engine::ContentFault at;
 
-    static Place of(const ContentTable& table, std::string_view key = {}) {
-        return {table.file(), table.lineOf(key), table.fieldOf(key)};
-    }
-    [[noreturn]] void fail(const std::string& why) const {
-        throw LevelContentError(file + ":" + std::to_string(line) + ": " + field + ": " + why);
+    static Place of(const ContentTable& table, std::string_view key = {}) { return {table.fault(key, "")}; }
+    [[noreturn]] void fail(std::string why) const {
+        engine::ContentFault fault = at;
+        fault.why = std::move(why);
+        fault.raise();
     }
 };
 
@@ -331,26 +328,6 @@ LevelRecord record(ContentTable& table, const Bounds& bounds, RecordPlaces& plac
 
 // ---- files ----
 
-toml::table parseFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    auto unreadable = [&](const std::string& why) { return LevelContentError(name + ": cannot be read: " + why); };
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error) throw unreadable(error.message());
-    if (!std::filesystem::is_regular_file(status)) throw unreadable("not a regular file");
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw unreadable(errno != 0 ? std::strerror(errno) : "it cannot be opened");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw unreadable("reading it failed");
-    try {
-        return toml::parse(text, name);
-    } catch (const toml::parse_error& e) {
-        throw LevelContentError(name + ":" + std::to_string(e.source().begin.line) + ": " +
-                                engine::oneLine(e.description()));
-    }
-}
-
 std::vector<ContentTable> tenLevels(ContentTable& root) {
     std::vector<ContentTable> levels = root.tables("levels", LevelContent::kLevels);
     if (levels.size() != LevelContent::kLevels)
@@ -384,18 +361,16 @@ void checkClearOfOutros(const WorldRecipe& world, const std::vector<Place>& prop
     }
 }
 
-}  // namespace
-
-LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
-    const std::filesystem::path folder = contentDir / kFolder;
+LevelContent readContent(const std::filesystem::path& contentDir) {
+    const std::filesystem::path folder = contentDir / LevelContent::kFolder;
     LevelContent content;
-    std::array<std::vector<CoursePlaces>, kLevelSets> coursePlaces;
-    std::array<std::vector<Place>, kLevelSets> propPlaces;
+    std::array<std::vector<CoursePlaces>, LevelContent::kLevelSets> coursePlaces;
+    std::array<std::vector<Place>, LevelContent::kLevelSets> propPlaces;
     float smallestReach = 1e9f;
-    for (int s = 0; s < kLevelSets; ++s) {
-        LevelSet& set = content.sets[s];
-        set.file = (folder / kWorldFiles[s]).string();
-        const toml::table file = parseFile(folder / kWorldFiles[s]);
+    for (int s = 0; s < LevelContent::kLevelSets; ++s) {
+        LevelContent::LevelSet& set = content.sets[s];
+        set.file = (folder / LevelContent::kWorldFiles[s]).string();
+        const toml::table file = engine::ContentFile::load(folder / LevelContent::kWorldFiles[s]);
         ContentTable root(file, set.file, "");
         set.world = world(root.table("world"), propPlaces[s]);
         const Bounds bounds{set.world.size / 2, "the world"};
@@ -408,8 +383,8 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
         root.finish();
     }
 
-    const std::string sharedName = (folder / kSharedFile).string();
-    const toml::table shared = parseFile(folder / kSharedFile);
+    const std::string sharedName = (folder / LevelContent::kSharedFile).string();
+    const toml::table shared = engine::ContentFile::load(folder / LevelContent::kSharedFile);
     ContentTable root(shared, sharedName, "");
     // Shared places are used in every world, so they must fit the smallest.
     const Bounds everywhere{smallestReach, "the smallest world"};
@@ -422,11 +397,11 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
     }
     root.finish();
 
-    for (int s = 0; s < kLevelSets; ++s)
+    for (int s = 0; s < LevelContent::kLevelSets; ++s)
         checkClearOfOutros(content.sets[s].world, propPlaces[s], content.levels, sharedName);
-    for (int i = 0; i < kLevels; ++i) {
+    for (int i = 0; i < LevelContent::kLevels; ++i) {
         const LevelRecord& record = content.levels[i];
-        for (int s = 0; s < kLevelSets; ++s) {
+        for (int s = 0; s < LevelContent::kLevelSets; ++s) {
             const LevelCourse& course = content.sets[s].levels[i];
             const CoursePlaces& places = coursePlaces[s][i];
             if (course.goal && !record.onFoot)
@@ -442,7 +417,7 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
         auto resolve = [&](const std::vector<std::string>& wanted, const Place& place) {
             for (const std::string& name : wanted) {
                 if (names(record.markers, name)) continue;
-                for (int s = 0; s < kLevelSets; ++s)
+                for (int s = 0; s < LevelContent::kLevelSets; ++s)
                     if (!names(content.sets[s].levels[i].markers, name))
                         place.fail(engine::quotedValue(name) + " names no marker of this level here nor in " +
                                    content.sets[s].file);
@@ -458,6 +433,16 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
                                             "player gets in, so it would show only after that");
     }
     return content;
+}
+
+}  // namespace
+
+LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
+    try {
+        return readContent(contentDir);
+    } catch (const engine::ContentError& e) {
+        throw LevelContentError(e.what());
+    }
 }
 
 }  // namespace game
