@@ -76,7 +76,8 @@ engine::Vec3 position(ContentTable& table, std::string_view key, const Bounds& b
 
 std::vector<engine::Vec3> positions(ContentTable& table, std::string_view key, std::size_t minCount, const Bounds& bounds) {
     std::vector<engine::Vec3> out = table.vec3s(key, minCount);
-    if (out.size() > kMaxItems) table.fail(key, "expected at most " + std::to_string(kMaxItems) + " positions");
+    if (out.size() > kMaxItems) table.fail(key, "expected a list of at most " + std::to_string(kMaxItems) + " [x, y, z] positions, got " +
+                                                 std::to_string(out.size()));
     for (const engine::Vec3& at : out) checkInside(table, key, at, bounds);
     return out;
 }
@@ -116,7 +117,7 @@ LevelCourse::Volume volume(ContentTable table, const Bounds& bounds) {
     LevelCourse::Volume v{position(table, "position", bounds), table.vec3("size")};
     for (float side : {v.size.x, v.size.y, v.size.z})
         if (side < kMinSize || side > kMaxSize)
-            table.fail("size", "expected sides from " + shown(kMinSize) + " to " + shown(kMaxSize) + " m");
+            table.fail("size", "expected sides from " + shown(kMinSize) + " to " + shown(kMaxSize) + " m, got " + shown(side));
     table.finish();
     return v;
 }
@@ -177,7 +178,8 @@ WorldRecipe::Prop prop(ContentTable& table, const Bounds& bounds) {
     if (table.has("at") == table.has("scatter")) table.fail("", "expected either at (points) or scatter (a count and an area)");
     if (table.has("at")) {
         p.at = mapPoints(table, "at", 1, bounds);
-        if (p.at.size() > kMaxProps) table.fail("at", "expected at most " + std::to_string(kMaxProps) + " points");
+        if (p.at.size() > kMaxProps) table.fail("at", "expected a list of at most " + std::to_string(kMaxProps) + " [x, z] points, got " +
+                                                           std::to_string(p.at.size()));
         if (!p.name.empty() && p.at.size() != 1) table.fail("name", "a named prop stands at one point");
     } else {
         if (!p.name.empty()) table.fail("name", "a named prop stands at one point");
@@ -282,7 +284,7 @@ LevelCourse course(ContentTable& table, const Bounds& bounds, CoursePlaces& plac
         LevelCourse::Volume v{position(t, "position", bounds), t.vec3("size")};
         for (float side : {v.size.x, v.size.y, v.size.z})
             if (side < kMinSize || side > kMaxSize)
-                t.fail("size", "expected sides from " + shown(kMinSize) + " to " + shown(kMaxSize) + " m");
+                t.fail("size", "expected sides from " + shown(kMinSize) + " to " + shown(kMaxSize) + " m, got " + shown(side));
         return LevelCourse::Hazard{std::move(kind), v};
     });
     c.animals = listOf<LevelCourse::Animal>(table, "animals", [&](ContentTable& t) { return animal(t, bounds); });

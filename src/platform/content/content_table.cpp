@@ -14,20 +14,13 @@ constexpr double kFar = 5000;
 
 float coordinate(const ContentValue& value) { return static_cast<float>(value.number(-kFar, kFar)); }
 
-// A list of exactly `count` coordinates, written as `form` ("[x, z]").
-std::vector<ContentValue> coordinates(const ContentValue& value, std::size_t count, std::string_view form) {
-    std::vector<ContentValue> items = value.list(0, SIZE_MAX, std::string(form));
-    if (items.size() != count) value.fail("expected " + std::string(form) + ", got " + std::to_string(items.size()) + " numbers");
-    return items;
-}
-
 Vec3 vec3Of(const ContentValue& value) {
-    const std::vector<ContentValue> xyz = coordinates(value, 3, "[x, y, z]");
+    const std::vector<ContentValue> xyz = value.list(3, 3, "numbers [x, y, z]");
     return {coordinate(xyz[0]), coordinate(xyz[1]), coordinate(xyz[2])};
 }
 
 std::pair<float, float> pointOf(const ContentValue& value) {
-    const std::vector<ContentValue> xz = coordinates(value, 2, "[x, z]");
+    const std::vector<ContentValue> xz = value.list(2, 2, "numbers [x, z]");
     return {coordinate(xz[0]), coordinate(xz[1])};
 }
 

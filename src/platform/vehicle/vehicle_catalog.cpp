@@ -166,9 +166,9 @@ VehicleDesign readDesign(ContentTable s) {
 }
 
 std::vector<VehicleDesign> readDesigns(ContentTable root) {
-    std::vector<engine::ContentFault> unknown = root.unknown({VehicleCatalog::kKeys.begin(), VehicleCatalog::kKeys.end()});
-    for (engine::ContentFault& fault : unknown) fault.why = "unknown vehicle; the vehicles are " + kVehicles;
-    engine::ContentFault::raiseFirst(unknown);
+    std::vector<ContentFault> unknown = root.unknown({VehicleCatalog::kKeys.begin(), VehicleCatalog::kKeys.end()});
+    for (ContentFault& fault : unknown) fault.why = "unknown vehicle; the vehicles are " + kVehicles;
+    ContentFault::raiseFirst(unknown);
     std::vector<VehicleDesign> designs;
     for (std::string_view key : VehicleCatalog::kKeys) {
         if (!root.has(key)) root.fail(key, "missing; every vehicle " + kVehicles + " needs a table");
