@@ -363,16 +363,18 @@ void checkClearOfOutros(const WorldRecipe& world, const std::vector<Place>& prop
     }
 }
 
-LevelContent readContent(const std::filesystem::path& contentDir) {
-    const std::filesystem::path folder = contentDir / LevelContent::kFolder;
+}  // namespace
+
+LevelContent LevelContent::load(const std::filesystem::path& contentDir) try {
+    const std::filesystem::path folder = contentDir / kFolder;
     LevelContent content;
-    std::array<std::vector<CoursePlaces>, LevelContent::kLevelSets> coursePlaces;
-    std::array<std::vector<Place>, LevelContent::kLevelSets> propPlaces;
+    std::array<std::vector<CoursePlaces>, kLevelSets> coursePlaces;
+    std::array<std::vector<Place>, kLevelSets> propPlaces;
     float smallestReach = 1e9f;
-    for (int s = 0; s < LevelContent::kLevelSets; ++s) {
-        LevelContent::LevelSet& set = content.sets[s];
-        set.file = (folder / LevelContent::kWorldFiles[s]).string();
-        const toml::table file = engine::ContentFile::load(folder / LevelContent::kWorldFiles[s]);
+    for (int s = 0; s < kLevelSets; ++s) {
+        LevelSet& set = content.sets[s];
+        set.file = (folder / kWorldFiles[s]).string();
+        const toml::table file = engine::ContentFile::load(folder / kWorldFiles[s]);
         ContentTable root(file, set.file, "");
         set.world = world(root.table("world"), propPlaces[s]);
         const Bounds bounds{set.world.size / 2, "the world"};
@@ -385,8 +387,8 @@ LevelContent readContent(const std::filesystem::path& contentDir) {
         root.finish();
     }
 
-    const std::string sharedName = (folder / LevelContent::kSharedFile).string();
-    const toml::table shared = engine::ContentFile::load(folder / LevelContent::kSharedFile);
+    const std::string sharedName = (folder / kSharedFile).string();
+    const toml::table shared = engine::ContentFile::load(folder / kSharedFile);
     ContentTable root(shared, sharedName, "");
     // Shared places are used in every world, so they must fit the smallest.
     const Bounds everywhere{smallestReach, "the smallest world"};
@@ -399,11 +401,11 @@ LevelContent readContent(const std::filesystem::path& contentDir) {
     }
     root.finish();
 
-    for (int s = 0; s < LevelContent::kLevelSets; ++s)
+    for (int s = 0; s < kLevelSets; ++s)
         checkClearOfOutros(content.sets[s].world, propPlaces[s], content.levels, sharedName);
-    for (int i = 0; i < LevelContent::kLevels; ++i) {
+    for (int i = 0; i < kLevels; ++i) {
         const LevelRecord& record = content.levels[i];
-        for (int s = 0; s < LevelContent::kLevelSets; ++s) {
+        for (int s = 0; s < kLevelSets; ++s) {
             const LevelCourse& course = content.sets[s].levels[i];
             const CoursePlaces& places = coursePlaces[s][i];
             if (course.goal && !record.onFoot)
@@ -419,7 +421,7 @@ LevelContent readContent(const std::filesystem::path& contentDir) {
         auto resolve = [&](const std::vector<std::string>& wanted, const Place& place) {
             for (const std::string& name : wanted) {
                 if (names(record.markers, name)) continue;
-                for (int s = 0; s < LevelContent::kLevelSets; ++s)
+                for (int s = 0; s < kLevelSets; ++s)
                     if (!names(content.sets[s].levels[i].markers, name))
                         place.fail(engine::quotedValue(name) + " names no marker of this level here nor in " +
                                    content.sets[s].file);
@@ -435,16 +437,8 @@ LevelContent readContent(const std::filesystem::path& contentDir) {
                                             "player gets in, so it would show only after that");
     }
     return content;
-}
-
-}  // namespace
-
-LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
-    try {
-        return readContent(contentDir);
-    } catch (const engine::ContentError& e) {
-        throw LevelContentError(e.what());
-    }
+} catch (const engine::ContentError& e) {
+    throw LevelContentError(e.what());
 }
 
 }  // namespace game
