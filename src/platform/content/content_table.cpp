@@ -47,6 +47,10 @@ ContentFault ContentTable::fault(std::string_view key, std::string why) const {
 
 void ContentTable::fail(std::string_view key, std::string why) const { fault(key, std::move(why)).raise(); }
 
+void ContentTable::require(bool holds, std::string_view key, std::string why) const {
+    if (!holds) fail(key, std::move(why));
+}
+
 ContentValue ContentTable::value(std::string_view key) {
     const toml::node* node = table_->get(key);
     if (!node) fail(key, "missing");

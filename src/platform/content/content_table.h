@@ -65,6 +65,8 @@ public:
     // is there, else at the table's.
     ContentFault fault(std::string_view key, std::string why) const;
     [[noreturn]] void fail(std::string_view key, std::string why) const;
+    // Reports a rule between keys, unless it holds, at the key that breaks it.
+    void require(bool holds, std::string_view key, std::string why) const;
     std::string pathOf(std::string_view key) const;
     const std::string& file() const { return file_; }
     const std::string& path() const { return path_; }

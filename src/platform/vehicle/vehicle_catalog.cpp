@@ -26,10 +26,6 @@ std::string shown(double value) {
     return text.str();
 }
 
-float number(ContentTable& table, std::string_view key, double min, double max, std::string_view unit) {
-    return static_cast<float>(table.number(key, min, max, unit));
-}
-
 bool isColour(std::string_view text) {
     return text.size() == 7 && text[0] == '#' &&
            std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
@@ -53,11 +49,6 @@ std::vector<std::string> words(ContentTable& table, std::string_view key, const 
     return out;
 }
 
-// Reports a rule between keys at the key that breaks it.
-void require(const ContentTable& table, bool ok, std::string_view key, const std::string& why) {
-    if (!ok) table.fail(key, why);
-}
-
 bool has(const std::vector<std::string>& words, std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -67,22 +58,22 @@ VehicleShape readShape(ContentTable s) {
                      "cabin_width", "cabin_height", "cabin_offset", "windshield_run", "rear_run", "wheel_radius",
                      "wheel_width", "wheelbase", "track", "ride_height", "extras"});
     VehicleShape v;
-    v.bodyLength = number(s, "body_length", 2, 7, " m");
-    v.bodyWidth = number(s, "body_width", 1.2, 2.6, " m");
-    v.bodyHeight = number(s, "body_height", 0.2, 1.8, " m");
-    v.noseDrop = number(s, "nose_drop", 0, 1, " m");
-    v.tailDrop = number(s, "tail_drop", 0, 1, " m");
-    v.cabinLength = number(s, "cabin_length", 0.5, 5, " m");
-    v.cabinWidth = number(s, "cabin_width", 0.8, 2.6, " m");
-    v.cabinHeight = number(s, "cabin_height", 0.2, 1.5, " m");
-    v.cabinOffset = number(s, "cabin_offset", -3, 3, " m");
-    v.windshieldRun = number(s, "windshield_run", 0, 2, " m");
-    v.rearRun = number(s, "rear_run", 0, 2, " m");
-    v.wheelRadius = number(s, "wheel_radius", 0.2, 0.8, " m");
-    v.wheelWidth = number(s, "wheel_width", 0.12, 0.6, " m");
-    v.wheelbase = number(s, "wheelbase", 1.5, 5, " m");
-    v.track = number(s, "track", 1, 2.6, " m");
-    v.rideHeight = number(s, "ride_height", 0.05, 1.2, " m");
+    v.bodyLength = s.number("body_length", 2, 7, " m");
+    v.bodyWidth = s.number("body_width", 1.2, 2.6, " m");
+    v.bodyHeight = s.number("body_height", 0.2, 1.8, " m");
+    v.noseDrop = s.number("nose_drop", 0, 1, " m");
+    v.tailDrop = s.number("tail_drop", 0, 1, " m");
+    v.cabinLength = s.number("cabin_length", 0.5, 5, " m");
+    v.cabinWidth = s.number("cabin_width", 0.8, 2.6, " m");
+    v.cabinHeight = s.number("cabin_height", 0.2, 1.5, " m");
+    v.cabinOffset = s.number("cabin_offset", -3, 3, " m");
+    v.windshieldRun = s.number("windshield_run", 0, 2, " m");
+    v.rearRun = s.number("rear_run", 0, 2, " m");
+    v.wheelRadius = s.number("wheel_radius", 0.2, 0.8, " m");
+    v.wheelWidth = s.number("wheel_width", 0.12, 0.6, " m");
+    v.wheelbase = s.number("wheelbase", 1.5, 5, " m");
+    v.track = s.number("track", 1, 2.6, " m");
+    v.rideHeight = s.number("ride_height", 0.05, 1.2, " m");
     const std::vector<std::string> extras =
         words(s, "extras", {"bed", "roll_bar", "roll_cage", "spare_wheel", "spoiler", "roof_rack", "bull_bar"});
     v.bed = has(extras, "bed");
@@ -94,36 +85,36 @@ VehicleShape readShape(ContentTable s) {
     v.bullBar = has(extras, "bull_bar");
 
     // The rules that keep the parts of the model on the body and out of each other.
-    require(s, v.noseDrop <= 0.6f * v.bodyHeight, "nose_drop",
+    s.require(v.noseDrop <= 0.6f * v.bodyHeight, "nose_drop",
               "must be at most 0.6 of body_height (" + shown(v.bodyHeight) + "), got " + shown(v.noseDrop));
-    require(s, v.tailDrop <= 0.6f * v.bodyHeight, "tail_drop",
+    s.require(v.tailDrop <= 0.6f * v.bodyHeight, "tail_drop",
               "must be at most 0.6 of body_height (" + shown(v.bodyHeight) + "), got " + shown(v.tailDrop));
-    require(s, std::fabs(v.cabinOffset) + v.cabinLength / 2 <= v.bodyLength / 2, "cabin_offset",
+    s.require(std::fabs(v.cabinOffset) + v.cabinLength / 2 <= v.bodyLength / 2, "cabin_offset",
               "the cabin must stay on the body: |cabin_offset| + cabin_length / 2 must be at most body_length / 2 (" +
                   shown(v.bodyLength / 2) + ")");
-    require(s, 
+    s.require(
         v.windshieldRun + v.rearRun <= v.cabinLength - 0.2f, "windshield_run",
         "windshield_run + rear_run must leave at least 0.2 m of roof on cabin_length (" + shown(v.cabinLength) + ")");
-    require(s, v.cabinWidth <= v.bodyWidth, "cabin_width",
+    s.require(v.cabinWidth <= v.bodyWidth, "cabin_width",
               "must be at most body_width (" + shown(v.bodyWidth) + "), got " + shown(v.cabinWidth));
-    require(s, v.wheelbase + 2 * v.wheelRadius <= v.bodyLength + 0.6f, "wheelbase",
+    s.require(v.wheelbase + 2 * v.wheelRadius <= v.bodyLength + 0.6f, "wheelbase",
               "the wheels must stay under the body: wheelbase + 2 x wheel_radius must be at most body_length + 0.6 (" +
                   shown(v.bodyLength + 0.6f) + ")");
-    require(s, v.wheelbase >= 2 * v.wheelRadius + 0.3f, "wheelbase",
+    s.require(v.wheelbase >= 2 * v.wheelRadius + 0.3f, "wheelbase",
               "must leave 0.3 m between the front and rear wheels");
-    require(s, v.track >= v.wheelWidth + 0.5f, "track", "must leave 0.5 m between the left and right wheels");
-    require(s, v.track + v.wheelWidth >= v.bodyWidth, "track",
+    s.require(v.track >= v.wheelWidth + 0.5f, "track", "must leave 0.5 m between the left and right wheels");
+    s.require(v.track + v.wheelWidth >= v.bodyWidth, "track",
               "the wheels must not sink into the body: track + wheel_width must be at least body_width (" +
                   shown(v.bodyWidth) + ")");
-    require(s, v.track <= v.bodyWidth + 2 * v.wheelWidth, "track",
+    s.require(v.track <= v.bodyWidth + 2 * v.wheelWidth, "track",
               "the wheels must stay by the body: track must be at most body_width + 2 x wheel_width (" +
                   shown(v.bodyWidth + 2 * v.wheelWidth) + ")");
-    require(s, !v.rollBar || v.bed, "extras", "a roll_bar stands over the bed: add \"bed\" or drop \"roll_bar\"");
-    require(s, !(v.rollCage && (v.roofRack || v.bed)), "extras",
+    s.require(!v.rollBar || v.bed, "extras", "a roll_bar stands over the bed: add \"bed\" or drop \"roll_bar\"");
+    s.require(!(v.rollCage && (v.roofRack || v.bed)), "extras",
               "a roll_cage has no roof for a roof_rack and no room for a bed");
     if (v.bed) {
         const float behindCabin = v.cabinOffset - v.cabinLength / 2 + v.bodyLength / 2;
-        require(s, behindCabin >= 0.8f, "extras",
+        s.require(behindCabin >= 0.8f, "extras",
                   "a bed needs 0.8 m of body behind the cabin, got " + shown(behindCabin));
     }
     return v;
@@ -134,21 +125,21 @@ VehicleHandling readHandling(ContentTable s) {
                      "suspension_stiffness", "suspension_damping", "suspension_travel", "grip", "max_steer",
                      "anti_roll", "center_of_mass_height", "drag_area", "brake_torque", "gears"});
     VehicleHandling h;
-    h.mass = number(s, "mass", 300, 8000, " kg");
-    h.enginePower = number(s, "engine_power", 10, 1000, " kW");
-    h.engineTorque = number(s, "engine_torque", 50, 3000, " N m");
-    h.idleRpm = number(s, "idle_rpm", 500, 1500, " rpm");
-    h.redlineRpm = number(s, "redline_rpm", 3000, 9000, " rpm");
-    h.maxSpeed = number(s, "max_speed", 40, 300, " km/h");
-    h.suspensionStiffness = number(s, "suspension_stiffness", 5000, 300000, " N/m");
-    h.suspensionDamping = number(s, "suspension_damping", 500, 50000, " N s/m");
-    h.suspensionTravel = number(s, "suspension_travel", 0.05, 0.8, " m");
-    h.grip = number(s, "grip", 0.3, 2.5, "");
-    h.maxSteer = number(s, "max_steer", 10, 60, " degrees");
-    h.antiRoll = number(s, "anti_roll", 0, 300000, " N/m");
-    h.centerOfMassHeight = number(s, "center_of_mass_height", 0.1, 2, " m");
-    h.dragArea = number(s, "drag_area", 0.1, 5, " m^2");
-    h.brakeTorque = number(s, "brake_torque", 100, 30000, " N m");
+    h.mass = s.number("mass", 300, 8000, " kg");
+    h.enginePower = s.number("engine_power", 10, 1000, " kW");
+    h.engineTorque = s.number("engine_torque", 50, 3000, " N m");
+    h.idleRpm = s.number("idle_rpm", 500, 1500, " rpm");
+    h.redlineRpm = s.number("redline_rpm", 3000, 9000, " rpm");
+    h.maxSpeed = s.number("max_speed", 40, 300, " km/h");
+    h.suspensionStiffness = s.number("suspension_stiffness", 5000, 300000, " N/m");
+    h.suspensionDamping = s.number("suspension_damping", 500, 50000, " N s/m");
+    h.suspensionTravel = s.number("suspension_travel", 0.05, 0.8, " m");
+    h.grip = s.number("grip", 0.3, 2.5, "");
+    h.maxSteer = s.number("max_steer", 10, 60, " degrees");
+    h.antiRoll = s.number("anti_roll", 0, 300000, " N/m");
+    h.centerOfMassHeight = s.number("center_of_mass_height", 0.1, 2, " m");
+    h.dragArea = s.number("drag_area", 0.1, 5, " m^2");
+    h.brakeTorque = s.number("brake_torque", 100, 30000, " N m");
     h.gears = static_cast<int>(s.integer("gears", 2, 10));
     return h;
 }
