@@ -3,14 +3,13 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string_view>
 
-#include "platform/engine/quoted_value.h"
+#include "platform/content/content_error.h"
+#include "platform/content/content_fault.h"
+#include "platform/content/content_file.h"
+#include "platform/content/content_table.h"
+#include "platform/content/content_value.h"
 
 namespace game {
 
@@ -18,8 +17,6 @@ namespace {
 
 // Each form is checked by hand, in one pass: a regular expression engine that recurses per character runs
 // out of stack on a value a few tens of thousands of characters long.
-using Form = bool (*)(std::string_view);
-
 bool allOf(std::string_view text, bool (*accepts)(char)) { return std::all_of(text.begin(), text.end(), accepts); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
@@ -88,10 +85,10 @@ bool isDigits(std::string_view text) { return hasLength(text, 1, 12) && allOf(te
 // rather than hiding behind the "missing" error of the one it was meant to be.
 struct TableKeys {
     std::string_view table;
-    std::vector<std::string_view> keys;
+    engine::ContentTable::Keys keys;
 };
 
-const std::vector<TableKeys> kSchema{
+const TableKeys kSchema[]{
     {"store", {"web_address", "developer_account", "privacy_policy"}},
     {"app", {"application_id", "product_name", "other_games"}},
     {"primary_ads",
@@ -102,95 +99,54 @@ const std::vector<TableKeys> kSchema{
     {"simulated_ads", {"interstitial_cap_seconds"}},
 };
 
-class Reader {
-public:
-    Reader(const toml::table& root, std::string source) : root_(root), source_(std::move(source)) { refuseUnknown(); }
+constexpr std::string_view kApplicationId = "an application id like com.maker.game";
 
-    std::string text(const char* table, const char* key, Form form, const char* formName) {
-        const toml::node* node = find(table, key);
-        auto value = node->value<std::string>();
-        if (!value) fail(*node, table, key, "expected a string");
-        if (!form(*value))
-            fail(*node, table, key, std::string("expected ") + formName + ", got " + engine::quotedValue(*value));
-        return *value;
-    }
-
-    std::vector<std::string> texts(const char* table, const char* key, std::size_t count, Form form,
-                                   const char* formName) {
-        const toml::node* node = find(table, key);
-        const toml::array* items = node->as_array();
-        if (!items || items->size() != count)
-            fail(*node, table, key, "expected a list of " + std::to_string(count) + " " + formName);
-        std::vector<std::string> out;
-        for (const toml::node& item : *items) {
-            auto value = item.value<std::string>();
-            if (!value || !form(*value))
-                fail(item, table, key,
-                     std::string("expected ") + formName + (value ? ", got " + engine::quotedValue(*value) : ""));
-            out.push_back(*value);
+// Refuses the first name in the whole file that the schema does not know, before any value is read.
+void refuseUnknown(engine::ContentTable& root) {
+    std::vector<engine::ContentFault> faults =
+        root.unknown({"store", "app", "primary_ads", "secondary_ads", "simulated_ads"});
+    for (const TableKeys& known : kSchema)
+        if (root.has(known.table) && root.value(known.table).isTable()) {  // any other kind is read's to report
+            std::vector<engine::ContentFault> inTable = root.table(known.table).unknown(known.keys);
+            faults.insert(faults.end(), inTable.begin(), inTable.end());
         }
-        return out;
-    }
+    engine::ContentFault::raiseFirst(faults);
+}
 
-    double number(const char* table, const char* key, double min, double max) {
-        const toml::node* node = find(table, key);
-        auto value = node->value<double>();  // an integer reads as a number too
-        if (!value || !(*value >= min && *value <= max))
-            fail(*node, table, key, "expected a number from " + shortNumber(min) + " to " + shortNumber(max));
-        return *value;
-    }
+std::vector<std::string> applicationIds(engine::ContentTable& app) {
+    std::vector<std::string> out;
+    for (const engine::ContentValue& game : app.value("other_games").list(2, 2, "application ids"))
+        out.push_back(game.form(isApplicationId, kApplicationId));
+    return out;
+}
 
-private:
-    static std::string shortNumber(double value) {
-        std::ostringstream out;
-        out << value;
-        return out.str();
-    }
-
-    const toml::node* find(const char* table, const char* key) {
-        const toml::table* section = root_[table].as_table();
-        if (!section) throw SettingsError(source_ + ": missing table [" + table + "]");
-        const toml::node* node = section->get(key);
-        if (!node) throw SettingsError(source_ + ": [" + table + "] has no key '" + key + "'");
-        return node;
-    }
-
-    [[noreturn]] void fail(const toml::node& node, const char* table, const char* key, const std::string& why) {
-        throw SettingsError(source_ + ":" + std::to_string(node.source().begin.line) + ": [" + table + "] " + key + ": " + why);
-    }
-
-    // Refuses the first name, in file order, that the schema does not know (a table keeps its keys in
-    // sorted order, not the file's).
-    void refuseUnknown() {
-        const toml::key* first = nullptr;
-        std::string place, why;
-        auto unknown = [&](const toml::key& key, std::string where, const char* what) {
-            if (first && first->source().begin.line <= key.source().begin.line) return;
-            first = &key;
-            place = std::move(where);
-            why = what;
-        };
-        for (auto&& [name, node] : root_) {
-            const std::string_view table = name.str();
-            const std::string shown = engine::shownKey(table);
-            auto known = std::find_if(kSchema.begin(), kSchema.end(), [&](const TableKeys& t) { return t.table == table; });
-            if (known == kSchema.end()) {
-                if (node.is_table()) unknown(name, "[" + shown + "]", "unknown table");
-                else unknown(name, shown, "unknown key");
-                continue;
-            }
-            if (const toml::table* section = node.as_table())  // any other kind is find()'s to report
-                for (auto&& [key, value] : *section)
-                    if (std::find(known->keys.begin(), known->keys.end(), key.str()) == known->keys.end())
-                        unknown(key, "[" + shown + "] " + engine::shownKey(key.str()), "unknown key");
-        }
-        if (first)
-            throw SettingsError(source_ + ":" + std::to_string(first->source().begin.line) + ": " + place + ": " + why);
-    }
-
-    const toml::table& root_;
-    std::string source_;
-};
+BuildSettings read(engine::ContentTable root) {
+    refuseUnknown(root);
+    BuildSettings s;
+    engine::ContentTable store = root.table("store");
+    s.store = {store.form("web_address", isHttpsAddress, "an https:// address"),
+               store.form("developer_account", isName, "a name"),
+               store.form("privacy_policy", isHttpsAddress, "an https:// address")};
+    engine::ContentTable app = root.table("app");
+    s.app = {app.form("application_id", isApplicationId, kApplicationId), app.form("product_name", isName, "a name"),
+             applicationIds(app)};
+    engine::ContentTable primary = root.table("primary_ads");
+    auto unit = [&](const char* key) {
+        return primary.form(key, isAdUnitId, "an ad unit id like xx-app-pub-0000000000000000/0000000000");
+    };
+    s.primaryAds = {unit("banner"), unit("large_banner"), unit("interstitial"), unit("rewarded"),
+                    unit("rewarded_interstitial"), unit("app_open"), unit("test_banner"), unit("test_interstitial"),
+                    unit("test_rewarded"), unit("test_rewarded_interstitial"), unit("test_app_open"),
+                    primary.form("test_device_id", isHex32, "32 upper-case hexadecimal digits"),
+                    primary.form("request_keyword", isWord, "a keyword")};
+    engine::ContentTable secondary = root.table("secondary_ads");
+    s.secondaryAds = {secondary.form("game_id", isDigits, "a numeric game id"),
+                      secondary.form("interstitial_android", isWord, "a placement id"),
+                      secondary.form("interstitial_ios", isWord, "a placement id"),
+                      secondary.form("rewarded", isWord, "a placement id")};
+    s.simulatedAds = {root.table("simulated_ads").number("interstitial_cap_seconds", 0, 3600)};
+    return s;
+}
 
 }  // namespace
 
@@ -199,48 +155,21 @@ std::string BuildSettings::storePage(const std::string& applicationId) const {
 }
 
 BuildSettings BuildSettings::parse(const std::string& text, const std::string& sourceName) {
-    toml::table root;
     try {
-        root = toml::parse(text, sourceName);
-    } catch (const toml::parse_error& e) {
-        throw SettingsError(sourceName + ":" + std::to_string(e.source().begin.line) + ": " +
-                            engine::oneLine(e.description()));
+        const toml::table file = engine::ContentFile::parse(text, sourceName);
+        return read(engine::ContentTable(file, sourceName, ""));
+    } catch (const engine::ContentError& e) {
+        throw SettingsError(e.what());
     }
-    Reader r(root, sourceName);
-    BuildSettings s;
-    s.store = {r.text("store", "web_address", isHttpsAddress, "an https:// address"),
-               r.text("store", "developer_account", isName, "a name"),
-               r.text("store", "privacy_policy", isHttpsAddress, "an https:// address")};
-    s.app = {r.text("app", "application_id", isApplicationId, "an application id like com.maker.game"),
-             r.text("app", "product_name", isName, "a name"),
-             r.texts("app", "other_games", 2, isApplicationId, "application ids")};
-    auto unit = [&](const char* key) { return r.text("primary_ads", key, isAdUnitId, "an ad unit id like xx-app-pub-0000000000000000/0000000000"); };
-    s.primaryAds = {unit("banner"), unit("large_banner"), unit("interstitial"), unit("rewarded"),
-                    unit("rewarded_interstitial"), unit("app_open"), unit("test_banner"), unit("test_interstitial"),
-                    unit("test_rewarded"), unit("test_rewarded_interstitial"), unit("test_app_open"),
-                    r.text("primary_ads", "test_device_id", isHex32, "32 upper-case hexadecimal digits"),
-                    r.text("primary_ads", "request_keyword", isWord, "a keyword")};
-    s.secondaryAds = {r.text("secondary_ads", "game_id", isDigits, "a numeric game id"),
-                      r.text("secondary_ads", "interstitial_android", isWord, "a placement id"),
-                      r.text("secondary_ads", "interstitial_ios", isWord, "a placement id"),
-                      r.text("secondary_ads", "rewarded", isWord, "a placement id")};
-    s.simulatedAds = {r.number("simulated_ads", "interstitial_cap_seconds", 0, 3600)};
-    return s;
 }
 
 BuildSettings BuildSettings::load(const std::filesystem::path& file) {
-    auto unreadable = [&](const std::string& why) { return SettingsError(file.string() + ": cannot be read: " + why); };
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (error) throw unreadable(error.message());
-    // Opened, a folder reads as an empty file and a pipe may never end: neither is a settings file.
-    if (std::filesystem::is_directory(status)) throw unreadable("it is a folder, not a settings file");
-    if (!std::filesystem::is_regular_file(status)) throw unreadable("not a regular file");
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw unreadable(errno != 0 ? std::strerror(errno) : "it cannot be opened");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw unreadable("reading it failed");
+    std::string text;
+    try {
+        text = engine::ContentFile::read(file);
+    } catch (const engine::ContentError& e) {
+        throw SettingsError(e.what());
+    }
     return parse(text, file.string());
 }
 

@@ -3,16 +3,17 @@
 // ids, every ad network identifier and how the simulated networks answer. They are read from content/settings.toml at start and checked
 // there, so that no script carries an address or an id of its own.
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/content/content_error.h"
 
 namespace game {
 
 // A settings file that cannot be used; the message names the file, the line and the key.
-class SettingsError : public std::runtime_error {
+class SettingsError : public engine::ContentError {
 public:
-    using std::runtime_error::runtime_error;
+    using engine::ContentError::ContentError;
 };
 
 struct BuildSettings {

@@ -27,7 +27,7 @@ TEST(GameAppTest, ABadBuildSettingsFileStopsStartUpNamingTheFileLineAndKey) {
         app::GameApp game(options);
         ADD_FAILURE() << "started with a broken settings file";
     } catch (const game::SettingsError& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr((dir / "settings.toml").string() + ":11: [app] product_name: expected a string"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr((dir / "settings.toml").string() + ":11: app.product_name: expected a name, got a number"));
     }
 }
 

@@ -60,10 +60,10 @@ class BadLevelContent(unittest.TestCase):
             shipped = f.read()
         end = shipped.count("\n") + 1
         cases = [
-            (shipped + "interstitial_cap_secs = 30\n", "%d: [simulated_ads] interstitial_cap_secs: unknown key" % end),
-            (shipped + "[tertiary_ads]\ngame_id = \"1\"\n", "%d: [tertiary_ads]: unknown table" % end),
+            (shipped + "interstitial_cap_secs = 30\n", "%d: simulated_ads.interstitial_cap_secs: unknown key" % end),
+            (shipped + "[tertiary_ads]\ngame_id = \"1\"\n", "%d: tertiary_ads: unknown key" % end),
             (shipped.replace('product_name = "Mudtrack"', 'product_name = "Mud\\ntrack\\u001B[2J"'),
-             '11: [app] product_name: expected a name, got "Mud\\ntrack\\x1b[2J"'),
+             '11: app.product_name: expected a name, got "Mud\\ntrack\\x1b[2J"'),
         ]
         for text, message in cases:
             with self.subTest(message=message):

@@ -144,7 +144,7 @@ TEST(BuildSettingsTest, AVeryLongValueIsRefusedQuotingOnlyItsStart) {
             ADD_FAILURE() << "accepted a value of " << c.value.size() << " characters";
         } catch (const SettingsError& e) {
             const std::string message = e.what();
-            EXPECT_THAT(message, HasSubstr(std::string("] ") + c.key + ": expected " + c.form));
+            EXPECT_THAT(message, HasSubstr(std::string(".") + c.key + ": expected " + c.form));
             EXPECT_THAT(message, HasSubstr("got \"" + c.value.substr(0, 100) + "\"... (" +
                                            std::to_string(c.value.size()) + " bytes)"));
             EXPECT_LT(message.size(), 300u);
@@ -177,19 +177,19 @@ TEST(BuildSettingsTest, ABadValueIsQuotedEscapedOnOneLine) {
         const char* message;  // the whole error
     } cases[] = {
         {"developer_account", R"("Mud\ntrack")",
-         R"(settings.toml:6: [store] developer_account: expected a name, got "Mud\ntrack")"},
+         R"(settings.toml:6: store.developer_account: expected a name, got "Mud\ntrack")"},
         {"developer_account", R"("Mud\ttrack")",
-         R"(settings.toml:6: [store] developer_account: expected a name, got "Mud\ttrack")"},
+         R"(settings.toml:6: store.developer_account: expected a name, got "Mud\ttrack")"},
         {"product_name", R"("\u001B]0;Mudtrack\u0007")",
-         R"(settings.toml:11: [app] product_name: expected a name, got "\x1b]0;Mudtrack\x07")"},
+         R"(settings.toml:11: app.product_name: expected a name, got "\x1b]0;Mudtrack\x07")"},
         {"privacy_policy", R"("https://a/\u2028\u007F")",
-         R"(settings.toml:7: [store] privacy_policy: expected an https:// address, got "https://a/\u2028\x7f")"},
+         R"(settings.toml:7: store.privacy_policy: expected an https:// address, got "https://a/\u2028\x7f")"},
         {"web_address", R"("https://a\"b")",
-         R"(settings.toml:5: [store] web_address: expected an https:// address, got "https://a\"b")"},
+         R"(settings.toml:5: store.web_address: expected an https:// address, got "https://a\"b")"},
         {"game_id", R"('12\3')",
-         R"(settings.toml:30: [secondary_ads] game_id: expected a numeric game id, got "12\\3")"},
+         R"(settings.toml:30: secondary_ads.game_id: expected a numeric game id, got "12\\3")"},
         {"other_games", R"(["com.a", "com.b\r"])",
-         R"(settings.toml:12: [app] other_games: expected application ids, got "com.b\r")"},
+         R"(settings.toml:12: app.other_games[1]: expected an application id like com.maker.game, got "com.b\r")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);
@@ -211,14 +211,14 @@ TEST(BuildSettingsTest, AnUnknownKeyOrTableIsRefusedNamingIt) {
         std::string text;
         std::string message;
     } cases[] = {
-        {replaced(good, "web_address =", "web_adress ="), "settings.toml:5: [store] web_adress: unknown key"},
-        {good + "interstitial_cap_secs = 30\n", atEnd + ": [simulated_ads] interstitial_cap_secs: unknown key"},
-        {good + "[tertiary_ads]\ngame_id = \"1\"\n", atEnd + ": [tertiary_ads]: unknown table"},
-        {good + "[store.mirror]\n", atEnd + ": [store] mirror: unknown key"},
+        {replaced(good, "web_address =", "web_adress ="), "settings.toml:5: store.web_adress: unknown key"},
+        {good + "interstitial_cap_secs = 30\n", atEnd + ": simulated_ads.interstitial_cap_secs: unknown key"},
+        {good + "[tertiary_ads]\ngame_id = \"1\"\n", atEnd + ": tertiary_ads: unknown key"},
+        {good + "[store.mirror]\n", atEnd + ": store.mirror: unknown key"},
         {"region = \"eu\"\n" + good, "settings.toml:1: region: unknown key"},
-        {good + "\"re\\ngion\" = 1\n", atEnd + R"(: [simulated_ads] "re\ngion": unknown key)"},
+        {good + "\"re\\ngion\" = 1\n", atEnd + R"(: simulated_ads."re\ngion": unknown key)"},
         // The first in the file is the one named, whatever the order of the names.
-        {replaced(good + "aaa = 1\n", "[app]", "[app]\nzzz = 1"), "settings.toml:10: [app] zzz: unknown key"},
+        {replaced(good + "aaa = 1\n", "[app]", "[app]\nzzz = 1"), "settings.toml:10: app.zzz: unknown key"},
     };
     for (const auto& c : cases) {
         try {
@@ -238,19 +238,19 @@ TEST(BuildSettingsTest, ABrokenFileIsRefusedNamingWhereAndWhat) {
     const std::string good = shipped();
     const Case cases[] = {
         {replaced(good, "web_address = \"https://play.mudtrack.example\"", "web_address = \"http://x\""),
-         "settings.toml:5: [store] web_address: expected an https:// address, got \"http://x\""},
+         "settings.toml:5: store.web_address: expected an https:// address, got \"http://x\""},
         {replaced(good, "banner = \"mt-app-pub-4716021930485712/1100000001\"", "banner = 12"),
-         "[primary_ads] banner: expected a string"},
+         "primary_ads.banner: expected an ad unit id like xx-app-pub-0000000000000000/0000000000, got a number"},
         {replaced(good, "test_device_id = \"5D3F0E7A9C2B41D8A6E0F3B7C91D2E48\"", "test_device_id = \"abc\""),
-         "[primary_ads] test_device_id: expected 32 upper-case hexadecimal digits"},
-        {replaced(good, "game_id = \"5188201\"\n", ""), "[secondary_ads] has no key 'game_id'"},
+         "primary_ads.test_device_id: expected 32 upper-case hexadecimal digits, got \"abc\""},
+        {replaced(good, "game_id = \"5188201\"\n", ""), "settings.toml:29: secondary_ads.game_id: missing"},
         {replaced(good, "other_games = [\"com.mudtrack.towtruck\", \"com.mudtrack.snowplough\"]", "other_games = []"),
-         "[app] other_games: expected a list of 2"},
+         "app.other_games: expected a list of 2 application ids, got 0"},
         {replaced(good, "[store]", "[store"), "settings.toml:4:"},
         // The parser quotes the character it stumbled on as it is; a line separator is written out.
         {replaced(good, "product_name = \"Mudtrack\"", "product_name = \"Mud\\\u2028\""),
-         "settings.toml:11: Error while parsing string: unknown escape sequence '\\\\u2028'"},
-        {"", "missing table [store]"},
+         "settings.toml:11:21: Error while parsing string: unknown escape sequence '\\\\u2028'"},
+        {"", "settings.toml:1: store: missing"},
     };
     for (const Case& c : cases) {
         try {
@@ -283,7 +283,7 @@ TEST(BuildSettingsTest, AFileThatCannotBeReadSaysSoNamingIt) {
         } catch (const SettingsError& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.file.string() + ": cannot be read: "));
             EXPECT_THAT(e.what(), HasSubstr(c.why));
-            EXPECT_THAT(e.what(), Not(HasSubstr("missing table")));
+            EXPECT_THAT(e.what(), Not(HasSubstr(": missing")));
         }
     }
 }

@@ -245,7 +245,7 @@ TEST(LevelContentErrorsTest, AMissingFileOrATomlMistakeIsNamedToo) {
     } catch (const game::LevelContentError& e) {
         const std::string text = readFile(dir / "levels" / "dirt_track.toml");
         EXPECT_THAT(e.what(), ::testing::StartsWith((dir / "levels" / "dirt_track.toml").string() + ":" +
-                                                    std::to_string(lineContaining(text, "[world\n")) + ": "));
+                                                    std::to_string(lineContaining(text, "[world\n")) + ":7: "));
     }
     std::filesystem::remove(dir / "levels" / "mountain.toml");
     std::filesystem::copy(kShipped / "levels" / "dirt_track.toml", dir / "levels" / "dirt_track.toml",

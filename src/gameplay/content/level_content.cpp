@@ -1,26 +1,25 @@
 #include "gameplay/content/level_content.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <initializer_list>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 
-#include "gameplay/content/content_table.h"
 #include "gameplay/content/outro_ground.h"
 #include "gameplay/content/prop_footprint.h"
+#include "platform/content/content_error.h"
+#include "platform/content/content_fault.h"
+#include "platform/content/content_file.h"
+#include "platform/content/content_table.h"
 #include "platform/engine/quoted_value.h"
 
 namespace game {
 
 namespace {
 
-using Options = std::initializer_list<std::string_view>;
+using engine::ContentTable;
+using Options = ContentTable::Keys;
 const Options kSurfaces = {"mud", "dirt", "grass", "rock", "sand", "snow"};
 const Options kPropKinds = {"tree", "pine", "bush", "rock", "boulder", "fence", "barn", "hut", "tyre_stack", "hay_bale",
                             "grandstand", "flag", "sign"};
@@ -44,15 +43,13 @@ std::string shown(double value) {
 
 // Where a value was read, for the checks that can only be made once every file is in.
 struct Place {
-    std::string file;
-    int line = 0;
-    std::string field;
+    engine::ContentFault at;
 
-    static Place of(const ContentTable& table, std::string_view key = {}) {
-        return {table.file(), table.lineOf(key), table.fieldOf(key)};
-    }
-    [[noreturn]] void fail(const std::string& why) const {
-        throw LevelContentError(file + ":" + std::to_string(line) + ": " + field + ": " + why);
+    static Place of(const ContentTable& table, std::string_view key = {}) { return {table.fault(key, "")}; }
+    [[noreturn]] void fail(std::string why) const {
+        engine::ContentFault fault = at;
+        fault.why = std::move(why);
+        fault.raise();
     }
 };
 
@@ -79,7 +76,8 @@ engine::Vec3 position(ContentTable& table, std::string_view key, const Bounds& b
 
 std::vector<engine::Vec3> positions(ContentTable& table, std::string_view key, std::size_t minCount, const Bounds& bounds) {
     std::vector<engine::Vec3> out = table.vec3s(key, minCount);
-    if (out.size() > kMaxItems) table.fail(key, "expected at most " + std::to_string(kMaxItems) + " positions");
+    if (out.size() > kMaxItems) table.fail(key, "expected a list of at most " + std::to_string(kMaxItems) + " [x, y, z] positions, got " +
+                                                 std::to_string(out.size()));
     for (const engine::Vec3& at : out) checkInside(table, key, at, bounds);
     return out;
 }
@@ -119,7 +117,7 @@ LevelCourse::Volume volume(ContentTable table, const Bounds& bounds) {
     LevelCourse::Volume v{position(table, "position", bounds), table.vec3("size")};
     for (float side : {v.size.x, v.size.y, v.size.z})
         if (side < kMinSize || side > kMaxSize)
-            table.fail("size", "expected sides from " + shown(kMinSize) + " to " + shown(kMaxSize) + " m");
+            table.fail("size", "expected sides from " + shown(kMinSize) + " to " + shown(kMaxSize) + " m, got " + shown(side));
     table.finish();
     return v;
 }
@@ -180,7 +178,8 @@ WorldRecipe::Prop prop(ContentTable& table, const Bounds& bounds) {
     if (table.has("at") == table.has("scatter")) table.fail("", "expected either at (points) or scatter (a count and an area)");
     if (table.has("at")) {
         p.at = mapPoints(table, "at", 1, bounds);
-        if (p.at.size() > kMaxProps) table.fail("at", "expected at most " + std::to_string(kMaxProps) + " points");
+        if (p.at.size() > kMaxProps) table.fail("at", "expected a list of at most " + std::to_string(kMaxProps) + " [x, z] points, got " +
+                                                           std::to_string(p.at.size()));
         if (!p.name.empty() && p.at.size() != 1) table.fail("name", "a named prop stands at one point");
     } else {
         if (!p.name.empty()) table.fail("name", "a named prop stands at one point");
@@ -285,7 +284,7 @@ LevelCourse course(ContentTable& table, const Bounds& bounds, CoursePlaces& plac
         LevelCourse::Volume v{position(t, "position", bounds), t.vec3("size")};
         for (float side : {v.size.x, v.size.y, v.size.z})
             if (side < kMinSize || side > kMaxSize)
-                t.fail("size", "expected sides from " + shown(kMinSize) + " to " + shown(kMaxSize) + " m");
+                t.fail("size", "expected sides from " + shown(kMinSize) + " to " + shown(kMaxSize) + " m, got " + shown(side));
         return LevelCourse::Hazard{std::move(kind), v};
     });
     c.animals = listOf<LevelCourse::Animal>(table, "animals", [&](ContentTable& t) { return animal(t, bounds); });
@@ -331,26 +330,6 @@ LevelRecord record(ContentTable& table, const Bounds& bounds, RecordPlaces& plac
 
 // ---- files ----
 
-toml::table parseFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    auto unreadable = [&](const std::string& why) { return LevelContentError(name + ": cannot be read: " + why); };
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error) throw unreadable(error.message());
-    if (!std::filesystem::is_regular_file(status)) throw unreadable("not a regular file");
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw unreadable(errno != 0 ? std::strerror(errno) : "it cannot be opened");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw unreadable("reading it failed");
-    try {
-        return toml::parse(text, name);
-    } catch (const toml::parse_error& e) {
-        throw LevelContentError(name + ":" + std::to_string(e.source().begin.line) + ": " +
-                                engine::oneLine(e.description()));
-    }
-}
-
 std::vector<ContentTable> tenLevels(ContentTable& root) {
     std::vector<ContentTable> levels = root.tables("levels", LevelContent::kLevels);
     if (levels.size() != LevelContent::kLevels)
@@ -386,7 +365,7 @@ void checkClearOfOutros(const WorldRecipe& world, const std::vector<Place>& prop
 
 }  // namespace
 
-LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
+LevelContent LevelContent::load(const std::filesystem::path& contentDir) try {
     const std::filesystem::path folder = contentDir / kFolder;
     LevelContent content;
     std::array<std::vector<CoursePlaces>, kLevelSets> coursePlaces;
@@ -395,7 +374,7 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
     for (int s = 0; s < kLevelSets; ++s) {
         LevelSet& set = content.sets[s];
         set.file = (folder / kWorldFiles[s]).string();
-        const toml::table file = parseFile(folder / kWorldFiles[s]);
+        const toml::table file = engine::ContentFile::load(folder / kWorldFiles[s]);
         ContentTable root(file, set.file, "");
         set.world = world(root.table("world"), propPlaces[s]);
         const Bounds bounds{set.world.size / 2, "the world"};
@@ -409,7 +388,7 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
     }
 
     const std::string sharedName = (folder / kSharedFile).string();
-    const toml::table shared = parseFile(folder / kSharedFile);
+    const toml::table shared = engine::ContentFile::load(folder / kSharedFile);
     ContentTable root(shared, sharedName, "");
     // Shared places are used in every world, so they must fit the smallest.
     const Bounds everywhere{smallestReach, "the smallest world"};
@@ -458,6 +437,8 @@ LevelContent LevelContent::load(const std::filesystem::path& contentDir) {
                                             "player gets in, so it would show only after that");
     }
     return content;
+} catch (const engine::ContentError& e) {
+    throw LevelContentError(e.what());
 }
 
 }  // namespace game

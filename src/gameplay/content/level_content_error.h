@@ -1,12 +1,12 @@
 #pragma once
 // A level content file that cannot be used; the message names the file, the line and the field.
-#include <stdexcept>
+#include "platform/content/content_error.h"
 
 namespace game {
 
-class LevelContentError : public std::runtime_error {
+class LevelContentError : public engine::ContentError {
 public:
-    using std::runtime_error::runtime_error;
+    using engine::ContentError::ContentError;
 };
 
 }  // namespace game

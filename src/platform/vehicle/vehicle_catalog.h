@@ -5,18 +5,18 @@
 // naming the file, the line and the key.
 #include <array>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/content/content_error.h"
 #include "platform/vehicle/vehicle_design.h"
 
 namespace engine {
 
-class VehicleCatalogError : public std::runtime_error {
+class VehicleCatalogError : public ContentError {
 public:
-    using std::runtime_error::runtime_error;
+    using ContentError::ContentError;
 };
 
 class VehicleCatalog {
