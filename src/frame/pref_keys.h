@@ -59,8 +59,9 @@ struct PrefKeys {
     static constexpr PrefKey<int> EffectsVolume{"EffectsVolume", 100};              // percent, 0..100
     // 0 auto (while the pointer is used), 1 always, 2 never.
     static constexpr PrefKey<int> OnScreenControls{"OnScreenControls", 0};
-    // 1 shows the frame rate; 1 races the best run of a level along as a ghost.
+    // 1 shows the frame-rate overlay.
     static constexpr PrefKey<int> ShowFps{"ShowFps", 0};
+    // 1 races the best run kept of a level along as a ghost.
     static constexpr PrefKey<int> GhostCar{"GhostCar", 0};
 };
 
