@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/physics/collider.h"
@@ -41,7 +42,7 @@ void provingGroundRun(benchmark::State& state) {
     MemoryPrefsStore prefs;
     engine.services().provide<VehicleCatalog>(vehicles);
     engine.services().provide<PrefsStore>(prefs);
-    prefs.setInt(std::string(game::kSelectedVehicleKey), static_cast<int>(state.range(0)));
+    game::PrefKeys::SelectedVehicle.set(prefs, static_cast<int>(state.range(0)));
     game::registerProvingGroundScene(engine);
     engine.scenes().boot(std::string(game::kProvingGroundScene));
     // One frame per fixed step, as the driver's frames at dt 0.02 run it.

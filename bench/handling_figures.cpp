@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/ground_surface.h"
 #include "platform/physics/physics_world.h"
@@ -36,7 +37,7 @@ nlohmann::json measure(engine::VehicleCatalog& catalog, int vehicle, GroundSurfa
     engine::MemoryPrefsStore prefs;
     engine.services().provide<engine::VehicleCatalog>(catalog);
     engine.services().provide<engine::PrefsStore>(prefs);
-    prefs.setInt(std::string(game::kSelectedVehicleKey), vehicle);
+    game::PrefKeys::SelectedVehicle.set(prefs, vehicle);
     game::registerProvingGroundScene(engine);
     engine.scenes().boot(std::string(game::kProvingGroundScene));
     engine.step(game::HandlingProbe::kStep);

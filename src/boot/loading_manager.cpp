@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/ads_handler.h"
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -24,7 +25,7 @@ double barSeconds(const std::string& scene) {
 }  // namespace
 
 void LoadingManager::onStart() {
-    LoadScene(engine().services().get<engine::PrefsStore>().getString("SceneToLoad", "GamePlay"));
+    LoadScene(PrefKeys::SceneToLoad.get(engine().services().get<engine::PrefsStore>()));
 }
 
 void LoadingManager::describe(engine::Inspector& in) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -30,7 +31,7 @@ public:
     }
 
     void GoThroughLoading(std::string sceneName) {
-        engine().services().get<engine::PrefsStore>().setString("SceneToLoad", sceneName);
+        PrefKeys::SceneToLoad.set(engine().services().get<engine::PrefsStore>(), sceneName);
         engine().loadScene("Loading");
     }
     void Quit() { engine().requestQuit(); }

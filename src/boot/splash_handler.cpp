@@ -1,5 +1,6 @@
 #include "boot/splash_handler.h"
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -13,7 +14,7 @@ void SplashHandler::describe(engine::Inspector& in) { in.op("LoadScene", &Splash
 void SplashHandler::LoadScene() {
     engine().loadScene("MainMenu");
     // Written after the request, but the main menu only starts after this frame: it always sees 1.
-    engine().services().get<engine::PrefsStore>().setInt("AppOpen", 1);
+    PrefKeys::AppOpen.set(engine().services().get<engine::PrefsStore>(), 1);
 }
 
 }  // namespace game

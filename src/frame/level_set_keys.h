@@ -5,12 +5,15 @@
 #include <array>
 #include <cstddef>
 
+#include "frame/pref_key.h"
+#include "frame/pref_keys.h"
+
 namespace game {
 
 struct LevelSetKeys {
-    const char* selected;
-    const char* unlocked;
-    const char* total;
+    PrefKey<int> selected;
+    PrefKey<int> unlocked;
+    PrefKey<int> total;
 
     static constexpr int kSets = 3;
 
@@ -25,9 +28,9 @@ struct LevelSetKeys {
 };
 
 inline constexpr std::array<LevelSetKeys, LevelSetKeys::kSets> LevelSetKeys::kAll{{
-    {"SelectedLevel", "UnlockedLevelsCount", "TotalLevels"},
-    {"SelectedLevelNew", "UnlockedLevelsCountNew", "TotalLevelsNew"},
-    {"SelectedLevelNew2", "UnlockedLevelsTerrainCountNew", "TotalTerrainLevelsNew"},
+    {PrefKeys::SelectedLevel, PrefKeys::UnlockedLevelsCount, PrefKeys::TotalLevels},
+    {PrefKeys::SelectedLevelNew, PrefKeys::UnlockedLevelsCountNew, PrefKeys::TotalLevelsNew},
+    {PrefKeys::SelectedLevelNew2, PrefKeys::UnlockedLevelsTerrainCountNew, PrefKeys::TotalTerrainLevelsNew},
 }};
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "platform/device/display.h"
 #include "platform/device/quality_levels.h"
 #include "platform/engine/log.h"
@@ -21,15 +22,15 @@ int levelOf(int qualitySetting) { return 3 - qualitySetting; }
 }  // namespace
 
 PlayerSettings::PlayerSettings(Parts parts, bool keepDisplay) : parts_(parts), keepDisplay_(keepDisplay) {
-    applySteeringSensitivity(stored(kSteeringSensitivity, 100, kMinSensitivity, kMaxSensitivity));
-    applyMasterVolume(stored(kMasterVolume, 100, 0, 100));
-    applyGroupVolume(engine::SoundGroup::Music, stored(kMusicVolume, 100, 0, 100));
-    applyGroupVolume(engine::SoundGroup::Effects, stored(kEffectsVolume, 100, 0, 100));
-    engine::VehicleControls::onScreen = static_cast<engine::VehicleControls::OnScreen>(stored(kOnScreenControls, 0, 0, 2));
+    applySteeringSensitivity(stored(PrefKeys::SteeringSensitivity, kMinSensitivity, kMaxSensitivity));
+    applyMasterVolume(stored(PrefKeys::MasterVolume, 0, 100));
+    applyGroupVolume(engine::SoundGroup::Music, stored(PrefKeys::MusicVolume, 0, 100));
+    applyGroupVolume(engine::SoundGroup::Effects, stored(PrefKeys::EffectsVolume, 0, 100));
+    engine::VehicleControls::onScreen = static_cast<engine::VehicleControls::OnScreen>(stored(PrefKeys::OnScreenControls, 0, 2));
     if (!keepDisplay_) {
-        parts_.display.setFullscreen(stored(kFullScreen, 0, 0, 1) == 1);
+        parts_.display.setFullscreen(stored(PrefKeys::FullScreen, 0, 1) == 1);
         // F11 in the window is a choice too.
-        parts_.display.setChangeListener([this](bool fullscreen) { parts_.prefs.setInt(kFullScreen, fullscreen ? 1 : 0); });
+        parts_.display.setChangeListener([this](bool fullscreen) { PrefKeys::FullScreen.set(parts_.prefs, fullscreen ? 1 : 0); });
     }
     startQuality();
 }
@@ -38,24 +39,24 @@ PlayerSettings::~PlayerSettings() {
     if (!keepDisplay_) parts_.display.setChangeListener({});
 }
 
-int PlayerSettings::stored(std::string_view key, int fallback, int least, int most) const {
-    const int value = parts_.prefs.getInt(key, fallback);
+int PlayerSettings::stored(const PrefKey<int>& key, int least, int most) const {
+    const int value = key.get(parts_.prefs);
     if (value >= least && value <= most) return value;
-    parts_.log.error("preference \"" + std::string(key) + "\" holds " + std::to_string(value) + ", outside " +
-                     std::to_string(least) + ".." + std::to_string(most) + "; " + std::to_string(fallback) +
+    parts_.log.error("preference \"" + std::string(key.name) + "\" holds " + std::to_string(value) + ", outside " +
+                     std::to_string(least) + ".." + std::to_string(most) + "; " + std::to_string(key.fallback) +
                      " is used until it is set again");
-    return fallback;
+    return key.fallback;
 }
 
 void PlayerSettings::startQuality() {
-    if (!parts_.prefs.find(kQualitySetting)) {
+    if (!PrefKeys::QualitySetting.stored(parts_.prefs)) {
         if (!parts_.display.softwareRenderer()) return;
         parts_.log.info("first start on the software renderer (" + parts_.display.graphicsDriver() +
                         "): graphics quality starts at its lowest level");
-        parts_.prefs.setInt(kQualitySetting, kLowestQualitySetting);
+        PrefKeys::QualitySetting.set(parts_.prefs, kLowestQualitySetting);
     }
     // A stored setting outside 1..3 is the settings dialog's to report; the level stays as it is.
-    const int setting = parts_.prefs.getInt(kQualitySetting, 1);
+    const int setting = PrefKeys::QualitySetting.get(parts_.prefs);
     if (setting >= 1 && setting <= 3) parts_.quality.setLevel(levelOf(setting));
 }
 
@@ -78,7 +79,7 @@ int PlayerSettings::effectsVolume() const {
 engine::VehicleControls::OnScreen PlayerSettings::onScreenControls() const { return engine::VehicleControls::onScreen; }
 
 void PlayerSettings::setSteeringSensitivity(int percent) {
-    parts_.prefs.setInt(kSteeringSensitivity, applySteeringSensitivity(percent));
+    PrefKeys::SteeringSensitivity.set(parts_.prefs, applySteeringSensitivity(percent));
 }
 
 int PlayerSettings::applySteeringSensitivity(int percent) {
@@ -89,10 +90,10 @@ int PlayerSettings::applySteeringSensitivity(int percent) {
 
 void PlayerSettings::setFullscreen(bool fullscreen) {
     parts_.display.setFullscreen(fullscreen);
-    parts_.prefs.setInt(kFullScreen, fullscreen ? 1 : 0);
+    PrefKeys::FullScreen.set(parts_.prefs, fullscreen ? 1 : 0);
 }
 
-void PlayerSettings::setMasterVolume(int percent) { parts_.prefs.setInt(kMasterVolume, applyMasterVolume(percent)); }
+void PlayerSettings::setMasterVolume(int percent) { PrefKeys::MasterVolume.set(parts_.prefs, applyMasterVolume(percent)); }
 
 int PlayerSettings::applyMasterVolume(int percent) {
     percent = std::clamp(percent, 0, 100);
@@ -101,11 +102,11 @@ int PlayerSettings::applyMasterVolume(int percent) {
 }
 
 void PlayerSettings::setMusicVolume(int percent) {
-    parts_.prefs.setInt(kMusicVolume, applyGroupVolume(engine::SoundGroup::Music, percent));
+    PrefKeys::MusicVolume.set(parts_.prefs, applyGroupVolume(engine::SoundGroup::Music, percent));
 }
 
 void PlayerSettings::setEffectsVolume(int percent) {
-    parts_.prefs.setInt(kEffectsVolume, applyGroupVolume(engine::SoundGroup::Effects, percent));
+    PrefKeys::EffectsVolume.set(parts_.prefs, applyGroupVolume(engine::SoundGroup::Effects, percent));
 }
 
 int PlayerSettings::applyGroupVolume(engine::SoundGroup group, int percent) {
@@ -116,7 +117,7 @@ int PlayerSettings::applyGroupVolume(engine::SoundGroup group, int percent) {
 
 void PlayerSettings::setOnScreenControls(engine::VehicleControls::OnScreen shown) {
     engine::VehicleControls::onScreen = shown;
-    parts_.prefs.setInt(kOnScreenControls, static_cast<int>(shown));
+    PrefKeys::OnScreenControls.set(parts_.prefs, static_cast<int>(shown));
 }
 
 }  // namespace game

@@ -5,8 +5,7 @@
 // preferences and applied at once and at every start. On a first start drawn by the software renderer the
 // quality starts at its lowest level, so that the game runs smoothly there; from then on the stored
 // choice is the player's.
-#include <string_view>
-
+#include "frame/pref_key.h"
 #include "platform/audio/audio_system.h"
 #include "platform/vehicle/vehicle_controls.h"
 
@@ -21,14 +20,6 @@ namespace game {
 
 class PlayerSettings {
 public:
-    static constexpr std::string_view kSteeringSensitivity = "SteeringSensitivity";  // int percent, 50..200
-    static constexpr std::string_view kFullScreen = "FullScreen";                    // int 0 or 1
-    static constexpr std::string_view kMasterVolume = "MasterVolume";                // int percent, 0..100
-    static constexpr std::string_view kMusicVolume = "MusicVolume";                  // int percent, 0..100
-    static constexpr std::string_view kEffectsVolume = "EffectsVolume";              // int percent, 0..100
-    // int: 0 auto (while the pointer is used), 1 always, 2 never
-    static constexpr std::string_view kOnScreenControls = "OnScreenControls";
-    static constexpr std::string_view kQualitySetting = "QualitySetting";            // int 1, 2 or 3
     static constexpr int kMinSensitivity = 50, kMaxSensitivity = 200;
 
     struct Parts {
@@ -63,7 +54,7 @@ public:
     void setOnScreenControls(engine::VehicleControls::OnScreen shown);
 
 private:
-    int stored(std::string_view key, int fallback, int least, int most) const;
+    int stored(const PrefKey<int>& key, int least, int most) const;
     void startQuality();
     // Each returns the value it applied, clamped.
     int applySteeringSensitivity(int percent);

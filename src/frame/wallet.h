@@ -10,6 +10,7 @@
 #include <climits>
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs_store.h"
 
@@ -17,19 +18,17 @@ namespace game {
 
 class Wallet {
 public:
-    static constexpr const char* kKey = "TotalCoins";
-
     Wallet(engine::PrefsStore& prefs, engine::Log& log) : prefs_(prefs), log_(log) {}
 
-    int coins() { return balance(prefs_.getInt(kKey, 0)); }
+    int coins() { return balance(PrefKeys::TotalCoins.get(prefs_)); }
 
     // `amount` is 0 or more.
     void earn(int amount) {
         prefs_.batch([&](engine::PrefsWrites& writes) { earn(writes, amount); });
     }
     void earn(engine::PrefsWrites& writes, int amount) {
-        const long long sum = static_cast<long long>(balance(writes.getInt(kKey, 0))) + amount;
-        writes.setInt(kKey, static_cast<int>(std::min<long long>(sum, INT_MAX)));
+        const long long sum = static_cast<long long>(balance(PrefKeys::TotalCoins.get(writes))) + amount;
+        PrefKeys::TotalCoins.set(writes, static_cast<int>(std::min<long long>(sum, INT_MAX)));
     }
 
     // False, with nothing written, when `amount` is more than the balance (or below 0).
@@ -39,9 +38,9 @@ public:
         return spent;
     }
     bool spend(engine::PrefsWrites& writes, int amount) {
-        const int coins = balance(writes.getInt(kKey, 0));
+        const int coins = balance(PrefKeys::TotalCoins.get(writes));
         if (amount < 0 || amount > coins) return false;
-        writes.setInt(kKey, coins - amount);
+        PrefKeys::TotalCoins.set(writes, coins - amount);
         return true;
     }
 

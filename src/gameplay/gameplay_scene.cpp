@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "gameplay/car_control.h"
 #include "gameplay/course/level_failon_ground.h"
 #include "gameplay/hud/game_play_button_handler.h"
@@ -322,7 +323,7 @@ engine::EntityTemplate GameplaySceneParts::World::dressed(engine::EntityTemplate
 
 void buildGameplayScene(engine::Engine& engine, engine::Scene& scene, const LevelContent& content,
                         const GameplaySceneParts& parts) {
-    Build b{engine, scene, content, parts, {}, {}, engine.services().get<engine::PrefsStore>().getInt("EnvironmentType", 0)};
+    Build b{engine, scene, content, parts, {}, {}, PrefKeys::EnvironmentType.get(engine.services().get<engine::PrefsStore>())};
     for (int s = 0; s < LevelContent::kLevelSets; ++s) b.worlds[s] = parts.world(s, content.sets[s].world);
     b.highestGround = highestOf(b.worlds);
     dressScene(b);

@@ -2,8 +2,6 @@
 // The frame-rate overlay: frames counted over short windows of real time, drawn as "FPS:60" across the
 // bottom tenth of the screen. While it shows, the screens are laid out above that strip, so that it covers
 // none of them. The settings switch it on and off for every scene of the run and the next runs (see show()).
-#include <string_view>
-
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 
@@ -15,9 +13,6 @@ namespace game {
 
 class FpsDisplay : public engine::SceneScript {
 public:
-    // 1 while the player wants the overlay.
-    static constexpr std::string_view kShownKey = "ShowFps";
-
     void onEnable() override;
     void onDisable() override;
     void onLateUpdate() override;

@@ -1,5 +1,6 @@
 #include "proving_ground/proving_ground_keys.h"
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/inspector.h"
@@ -21,7 +22,7 @@ void ProvingGroundKeys::onUpdate() {
 
 void ProvingGroundKeys::nextVehicle() {
     if (engine().services().has<engine::PrefsStore>())
-        engine().services().get<engine::PrefsStore>().setInt(kSelectedVehicleKey, (vehicleIndex + 1) % vehicleCount);
+        PrefKeys::SelectedVehicle.set(engine().services().get<engine::PrefsStore>(), (vehicleIndex + 1) % vehicleCount);
     engine().loadScene(std::string(kProvingGroundScene));
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/height_grid.h"
 #include "platform/engine/scene.h"
@@ -143,10 +144,10 @@ std::shared_ptr<const engine::HeightGrid> bumps(float width, float depth, int co
 
 int chosenVehicle(engine::Engine& engine, int count) {
     if (!engine.services().has<engine::PrefsStore>()) return 0;
-    const int index = engine.services().get<engine::PrefsStore>().getInt(kSelectedVehicleKey, 0);
+    const int index = PrefKeys::SelectedVehicle.get(engine.services().get<engine::PrefsStore>());
     if (index >= 0 && index < count) return index;
     engine.log().warning("ProvingGround: there is no vehicle " + std::to_string(index) + " (the preference \"" +
-                         std::string(kSelectedVehicleKey) + "\"); the first one drives");
+                         std::string(PrefKeys::SelectedVehicle.name) + "\"); the first one drives");
     return 0;
 }
 

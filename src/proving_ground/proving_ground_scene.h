@@ -20,7 +20,6 @@ class VehicleCatalog;
 namespace game {
 
 inline constexpr std::string_view kProvingGroundScene = "ProvingGround";
-inline constexpr std::string_view kSelectedVehicleKey = "SelectedVehicle";
 
 void buildProvingGroundScene(engine::Scene& scene, engine::Engine& engine, const engine::VehicleCatalog& catalog);
 // Registers the scene with the engine's loader; its builds take the vehicles from the engine's

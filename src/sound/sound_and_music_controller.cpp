@@ -1,6 +1,6 @@
 #include "sound/sound_and_music_controller.h"
 
-#include "frame/game_constants.h"
+#include "frame/pref_keys.h"
 #include "platform/audio/audio_clip_codec.h"
 #include "platform/device/random_source.h"
 #include "platform/engine/engine.h"
@@ -68,7 +68,7 @@ void SoundAndMusicController::pickTrack(const engine::SceneList<std::shared_ptr<
 }
 
 void SoundAndMusicController::playEffect(const engine::Ref<engine::SoundSource>& effect) {
-    if (engine().services().get<engine::PrefsStore>().getInt(GameConstants::Sound, 1) != 1) return;
+    if (PrefKeys::Sound.get(engine().services().get<engine::PrefsStore>()) != 1) return;
     effect->playOneShot(effect->clip(), 1.0f);
 }
 

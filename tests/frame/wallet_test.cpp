@@ -43,19 +43,19 @@ TEST(WalletTest, EarnsAndSpendsAsTheTableSays) {
     for (const WalletCase& c : kCases) {
         SCOPED_TRACE(c.name);
         engine::MemoryPrefsStore prefs;
-        if (c.stored) prefs.setInt(Wallet::kKey, *c.stored);
+        if (c.stored) prefs.setInt("TotalCoins", *c.stored);
         RecordingLog log;
         Wallet wallet(prefs, log.log);
         const bool spent = c.earn > 0 ? (wallet.earn(c.earn), true) : wallet.spend(c.spend);
         EXPECT_EQ(spent, c.spent);
-        EXPECT_EQ(prefs.getInt(Wallet::kKey), c.after);
+        EXPECT_EQ(prefs.getInt("TotalCoins"), c.after);
         EXPECT_EQ(log.errors().size(), c.stored.value_or(0) < 0 ? 1u : 0u);
     }
 }
 
 TEST(WalletTest, ADamagedBalanceReadsZeroAndIsReportedOncePerValue) {
     engine::MemoryPrefsStore prefs;
-    prefs.setInt(Wallet::kKey, -5);
+    prefs.setInt("TotalCoins", -5);
     RecordingLog log;
     Wallet wallet(prefs, log.log);
     EXPECT_EQ(wallet.coins(), 0);
@@ -63,16 +63,16 @@ TEST(WalletTest, ADamagedBalanceReadsZeroAndIsReportedOncePerValue) {
     EXPECT_FALSE(wallet.spend(1));
     ASSERT_EQ(log.errors().size(), 1u);
     EXPECT_THAT(log.errors()[0], HasSubstr("\"TotalCoins\" is -5"));
-    prefs.setInt(Wallet::kKey, -6);
+    prefs.setInt("TotalCoins", -6);
     EXPECT_EQ(wallet.coins(), 0);
     EXPECT_EQ(log.errors().size(), 2u);
-    EXPECT_EQ(prefs.getInt(Wallet::kKey), -6);  // kept until the balance next changes
+    EXPECT_EQ(prefs.getInt("TotalCoins"), -6);  // kept until the balance next changes
 }
 
 // Inside a larger action the wallet reads the action's own pending coins, and a refusal adds nothing.
 TEST(WalletTest, InsideABatchItSpendsWhatTheBatchHasSoFar) {
     engine::MemoryPrefsStore prefs;
-    prefs.setInt(Wallet::kKey, 700);
+    prefs.setInt("TotalCoins", 700);
     RecordingLog log;
     Wallet wallet(prefs, log.log);
     prefs.batch([&](engine::PrefsWrites& writes) {

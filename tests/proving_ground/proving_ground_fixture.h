@@ -34,7 +34,7 @@ public:
 
     // The proving ground with vehicle `index`, settled on its wheels.
     void load(int index = 0) {
-        prefs.setInt(std::string(game::kSelectedVehicleKey), index);
+        prefs.setInt("SelectedVehicle", index);
         engine.scenes().boot(std::string(game::kProvingGroundScene));
         run(1);
         runSeconds(1);

@@ -2,6 +2,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/driver_commands.h"
 #include "app/program/game_app.h"
+#include "frame/pref_keys.h"
 #include "gameplay/replay/ghost_car.h"
 #include "platform/engine/entity_paths.h"
 #include "platform/engine/json_codec.h"
@@ -46,7 +47,7 @@ json ghost(GameApp& app, const DriverRequest& request) {
     if (request.has("on")) game::GhostCar::setOn(app.prefs(), request.boolean("on"));
     const auto* car = app.engine().findObjectOfType<game::GhostCar>();
     return {{"on", game::GhostCar::isOn(app.prefs())},
-            {"key", std::string(game::GhostCar::kPrefKey)},
+            {"key", std::string(game::PrefKeys::GhostCar.name)},
             {"racing", car != nullptr && car->racing}};
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/program/game_app.h"
 #include "frame/level_set_keys.h"
+#include "frame/pref_keys.h"
 #include "frame/vehicle_ownership.h"
 #include "gameplay/content/level_content.h"
 #include "gameplay/gameplay_scene.h"
@@ -14,7 +15,7 @@
 
 namespace app {
 
-const char* LevelLaunch::selectedLevelKey(int levelSet) { return game::LevelSetKeys::orLast(levelSet).selected; }
+const game::PrefKey<int>& LevelLaunch::selectedLevelKey(int levelSet) { return game::LevelSetKeys::orLast(levelSet).selected; }
 
 namespace {
 
@@ -32,7 +33,7 @@ void playUntil(GameApp& app, const std::string& scene, double within) {
 }
 
 void loadThroughLoading(GameApp& app, const std::string& scene) {
-    app.prefs().setString("SceneToLoad", scene);
+    game::PrefKeys::SceneToLoad.set(app.prefs(), scene);
     app.engine().loadScene("Loading");
     playUntil(app, scene, kThroughLoading);
 }
@@ -63,15 +64,15 @@ void LevelLaunch::backToMenu(GameApp& app) {
 void LevelLaunch::startFromMenu(GameApp& app, const LevelChoice& choice) {
     answerDialogs(app);
     engine::PrefsStore& prefs = app.prefs();
-    prefs.setInt("FreeMode", 0);
-    prefs.setInt("EnvironmentType", choice.levelSet);
+    game::PrefKeys::FreeMode.set(prefs, 0);
+    game::PrefKeys::EnvironmentType.set(prefs, choice.levelSet);
     // The vehicle is the player's, as if they had bought it in the garage.
     const auto& catalog = app.engine().services().get<engine::VehicleCatalog>();
     if (!game::VehicleOwnership::of(prefs, catalog).owns(choice.vehicle))
         prefs.setInt(game::VehicleOwnership::purchaseKey(choice.vehicle), 1);
-    prefs.setInt("SelectedVehicle", choice.vehicle);
-    for (const game::LevelSetKeys& keys : game::LevelSetKeys::kAll) prefs.setInt(keys.total, game::LevelContent::kLevels);
-    prefs.setInt(LevelLaunch::selectedLevelKey(choice.levelSet), choice.level);
+    game::PrefKeys::SelectedVehicle.set(prefs, choice.vehicle);
+    for (const game::LevelSetKeys& keys : game::LevelSetKeys::kAll) keys.total.set(prefs, game::LevelContent::kLevels);
+    LevelLaunch::selectedLevelKey(choice.levelSet).set(prefs, choice.level);
     loadThroughLoading(app, game::kGameplayScene);
 }
 

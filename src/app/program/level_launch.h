@@ -6,6 +6,8 @@
 // played back on.
 #include <string>
 
+#include "frame/pref_key.h"
+
 namespace app {
 
 class GameApp;
@@ -33,7 +35,7 @@ public:
     static void startFromMenu(GameApp& app, const LevelChoice& choice);
 
     // The preference key the level selection writes the chosen level of `levelSet` under.
-    static const char* selectedLevelKey(int levelSet);
+    static const game::PrefKey<int>& selectedLevelKey(int levelSet);
 };
 
 }  // namespace app

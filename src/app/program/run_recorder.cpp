@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "app/program/level_launch.h"
+#include "frame/pref_keys.h"
 #include "gameplay/gameplay_scene.h"
 #include "gameplay/level/game_controller.h"
 #include "gameplay/replay/replay_library.h"
@@ -24,11 +25,11 @@ void RunRecorder::sceneActivated(engine::Scene& scene) {
     running_.reset();
     if (scene.name() != game::kGameplayScene) return;
     const engine::PrefsStore& prefs = engine_.services().get<engine::PrefsStore>();
-    if (prefs.getInt("FreeMode", 0) == 1) return;
+    if (game::PrefKeys::FreeMode.get(prefs) == 1) return;
     game::Replay run;
-    run.levelSet = prefs.getInt("EnvironmentType", 0);
-    run.level = prefs.getInt(LevelLaunch::selectedLevelKey(run.levelSet), 0);
-    run.vehicle = prefs.getInt("SelectedVehicle", 0);
+    run.levelSet = game::PrefKeys::EnvironmentType.get(prefs);
+    run.level = LevelLaunch::selectedLevelKey(run.levelSet).get(prefs);
+    run.vehicle = game::PrefKeys::SelectedVehicle.get(prefs);
     auto& random = engine_.services().get<engine::RandomSource>();
     run.seed = nextSeed_ ? *nextSeed_ : static_cast<std::uint32_t>(random.range(1, INT_MAX));
     nextSeed_.reset();

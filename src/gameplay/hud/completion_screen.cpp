@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "frame/wallet.h"
 #include "gameplay/level/game_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -28,7 +29,7 @@ void CompletionScreen::onEnable() {
     runTimeText->text = formatRunTime(controller.levelRunTimeMs);
     bestTimeText->text = formatRunTime(controller.bestLevelTimeMs);
     newBestBadge->setActive(controller.isNewBestTime);
-    const int balance = engine().services().get<engine::PrefsStore>().getInt("TotalCoins", 0);
+    const int balance = Wallet(engine().services().get<engine::PrefsStore>(), log()).coins();
     coinsText->text = "+" + std::to_string(kCoinsPerLevel) + " coins  \u2022  " + std::to_string(balance) + " in all";
 }
 

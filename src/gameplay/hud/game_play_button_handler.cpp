@@ -5,6 +5,7 @@
 #include "ads/ads_handler.h"
 #include "frame/game_settings.h"
 #include "frame/level_set_keys.h"
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -19,7 +20,7 @@ constexpr int kDefaultTotalLevels = 10;
 }  // namespace
 
 void GamePlayButtonHandler::onCreate() {
-    totalLevels = engine().services().get<engine::PrefsStore>().getInt(LevelSetKeys::kAll[0].total, kDefaultTotalLevels);
+    totalLevels = PrefKeys::TotalLevels.get(engine().services().get<engine::PrefsStore>(), kDefaultTotalLevels);
     Soundmanager = engine().findObjectOfType<SoundManager>();
 }
 
@@ -45,11 +46,11 @@ void GamePlayButtonHandler::ResumeBtnClicked() {
 void GamePlayButtonHandler::NextLevelBtnClicked() {
     click();
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    const char* key = LevelSetKeys::orLast(prefs.getInt("EnvironmentType", 0)).selected;
+    const PrefKey<int>& key = LevelSetKeys::orLast(PrefKeys::EnvironmentType.get(prefs)).selected;
     // In wide ints, so that no stored value can overflow; with no levels counted the bound would fall below
     // zero, and the first level is then the one to play.
     const long long last = std::max(static_cast<long long>(totalLevels) - 1, 0LL);
-    prefs.setInt(key, static_cast<int>(std::clamp(static_cast<long long>(prefs.getInt(key, 0)) + 1, 0LL, last)));
+    key.set(prefs, static_cast<int>(std::clamp(static_cast<long long>(key.get(prefs)) + 1, 0LL, last)));
     leaveFor("GamePlay");
 }
 
@@ -73,7 +74,7 @@ void GamePlayButtonHandler::showPauseScreen(bool shown) {
 }
 
 void GamePlayButtonHandler::leaveFor(const char* sceneName) {
-    engine().services().get<engine::PrefsStore>().setString("SceneToLoad", sceneName);
+    PrefKeys::SceneToLoad.set(engine().services().get<engine::PrefsStore>(), sceneName);
     engine().loadScene(GameSettings::Instance->loadingSceneName);
     engine().clock().setTimeScale(GameSettings::Instance->resumedTimeScale);
 }

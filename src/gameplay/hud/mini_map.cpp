@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/pref_keys.h"
 #include "gameplay/hud/ui_kit.h"
 #include "gameplay/level/game_controller.h"
 #include "platform/engine/engine.h"
@@ -25,7 +26,7 @@ float groundDistance(engine::Vec3 a, engine::Vec3 b) { return std::hypot(b.x - a
 }  // namespace
 
 void MiniMap::onStart() {
-    const int levelSet = engine().services().get<engine::PrefsStore>().getInt("EnvironmentType", 0);
+    const int levelSet = PrefKeys::EnvironmentType.get(engine().services().get<engine::PrefsStore>());
     // A stored level set with no world leaves the map blank, as the scene is without a world.
     if (levelSet < 0 || levelSet >= worldSizes.size()) return;
     worldSize_ = worldSizes[levelSet];

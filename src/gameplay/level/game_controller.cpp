@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/level_set_keys.h"
+#include "frame/pref_keys.h"
 #include "frame/vehicle_ownership.h"
 #include "gameplay/level/collectible.h"
 #include "gameplay/level/detect_the_carand_btn.h"
@@ -41,7 +42,7 @@ void GameController::onStart() {
     SoundAndMusicController::Instance->PlayMusic();
     LevelEndScene->setActive(false);
     const int vehicle = ownedVehicle();
-    const int levelSet = prefs(*this).getInt("EnvironmentType", 0);
+    const int levelSet = PrefKeys::EnvironmentType.get(prefs(*this));
     const LevelSetKeys* keys = LevelSetKeys::of(levelSet);
     if (!keys) {
         // There is no world to drive in; the pause screen is the way out.
@@ -51,10 +52,10 @@ void GameController::onStart() {
     }
     const engine::EntityTemplate* worlds[] = {&BiggerEnvironment, &SmallRacingTrackEnvironment, &TerrainEnviroment};
     engine().instantiate(*worlds[levelSet]);
-    currentLevelNo = prefs(*this).getInt(keys->selected, 0);
+    currentLevelNo = keys->selected.get(prefs(*this));
     levelStartTime_ = engine().clock().time();
     objectiveScreen->setActive(false);
-    if (prefs(*this).getInt("FreeMode", 0) == 1) startFreeMode(vehicle, levelSet);
+    if (PrefKeys::FreeMode.get(prefs(*this)) == 1) startFreeMode(vehicle, levelSet);
     else startLevelMode(levelSet);
     // Free driving has no tour or objective to wait for.
     playerCanAct_ = isFreeMode;
@@ -121,13 +122,13 @@ bool GameController::vehicleToGetInto() const { return engine().findObjectOfType
 // driven; the last one they own is, and every later reader of "SelectedVehicle" in the level finds it.
 int GameController::ownedVehicle() {
     engine::PrefsStore& store = prefs(*this);
-    const int stored = store.getInt("SelectedVehicle", 0);
+    const int stored = PrefKeys::SelectedVehicle.get(store);
     const VehicleOwnership owned(store, {vehiclePrices.begin(), vehiclePrices.end()});
     if (owned.owns(stored)) return stored;
     const int fallback = owned.lastOwned();
     log().error("GameController: the stored \"SelectedVehicle\" " + std::to_string(stored) +
                 " is no vehicle the player owns; driving vehicle " + std::to_string(fallback));
-    store.setInt("SelectedVehicle", fallback);
+    PrefKeys::SelectedVehicle.set(store, fallback);
     return fallback;
 }
 
@@ -165,12 +166,12 @@ void GameController::startDriving() {
 }
 
 void GameController::applyControlScheme() {
-    if (prefs(*this).getInt("CarControls", 0) != 0) ActivatetheSteering();
+    if (PrefKeys::CarControls.get(prefs(*this)) != 0) ActivatetheSteering();
     else ActivatetheArrowControls();
 }
 
 void GameController::initVehicles() {
-    currentVehicle = engine().instantiate(vehicleArray[prefs(*this).getInt("SelectedVehicle", 0)]);
+    currentVehicle = engine().instantiate(vehicleArray[PrefKeys::SelectedVehicle.get(prefs(*this))]);
     carController(*currentVehicle).setDriveMode(engine::CarController::DriveMode::Front);
 }
 
@@ -189,7 +190,7 @@ void GameController::initLevel(engine::Ref<engine::Entity> vehicle) {
             continue;
         }
         engine::Ref<engine::Transform> start = level.vehiclePosition;
-        switch (prefs(*this).getInt("EnvironmentType", 0)) {
+        switch (PrefKeys::EnvironmentType.get(prefs(*this))) {
             case 0:
                 level.parentLevelObject->setActive(true);
                 log().info("ENVIRONMENT TYPE 0" + std::to_string(i) + std::to_string(currentLevelNo));

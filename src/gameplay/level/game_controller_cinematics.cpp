@@ -1,6 +1,7 @@
 #include "gameplay/level/game_controller.h"
 #include "gameplay/level/timer.h"
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_store.h"
 #include "sound/sound_and_music_controller.h"
@@ -82,7 +83,7 @@ void GameController::LevelEndCinematics() {
 }
 
 void GameController::RunCinematics() {
-    const long long vehicle = engine().services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0);
+    const long long vehicle = PrefKeys::SelectedVehicle.get(engine().services().get<engine::PrefsStore>());
     EndingSceneDummyCars[vehicle]->setActive(true);
     copyPose(*levelInfo[currentLevelNo].LevelEndCinematicPosition, LevelEndScene->transform());
     LevelEndScene->setActive(true);

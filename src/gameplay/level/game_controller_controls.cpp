@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/build_settings.h"
+#include "frame/pref_keys.h"
 #include "gameplay/level/game_controller.h"
 #include "gameplay/level/police_siren.h"
 #include "platform/device/device.h"
@@ -17,7 +18,7 @@ namespace game {
 namespace {
 
 int selectedVehicle(const engine::SceneScript& script) {
-    return script.engine().services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0);
+    return PrefKeys::SelectedVehicle.get(script.engine().services().get<engine::PrefsStore>());
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void GameController::ActivatetheArrowControls() {
 }
 
 void GameController::SelectCarControls(int SetPref) {
-    engine().services().get<engine::PrefsStore>().setInt("CarControls", SetPref);
+    PrefKeys::CarControls.set(engine().services().get<engine::PrefsStore>(), SetPref);
 }
 
 void GameController::WheelDriveWrapper() {

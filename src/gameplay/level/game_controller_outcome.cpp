@@ -7,6 +7,7 @@
 
 #include "ads/ads_handler.h"
 #include "frame/level_set_keys.h"
+#include "frame/pref_keys.h"
 #include "frame/wallet.h"
 #include "gameplay/level/game_controller.h"
 #include "gameplay/level/timer.h"
@@ -56,17 +57,17 @@ void GameController::LevelCompleted() {
 }
 
 void GameController::unlockNextLevel(engine::PrefsWrites& writes) {
-    const LevelSetKeys& keys = LevelSetKeys::orLast(writes.getInt("EnvironmentType", 0));
-    const int unlocked = writes.getInt(keys.unlocked, 0);
+    const LevelSetKeys& keys = LevelSetKeys::orLast(PrefKeys::EnvironmentType.get(writes));
+    const int unlocked = keys.unlocked.get(writes);
     if (unlocked != currentLevelNo) return;
-    const int total = writes.getInt(keys.total, 0);
-    writes.setInt(keys.unlocked, static_cast<long long>(unlocked) + 1 <= total ? unlocked + 1 : unlocked);
+    const int total = keys.total.get(writes);
+    keys.unlocked.set(writes, static_cast<long long>(unlocked) + 1 <= total ? unlocked + 1 : unlocked);
 }
 
 void GameController::keepCompletionTime(engine::PrefsWrites& writes) {
     const double ms = std::round((engine().clock().time() - levelStartTime_) * 1000);
     levelRunTimeMs = static_cast<int>(std::clamp(ms, 0.0, static_cast<double>(INT_MAX)));
-    const std::string key = bestTimeKey(writes.getInt("EnvironmentType", 0), currentLevelNo);
+    const std::string key = bestTimeKey(PrefKeys::EnvironmentType.get(writes), currentLevelNo);
     const int best = writes.getInt(key, -1);
     isNewBestTime = best < 0 || levelRunTimeMs < best;
     if (isNewBestTime) writes.setInt(key, levelRunTimeMs);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/pref_keys.h"
 #include "gameplay/level/game_controller.h"
 #include "gameplay/replay/replay_library.h"
 #include "platform/engine/engine.h"
@@ -14,9 +15,9 @@
 
 namespace game {
 
-bool GhostCar::isOn(const engine::PrefsStore& prefs) { return prefs.getInt(kPrefKey, 0) == 1; }
+bool GhostCar::isOn(const engine::PrefsStore& prefs) { return PrefKeys::GhostCar.get(prefs) == 1; }
 
-void GhostCar::setOn(engine::PrefsStore& prefs, bool on) { prefs.setInt(kPrefKey, on ? 1 : 0); }
+void GhostCar::setOn(engine::PrefsStore& prefs, bool on) { PrefKeys::GhostCar.set(prefs, on ? 1 : 0); }
 
 // Once every first-frame hook has run, the controller has read which level is played.
 void GhostCar::onUpdate() {
@@ -35,7 +36,7 @@ void GhostCar::setUp() {
     GameController* controller = GameController::Instance.get();
     const auto& prefs = services.get<engine::PrefsStore>();
     if (!controller || controller->isFreeMode || !isOn(prefs) || !services.has<ReplayLibrary>()) return;
-    const Replay* best = services.get<ReplayLibrary>().best(prefs.getInt("EnvironmentType", 0), controller->currentLevelNo);
+    const Replay* best = services.get<ReplayLibrary>().best(PrefKeys::EnvironmentType.get(prefs), controller->currentLevelNo);
     if (!best || best->path.empty()) return;
     const auto& catalog = services.get<engine::VehicleCatalog>();
     if (best->vehicle < 0 || best->vehicle >= static_cast<int>(catalog.designs().size())) {

@@ -2,8 +2,6 @@
 // The translucent ghost of the best run kept of the level being played: a copy of that run's vehicle,
 // without a body or colliders, that drives the recorded path on the level's clock. It shows only in
 // level mode, with the ghost switched on in the settings (preference "GhostCar" = 1) and a best run kept.
-#include <string_view>
-
 #include "gameplay/replay/replay.h"
 #include "platform/engine/scene_script.h"
 
@@ -15,7 +13,6 @@ namespace game {
 
 class GhostCar : public engine::SceneScript {
 public:
-    static constexpr std::string_view kPrefKey = "GhostCar";  // int: 1 shows the ghost; absent or 0 does not
     static constexpr float kOpacity = 0.45f;
 
     static bool isOn(const engine::PrefsStore& prefs);

@@ -1,5 +1,6 @@
 #include "gameplay/weather/environment_setting.h"
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/scene.h"
@@ -24,7 +25,7 @@ void dressAll(const engine::SceneList<engine::Ref<engine::Entity>>& targets,
 }  // namespace
 
 void EnvironmentSetting::onStart() {
-    if (engine().services().get<engine::PrefsStore>().getInt("SelectedSeason", 0) != 0)
+    if (PrefKeys::SelectedSeason.get(engine().services().get<engine::PrefsStore>()) != 0)
         desertEnvironment();
     else
         winterEnvironment();

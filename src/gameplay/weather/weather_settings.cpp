@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_error.h"
 #include "platform/engine/inspector.h"
@@ -16,8 +17,8 @@ void WeatherSettings::onStart() {
     RainingParticles->setActive(false);
     Duststrom->setActive(false);
     auto& prefs = engine().services().get<engine::PrefsStore>();
-    SkyBox(static_cast<int>(prefs.getInt("EnvironmentType", 0)));
-    SetTheWeather(static_cast<int>(prefs.getInt("WeatherType", 0)));
+    SkyBox(static_cast<int>(PrefKeys::EnvironmentType.get(prefs)));
+    SetTheWeather(static_cast<int>(PrefKeys::WeatherType.get(prefs)));
 }
 
 // The scene gets its own copy of the world's sky: the weather colours it for this scene only, and the next

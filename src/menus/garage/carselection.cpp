@@ -1,6 +1,7 @@
 #include "menus/garage/carselection.h"
 
 #include "ads/ads_handler.h"
+#include "frame/pref_keys.h"
 #include "menus/garage/vehicle_lock_controller.h"
 #include "menus/kit/script_message.h"
 #include "platform/engine/engine.h"
@@ -62,8 +63,8 @@ VehicleLockController& Carselection::lockOf(int num) { return Vehicles[num]->req
 void Carselection::refresh() {
     showCoins();
     auto& prefs = prefsOf(*this);
-    prefs.setInt("SelectedVehicle", vehicleIndex);
-    log().info("Selected vehicleIndex//////////" + std::to_string(prefs.getInt("SelectedVehicle")));
+    PrefKeys::SelectedVehicle.set(prefs, vehicleIndex);
+    log().info("Selected vehicleIndex//////////" + std::to_string(PrefKeys::SelectedVehicle.get(prefs)));
     ResetBuss();
 }
 
@@ -117,7 +118,7 @@ void Carselection::ResetBus(int num) {
         log().info("Inside reset buusssss if        check ");
         button.child(0).entity().setActive(true);
         button.child(1).entity().requireComponent<engine::Text>().text = std::to_string(lock.price);
-        prefsOf(*this).setInt("CurrentCar", num);
+        PrefKeys::CurrentCar.set(prefsOf(*this), num);
         VehicleLockIcon->setActive(true);
     } else {
         log().info("Inside reset buusssss else        check ");
@@ -127,7 +128,7 @@ void Carselection::ResetBus(int num) {
     }
 }
 
-void Carselection::SelectBusNum(int busNum) { prefsOf(*this).setInt("SelectedVehicle", busNum); }
+void Carselection::SelectBusNum(int busNum) { PrefKeys::SelectedVehicle.set(prefsOf(*this), busNum); }
 
 void Carselection::SelectBus() {
     ScriptMessage::send(*GameSounds, "ButtonClick");
@@ -140,15 +141,15 @@ void Carselection::SelectBtnClick() {
         return;
     }
     log().info("Vehicle index " + std::to_string(vehicleIndex));
-    prefsOf(*this).setInt("SelectedVehicle", vehicleIndex);
+    PrefKeys::SelectedVehicle.set(prefsOf(*this), vehicleIndex);
     PlayClick();
 }
 
 void Carselection::PlayClick() {
     auto& prefs = prefsOf(*this);
-    prefs.setString("SceneToLoad", prefs.getInt("FreeMode", 0) != 0 ? "GamePlay" : "LevelSelection");
+    PrefKeys::SceneToLoad.set(prefs, PrefKeys::FreeMode.get(prefs) != 0 ? "GamePlay" : "LevelSelection");
     engine().loadScene("Loading");
-    log().info("Final Selected Vehicle is" + std::to_string(prefs.getInt("SelectedVehicle")));
+    log().info("Final Selected Vehicle is" + std::to_string(PrefKeys::SelectedVehicle.get(prefs)));
     AdsHandler::Instance->VelmoInterstitial();
 }
 

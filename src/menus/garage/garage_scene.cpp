@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "frame/vehicle_ownership.h"
 #include "menus/garage/camera_movement.h"
 #include "menus/garage/carselection.h"
@@ -34,7 +35,7 @@ constexpr float kCameraGlide = 3.5f;  // share of the remaining way per second
 constexpr float kRigSpeed = 3;        // metres per second between viewpoints
 
 int firstShown(engine::Engine& engine, int count) {
-    const int stored = engine.services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0);
+    const int stored = PrefKeys::SelectedVehicle.get(engine.services().get<engine::PrefsStore>());
     if (stored >= 0 && stored < count) return stored;
     engine.log().error("Garage: the stored \"SelectedVehicle\" " + std::to_string(stored) + " is no vehicle of the garage (0 to " +
                        std::to_string(count - 1) + "); showing vehicle 0");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "menus/kit/backdrop_camera.h"
 #include "menus/kit/backdrop_season.h"
 #include "platform/prefs/prefs_store.h"
@@ -35,7 +36,7 @@ bool buildBackdrop(engine::Engine& engine, engine::Scene& scene, const MenuScene
     const engine::Vec3 park{kParkX, ground(kParkX, kParkZ), kParkZ};
     if (engine.services().has<engine::VehicleCatalog>()) {
         const auto& catalog = engine.services().get<engine::VehicleCatalog>();
-        const int stored = engine.services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0);
+        const int stored = PrefKeys::SelectedVehicle.get(engine.services().get<engine::PrefsStore>());
         const int last = static_cast<int>(catalog.designs().size()) - 1;
         const int index = std::clamp(stored, 0, last);
         if (index != stored)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/game_constants.h"
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
 #include "platform/prefs/prefs_store.h"
@@ -10,7 +10,7 @@
 namespace game {
 
 int BackdropSeason::stored() const {
-    return engine().services().get<engine::PrefsStore>().getInt(std::string(GameConstants::SelectedSeason), 0);
+    return PrefKeys::SelectedSeason.get(engine().services().get<engine::PrefsStore>());
 }
 
 void BackdropSeason::onStart() { dressedFor_ = stored(); }

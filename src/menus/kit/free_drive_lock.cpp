@@ -1,11 +1,12 @@
 #include "menus/kit/free_drive_lock.h"
 
+#include "frame/pref_keys.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace game {
 
 bool FreeDriveLock::isOpen(const engine::PrefsStore& prefs) {
-    return prefs.getInt("UnlockedLevelsCount", 0) >= levelToUnlockForFreeMode;
+    return PrefKeys::UnlockedLevelsCount.get(prefs) >= levelToUnlockForFreeMode;
 }
 
 std::string FreeDriveLock::whatOpensIt() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/entity_template_codec.h"
 #include "platform/engine/inspector.h"
@@ -17,13 +18,13 @@ constexpr double kDialogTimeScale = 0.001;
 
 void GamePlayRateUsHandler::onStart() {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    gamepayrateuscount = prefs.getInt("GameplayRateUsCount", 0);
+    gamepayrateuscount = PrefKeys::GameplayRateUsCount.get(prefs);
     if (gamepayrateuscount == kShowAt) {
         showRateUsDialog();
-        prefs.setInt("GameplayRateUsCount", 0);
+        PrefKeys::GameplayRateUsCount.set(prefs, 0);
     } else {
         // In wide ints: a stored count at the top of the range stays there instead of turning negative.
-        prefs.setInt("GameplayRateUsCount", static_cast<int>(std::min<long long>(gamepayrateuscount + 1LL, std::numeric_limits<int>::max())));
+        PrefKeys::GameplayRateUsCount.set(prefs, static_cast<int>(std::min<long long>(gamepayrateuscount + 1LL, std::numeric_limits<int>::max())));
     }
 }
 

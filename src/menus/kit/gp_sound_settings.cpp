@@ -1,5 +1,6 @@
 #include "menus/kit/gp_sound_settings.h"
 
+#include "frame/pref_keys.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -9,13 +10,13 @@ namespace game {
 
 void GPSoundSettings::onStart() {
     // Any stored value but 1 counts as muted, and the call below rewrites it as 0.
-    Value = engine().services().get<engine::PrefsStore>().getInt("AudioState", 1) != 1;
+    Value = PrefKeys::AudioState.get(engine().services().get<engine::PrefsStore>()) != 1;
     ChangeSoundSettings();
 }
 
 void GPSoundSettings::ChangeSoundSettings() {
     engine().services().get<engine::AudioSystem>().setListenerVolume(Value ? 0 : 1);
-    engine().services().get<engine::PrefsStore>().setInt("AudioState", Value ? 0 : 1);
+    PrefKeys::AudioState.set(engine().services().get<engine::PrefsStore>(), Value ? 0 : 1);
     MuteBtnSprite->setActive(Value);
     LoudBtnSprite->setActive(!Value);
     Value = !Value;

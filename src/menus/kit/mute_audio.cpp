@@ -1,5 +1,6 @@
 #include "menus/kit/mute_audio.h"
 
+#include "frame/pref_keys.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void MuteAudio::restoreStoredState() {
-    const bool soundOn = engine().services().get<engine::PrefsStore>().getInt("AudioState", 1) != 0;
+    const bool soundOn = PrefKeys::AudioState.get(engine().services().get<engine::PrefsStore>()) != 0;
     engine().services().get<engine::AudioSystem>().setListenerVolume(soundOn ? 1 : 0);
     Value = soundOn;
     show(soundOn);
@@ -20,7 +21,7 @@ void MuteAudio::ChangeSoundSettings() {
     const bool soundOn = !Value;
     engine().services().get<engine::AudioSystem>().setListenerVolume(soundOn ? 1 : 0);
     show(soundOn);
-    engine().services().get<engine::PrefsStore>().setInt("AudioState", soundOn ? 1 : 0);
+    PrefKeys::AudioState.set(engine().services().get<engine::PrefsStore>(), soundOn ? 1 : 0);
     Value = soundOn;
 }
 

@@ -1,6 +1,7 @@
 #include "menus/kit/rate_us_buttons_handler.h"
 
 #include "frame/build_settings.h"
+#include "frame/pref_keys.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -20,8 +21,8 @@ void RateUsButtonsHandler::RateUsNoPressed() {
 
 void RateUsButtonsHandler::RateUsYesPressed() {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    prefs.setInt("GameplayRateUsCount", kRated);
-    prefs.setInt("MainmenuRateusCount", kRated);
+    PrefKeys::GameplayRateUsCount.set(prefs, kRated);
+    PrefKeys::MainmenuRateusCount.set(prefs, kRated);
     engine().clock().setTimeScale(1);
     const BuildSettings& settings = engine().services().get<BuildSettings>();
     engine().services().get<engine::Device>().urlOpener.open(settings.store.webAddress + "/store/apps/details?id=" +

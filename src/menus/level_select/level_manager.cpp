@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/level_set_keys.h"
+#include "frame/pref_keys.h"
 #include "menus/kit/my_utility_functions_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -21,33 +22,33 @@ void LevelManager::onStart() {
     levelsArray = MyUtilityFunctionsHandler::GetAllChildEntities(*levelsParent, false);
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
     prefs.batch([&](engine::PrefsWrites& writes) {
-        for (const LevelSetKeys& keys : LevelSetKeys::kAll) writes.setInt(keys.total, levelsArray.size());
+        for (const LevelSetKeys& keys : LevelSetKeys::kAll) keys.total.set(writes, levelsArray.size());
     });
-    log().info("totalLevels" + std::to_string(prefs.getInt("TotalLevels", 0)));
-    log().info("Total New Levels are" + std::to_string(prefs.getInt("TotalLevelsNew", 0)));
-    log().info("Total New Terrain Levels are" + std::to_string(prefs.getInt("TotalTerrainLevelsNew", 0)));
+    log().info("totalLevels" + std::to_string(PrefKeys::TotalLevels.get(prefs)));
+    log().info("Total New Levels are" + std::to_string(PrefKeys::TotalLevelsNew.get(prefs)));
+    log().info("Total New Terrain Levels are" + std::to_string(PrefKeys::TotalTerrainLevelsNew.get(prefs)));
     selectLevel(0);
     manageLockInStart();
 }
 
 void LevelManager::selectLevel(int selectedLevel) {
-    const int set = engine().services().get<engine::PrefsStore>().getInt("EnvironmentType", 0);
+    const int set = PrefKeys::EnvironmentType.get(engine().services().get<engine::PrefsStore>());
     if (const LevelSetKeys* keys = LevelSetKeys::of(set))
-        engine().services().get<engine::PrefsStore>().setInt(keys->selected, selectedLevel);
+        keys->selected.set(engine().services().get<engine::PrefsStore>(), selectedLevel);
 }
 
 void LevelManager::manageLockInStart() {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    const int set = prefs.getInt("EnvironmentType", 0);
+    const int set = PrefKeys::EnvironmentType.get(prefs);
     const LevelSetKeys* keys = LevelSetKeys::of(set);
     if (!keys) {
         log().error("the stored \"EnvironmentType\" " + std::to_string(set) + " is none of 0, 1 and 2; no level is opened");
         return;
     }
-    int unlocked = prefs.getInt(keys->unlocked, 0);
+    int unlocked = keys->unlocked.get(prefs);
     if (unlocked < 0) {
         // Progress never falls below the first level: a damaged count must not close the whole grid.
-        log().error(std::string("the stored \"") + keys->unlocked + "\" is " + std::to_string(unlocked) +
+        log().error("the stored \"" + std::string(keys->unlocked.name) + "\" is " + std::to_string(unlocked) +
                     ", below the first level; only the first level is open");
         unlocked = 0;
     }

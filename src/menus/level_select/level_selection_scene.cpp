@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "frame/vehicle_ownership.h"
 #include "menus/kit/backdrop.h"
 #include "menus/kit/free_drive_lock.h"
@@ -149,7 +150,7 @@ Entity& buildVehiclePanel(engine::Engine& engine, Entity& screen, SelectionScree
     const auto& prefs = engine.services().get<engine::PrefsStore>();
     // The card on is the vehicle the level will bring: the stored one once it is owned.
     const VehicleOwnership owned = VehicleOwnership::of(prefs, catalog);
-    const int stored = prefs.getInt("SelectedVehicle", 0);
+    const int stored = PrefKeys::SelectedVehicle.get(prefs);
     const int chosen = owned.owns(stored) ? stored : owned.lastOwned();
     std::vector<engine::Toggle*> toggles;
     for (int i = 0; i < owned.count(); ++i) toggles.push_back(&vehicleCard(box, i, catalog.design(i), i == chosen, screens));
@@ -175,7 +176,7 @@ Entity& buildNotice(Entity& canvas, SelectionScreensManager& screens) {
 }  // namespace
 
 void buildLevelSelectionScene(engine::Engine& engine, engine::Scene& scene, const MenuSceneParts& parts) {
-    const int levelSet = engine.services().get<engine::PrefsStore>().getInt("EnvironmentType", 0);
+    const int levelSet = PrefKeys::EnvironmentType.get(engine.services().get<engine::PrefsStore>());
     const bool world = buildBackdrop(engine, scene, parts, levelSet);
 
     Entity& scripts = scene.createEntity("LevelSelection");

@@ -1,6 +1,7 @@
 #include "menus/level_select/selection_screens_manager.h"
 
 #include "ads/ads_handler.h"
+#include "frame/pref_keys.h"
 #include "menus/kit/free_drive_lock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inspector.h"
@@ -54,20 +55,20 @@ void SelectionScreensManager::backToMainMenu(std::string sceneToLoad) {
 
 void SelectionScreensManager::freeMode(std::string sceneToLoad) {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    log().info("free mode unlock count " + std::to_string(prefs.getInt("UnlockedLevelsCount", 0)));
+    log().info("free mode unlock count " + std::to_string(PrefKeys::UnlockedLevelsCount.get(prefs)));
     if (!FreeDriveLock::isOpen(prefs)) {
         noticeScreen->setActive(true);
         return;
     }
     // Free drive of the world chosen in the menu, from its first record, so that it starts in the vehicle.
-    prefs.setInt("FreeMode", 1);
+    PrefKeys::FreeMode.set(prefs, 1);
     levelManager->selectLevel(0);
     goThroughLoading(sceneToLoad);
 }
 
 void SelectionScreensManager::startGamePlay(std::string sceneToLoad) {
     log().info("Vehcile num in Level Selection is" +
-                std::to_string(engine().services().get<engine::PrefsStore>().getInt("SelectedVehicle", 0)));
+                std::to_string(PrefKeys::SelectedVehicle.get(engine().services().get<engine::PrefsStore>())));
     goThroughLoading(sceneToLoad);
     AdsHandler::Instance->VelmoInterstitial();
 }
@@ -107,7 +108,7 @@ void SelectionScreensManager::openGarage() {
 }
 
 void SelectionScreensManager::goThroughLoading(const std::string& sceneName) {
-    engine().services().get<engine::PrefsStore>().setString("SceneToLoad", sceneName);
+    PrefKeys::SceneToLoad.set(engine().services().get<engine::PrefsStore>(), sceneName);
     engine().loadScene("Loading");
 }
 

@@ -4,6 +4,7 @@
 // of toggles, where only the vehicles the player owns can be picked.
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "frame/vehicle_ownership.h"
 #include "menus/level_select/level_manager.h"
 #include "platform/engine/entity.h"
@@ -18,7 +19,7 @@ enum SELECTION_SCREENS_ENUM { LEVEL_SELECTION = 0, GAME_MODE = 1, CAR_SELECTION 
 class SelectionScreensManager : public engine::SceneScript {
 public:
     engine::SceneList<engine::Ref<engine::Entity>> carButtonsArray;
-    std::string carPrefs = "SelectedVehicle";
+    std::string carPrefs{PrefKeys::SelectedVehicle.name};
     engine::SceneList<int> vehiclePrices;  // what each vehicle of carButtonsArray costs in the garage
     engine::Ref<LevelManager> levelManager;
     engine::Ref<engine::Entity> noticeScreen;

@@ -5,7 +5,7 @@
 
 #include "ads/ads_handler.h"
 #include "frame/build_settings.h"
-#include "frame/game_constants.h"
+#include "frame/pref_keys.h"
 #include "menus/kit/free_drive_lock.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
@@ -35,8 +35,8 @@ std::string formEncoded(const std::string& text) {
 void MainMenuButtonHandler::onStart() {
     Soundmanager = engine().findObjectOfType<SoundManager>();
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    if (prefs.getInt("AppOpen") == 1) AdsHandler::Instance->ShowAppOpenAd();
-    prefs.setInt("FreeMode", 0);
+    if (PrefKeys::AppOpen.get(prefs) == 1) AdsHandler::Instance->ShowAppOpenAd();
+    PrefKeys::FreeMode.set(prefs, 0);
     MainMenuScreen->setActive(true);
     ModeSelectionScreen->setActive(false);
     SoundAndMusicController::Instance->SetMainMenuMusic();
@@ -51,7 +51,7 @@ void MainMenuButtonHandler::showFreeDriveLock() {
 }
 
 void MainMenuButtonHandler::startButtonPressed(std::string sceneToLoad) {
-    engine().services().get<engine::PrefsStore>().setInt("FreeMode", 0);
+    PrefKeys::FreeMode.set(engine().services().get<engine::PrefsStore>(), 0);
     goThroughLoading(sceneToLoad);
     click();
 }
@@ -82,7 +82,7 @@ void MainMenuButtonHandler::EnableMainMenuScreen() {
     click();
 }
 
-void MainMenuButtonHandler::LevelBasedBtnPressed() { engine().services().get<engine::PrefsStore>().setInt("FreeMode", 0); }
+void MainMenuButtonHandler::LevelBasedBtnPressed() { PrefKeys::FreeMode.set(engine().services().get<engine::PrefsStore>(), 0); }
 
 void MainMenuButtonHandler::FreemodeBtnPressed() {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
@@ -90,7 +90,7 @@ void MainMenuButtonHandler::FreemodeBtnPressed() {
         log().info("free drive is locked: " + FreeDriveLock::whatOpensIt());
         return;
     }
-    prefs.setInt("FreeMode", 1);
+    PrefKeys::FreeMode.set(prefs, 1);
 }
 
 void MainMenuButtonHandler::EnableEnvironmentSelection() {
@@ -101,22 +101,22 @@ void MainMenuButtonHandler::EnableEnvironmentSelection() {
 
 void MainMenuButtonHandler::ChooseWeatherType(int TypeVal) {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    prefs.setInt("WeatherType", TypeVal);
-    log().info(std::to_string(prefs.getInt("WeatherType")));
+    PrefKeys::WeatherType.set(prefs, TypeVal);
+    log().info(std::to_string(PrefKeys::WeatherType.get(prefs)));
     click();
 }
 
 void MainMenuButtonHandler::ChooseEnvironmentType(int Env) {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    prefs.setInt("EnvironmentType", Env);
-    log().info(std::to_string(prefs.getInt("EnvironmentType")));
+    PrefKeys::EnvironmentType.set(prefs, Env);
+    log().info(std::to_string(PrefKeys::EnvironmentType.get(prefs)));
     click();
 }
 
 void MainMenuButtonHandler::ChooseSeason(int season) {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    prefs.setInt(std::string(GameConstants::SelectedSeason), season);
-    log().info("season " + std::to_string(prefs.getInt(std::string(GameConstants::SelectedSeason))));
+    PrefKeys::SelectedSeason.set(prefs, season);
+    log().info("season " + std::to_string(PrefKeys::SelectedSeason.get(prefs)));
     click();
 }
 
@@ -135,7 +135,7 @@ void MainMenuButtonHandler::PrivacyPolicy() { openLink(engine().services().get<B
 void MainMenuButtonHandler::SettingsBtnPressed() { SettingDialogueBox->setActive(true); }
 
 void MainMenuButtonHandler::RemoveAds() {
-    engine().services().get<engine::PrefsStore>().setInt("RemovedAds", 1);
+    PrefKeys::RemovedAds.set(engine().services().get<engine::PrefsStore>(), 1);
     log().info("Ads have been removed");
 }
 
@@ -145,7 +145,7 @@ void MainMenuButtonHandler::testAds() {}
 void MainMenuButtonHandler::click() { SoundAndMusicController::Instance->PlayButtonPressedSound(); }
 
 void MainMenuButtonHandler::goThroughLoading(const std::string& sceneName) {
-    engine().services().get<engine::PrefsStore>().setString("SceneToLoad", sceneName);
+    PrefKeys::SceneToLoad.set(engine().services().get<engine::PrefsStore>(), sceneName);
     engine().loadScene("Loading");
 }
 

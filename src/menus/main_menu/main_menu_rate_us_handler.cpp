@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "frame/pref_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/entity_template_codec.h"
 #include "platform/engine/inspector.h"
@@ -17,13 +18,13 @@ constexpr double kDialogTimeScale = 0.001;
 
 void MainMenuRateUsHandler::onStart() {
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    mainmenurateuscount = prefs.getInt("MainmenuRateusCount", 0);
+    mainmenurateuscount = PrefKeys::MainmenuRateusCount.get(prefs);
     if (mainmenurateuscount == kShowAt) {
         showRateUsDialog();
-        prefs.setInt("MainmenuRateusCount", 0);
+        PrefKeys::MainmenuRateusCount.set(prefs, 0);
     } else {
         // In wide ints: a stored count at the top of the range stays there instead of turning negative.
-        prefs.setInt("MainmenuRateusCount", static_cast<int>(std::min<long long>(mainmenurateuscount + 1LL, std::numeric_limits<int>::max())));
+        PrefKeys::MainmenuRateusCount.set(prefs, static_cast<int>(std::min<long long>(mainmenurateuscount + 1LL, std::numeric_limits<int>::max())));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "menus/kit/backdrop.h"
 #include "menus/kit/choice_row.h"
 #include "menus/kit/dialog_templates.h"
@@ -123,7 +124,7 @@ void buildModeScreen(Menu& m, Entity& screen) {
 }
 
 // A labelled row of choices stored under `key`, one button per value.
-void choiceRow(Menu& m, Entity& box, float y, const std::string& name, const std::string& caption, const char* key, const char* op,
+void choiceRow(Menu& m, Entity& box, float y, const std::string& name, const std::string& caption, const PrefKey<int>& key, const char* op,
                const std::vector<std::pair<std::string, const char*>>& choices) {
     menu::label(box, name + "Label", fromTopLeft(70, y, 330, style::kButtonHeight), caption, 46, style::kDimText,
                 engine::TextAlignment::MiddleLeft);
@@ -134,7 +135,8 @@ void choiceRow(Menu& m, Entity& box, float y, const std::string& name, const std
     auto buttons = menu::buttonRow(box, fromTopLeft(400, y, 1030, style::kButtonHeight), defs, 30);
     for (engine::Button* b : buttons) b->transform().children()[1]->entity().requireComponent<engine::Text>().fontSize = 38;
     auto& row = m.scene.createEntity(name + "Choice", &box.transform()).addComponent<ChoiceRow>();
-    row.prefKey = key;
+    row.prefKey = key.name;
+    row.defaultValue = key.fallback;
     for (engine::Button* b : buttons) row.choices.push_back(b);
     row.follow();
 }
@@ -142,11 +144,11 @@ void choiceRow(Menu& m, Entity& box, float y, const std::string& name, const std
 void buildEnvironmentScreen(Menu& m, Entity& screen) {
     Entity& box = menu::panel(screen, "EnvironmentPanel", centred(0, 0, 1520, 860), "Where to drive", icons::kMap);
     box.addComponent<SlideIn>();
-    choiceRow(m, box, 190, "World", "World", "EnvironmentType", "ChooseEnvironmentType",
+    choiceRow(m, box, 190, "World", "World", PrefKeys::EnvironmentType, "ChooseEnvironmentType",
               {{"Country", icons::kTree}, {"Dirt track", icons::kRoad}, {"Mountain", icons::kFlag}});
-    choiceRow(m, box, 340, "Weather", "Weather", "WeatherType", "ChooseWeatherType",
+    choiceRow(m, box, 340, "Weather", "Weather", PrefKeys::WeatherType, "ChooseWeatherType",
               {{"Dust", icons::kSun}, {"Rain", icons::kRain}, {"Fog", icons::kCloud}});
-    choiceRow(m, box, 490, "Season", "Season", "SelectedSeason", "ChooseSeason", {{"Winter", icons::kSnow}, {"Desert", icons::kSun}});
+    choiceRow(m, box, 490, "Season", "Season", PrefKeys::SelectedSeason, "ChooseSeason", {{"Winter", icons::kSnow}, {"Desert", icons::kSun}});
     auto buttons = menu::buttonRow(
         box, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {1100, style::kButtonHeight}, {0.5f, 0}},
         {{"BackButton", "Back", icons::kBack, ButtonStyle::Plain, &m.handler, "EnableMainMenuScreen", engine::json::array(), kBackKey},
@@ -196,7 +198,8 @@ void buildSettingsDialog(Menu& m, Entity& root, SettingsRestore& restore) {
                                       engine::json::array({1})}},
                                     30);
     auto& scheme = m.scene.createEntity("SteeringChoice", &box.transform()).addComponent<ChoiceRow>();
-    scheme.prefKey = "CarControls";
+    scheme.prefKey = PrefKeys::CarControls.name;
+    scheme.defaultValue = PrefKeys::CarControls.fallback;
     for (engine::Button* b : steering) scheme.choices.push_back(b);
     scheme.follow();
 
@@ -228,7 +231,7 @@ void buildSettingsDialog(Menu& m, Entity& root, SettingsRestore& restore) {
 }  // namespace
 
 void buildMainMenuScene(engine::Engine& engine, engine::Scene& scene, const MenuSceneParts& parts) {
-    const int levelSet = engine.services().get<engine::PrefsStore>().getInt("EnvironmentType", 0);
+    const int levelSet = PrefKeys::EnvironmentType.get(engine.services().get<engine::PrefsStore>());
     const bool world = buildBackdrop(engine, scene, parts, levelSet);
 
     Entity& scripts = scene.createEntity("MainMenu");

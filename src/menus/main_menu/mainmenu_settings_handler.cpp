@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "gameplay/replay/ghost_car.h"
 #include "overlays/fps_display.h"
 #include "platform/device/quality_levels.h"
@@ -23,10 +24,10 @@ int engineLevelOf(int setting) { return setting >= 1 && setting <= kSettings ? k
 void MainmenuSettingsHandler::onStart() {
     for (int i = 0; i < kSettings; ++i) QualitySettingsSprite[i]->setActive(false);
     engine::PrefsStore& prefs = engine().services().get<engine::PrefsStore>();
-    const int stored = prefs.getInt("QualitySetting", 1);
+    const int stored = PrefKeys::QualitySetting.get(prefs);
     for (auto& marker : QualitySettingsSprite) marker->setActive(false);
     // A setting the player chose shows its marker, and the next press moves on from it.
-    if (prefs.find("QualitySetting") && stored >= 1 && stored <= kSettings) {
+    if (PrefKeys::QualitySetting.stored(prefs) && stored >= 1 && stored <= kSettings) {
         QualitySettingsSprite[stored - 1]->setActive(true);
         QualitySettingsVal = stored % kSettings + 1;
     }
@@ -45,11 +46,11 @@ void MainmenuSettingsHandler::QualitySettingsFunctions(int QualitySettingVal) {
     const int hidden = (shown + kSettings - 1) % kSettings;  // the previous step of the cycle
     QualitySettingsSprite[shown]->setActive(true);
     QualitySettingsSprite[hidden]->setActive(false);
-    engine().services().get<engine::PrefsStore>().setInt("QualitySetting", QualitySettingVal);
+    PrefKeys::QualitySetting.set(engine().services().get<engine::PrefsStore>(), QualitySettingVal);
 }
 
 void MainmenuSettingsHandler::SelectCarControls(int SetPref) {
-    engine().services().get<engine::PrefsStore>().setInt("CarControls", SetPref);
+    PrefKeys::CarControls.set(engine().services().get<engine::PrefsStore>(), SetPref);
 }
 
 void MainmenuSettingsHandler::CloseSettingsDialogue() { entity().setActive(false); }
@@ -57,11 +58,11 @@ void MainmenuSettingsHandler::CloseSettingsDialogue() { entity().setActive(false
 void MainmenuSettingsHandler::CloseDialogue() { entity().setActive(false); }
 
 void MainmenuSettingsHandler::ShowGhostCar(bool shown) {
-    engine().services().get<engine::PrefsStore>().setInt(std::string(GhostCar::kPrefKey), shown ? 1 : 0);
+    PrefKeys::GhostCar.set(engine().services().get<engine::PrefsStore>(), shown ? 1 : 0);
 }
 
 void MainmenuSettingsHandler::ShowFps(bool shown) {
-    engine().services().get<engine::PrefsStore>().setInt(std::string(FpsDisplay::kShownKey), shown ? 1 : 0);
+    PrefKeys::ShowFps.set(engine().services().get<engine::PrefsStore>(), shown ? 1 : 0);
     FpsDisplay::show(engine(), shown);
 }
 
@@ -75,8 +76,8 @@ void MainmenuSettingsHandler::OpenControls() {
 
 void MainmenuSettingsHandler::applyStoredQuality(engine::Engine& engine) {
     engine::PrefsStore& prefs = engine.services().get<engine::PrefsStore>();
-    if (!prefs.find("QualitySetting")) return;
-    const int stored = prefs.getInt("QualitySetting", 1);
+    if (!PrefKeys::QualitySetting.stored(prefs)) return;
+    const int stored = PrefKeys::QualitySetting.get(prefs);
     engine::QualityLevels& levels = engine.services().get<engine::QualityLevels>();
     if (stored < 1 || stored > kSettings) {
         engine.log().error("the stored \"QualitySetting\" " + std::to_string(stored) + " is none of 1, 2 or 3; the quality stays " +

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "gameplay/replay/ghost_car.h"
 #include "menus/main_menu/mainmenu_settings_handler.h"
 #include "overlays/fps_display.h"
@@ -14,10 +15,10 @@ namespace game {
 void SettingsRestore::onStart() {
     MainmenuSettingsHandler::applyStoredQuality(engine());
     if (soundToggle) soundToggle->restoreStoredState();
-    const bool fps = engine().services().get<engine::PrefsStore>().getInt(std::string(FpsDisplay::kShownKey), 0) == 1;
+    const bool fps = PrefKeys::ShowFps.get(engine().services().get<engine::PrefsStore>()) == 1;
     FpsDisplay::show(engine(), fps);
     if (fpsToggle) fpsToggle->setIsOnWithoutNotify(fps);
-    const bool ghost = engine().services().get<engine::PrefsStore>().getInt(std::string(GhostCar::kPrefKey), 0) == 1;
+    const bool ghost = PrefKeys::GhostCar.get(engine().services().get<engine::PrefsStore>()) == 1;
     if (ghostToggle) ghostToggle->setIsOnWithoutNotify(ghost);
 }
 
