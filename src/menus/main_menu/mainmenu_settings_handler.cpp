@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/pref_keys.h"
-#include "gameplay/replay/ghost_car.h"
 #include "overlays/fps_display.h"
 #include "platform/device/quality_levels.h"
 #include "platform/engine/engine.h"

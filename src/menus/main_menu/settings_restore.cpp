@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/pref_keys.h"
-#include "gameplay/replay/ghost_car.h"
 #include "menus/main_menu/mainmenu_settings_handler.h"
 #include "overlays/fps_display.h"
 #include "platform/engine/engine.h"
