@@ -1,6 +1,7 @@
-// A script may hand the car its pedals and steering for a step instead of the axes: the move wins over
-// the axes for that step only, a brake held at a standstill still turns into reverse, and a move that is
-// not a number is refused and moves nothing. The game's CarControl hands the axes over that way.
+// A script may hand the car its pedals and steering for a step instead of the player's hands: the move
+// wins over the axes for that step only, a brake held at a standstill still turns into reverse, and a move
+// that is not a number is refused and moves nothing. The player's hands reach the car the same way, through
+// CarControl.
 #include <gmock/gmock.h>
 
 #include <limits>
