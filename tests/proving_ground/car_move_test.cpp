@@ -69,6 +69,12 @@ TEST_F(CarMoveTest, AMoveThatIsNotANumberIsRefusedNamingTheCarAndTheAxesDrive) {
             EXPECT_THAT(e.what(), HasSubstr("CarController on 'PlayerCar': a move takes finite amounts"));
         }
     }
+    try {
+        controller().drive({.brake = nan});
+        ADD_FAILURE() << "took a car input with a brake that is not a number";
+    } catch (const engine::EngineError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("CarController on 'PlayerCar': a car input takes finite amounts"));
+    }
     runSeconds(2);
     EXPECT_GT(speed(), 10) << "no move was held: the axes' throttle drives";
 }

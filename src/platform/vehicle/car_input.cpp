@@ -1,7 +1,6 @@
 #include "platform/vehicle/car_input.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/input.h"
 #include "platform/vehicle/vehicle_controls.h"
@@ -15,11 +14,7 @@ CarInput CarInput::fromPlayer(const Input& input) {
 }
 
 CarInput CarInput::ofMove(float accel, float footbrake, float handbrake, float steering) {
-    return CarInput{steering, accel, -footbrake, handbrake, false}.clamped();
-}
-
-bool CarInput::isFinite() const {
-    return std::isfinite(steer) && std::isfinite(throttle) && std::isfinite(brake) && std::isfinite(handbrake);
+    return {steering, accel, -footbrake, handbrake, false};
 }
 
 CarInput CarInput::clamped() const {

@@ -24,10 +24,9 @@ struct CarInput {
     // actions (the latter as it goes down).
     static CarInput fromPlayer(const Input& input);
     // A move as scripts hand it: the positive part of `accel` is the throttle, the negative part of
-    // `footbrake` the brake; every amount is cut to its range.
+    // `footbrake` the brake (the car cuts each amount to its range as it takes it).
     static CarInput ofMove(float accel, float footbrake, float handbrake, float steering);
 
-    bool isFinite() const;
     // The same with every amount cut to its range.
     CarInput clamped() const;
 
