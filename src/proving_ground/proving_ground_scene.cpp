@@ -31,6 +31,7 @@
 #include "proving_ground/proving_ground_keys.h"
 #include "proving_ground/telemetry_panel.h"
 #include "proving_ground/trigger_counter.h"
+#include "world/car_control.h"
 
 namespace game {
 
@@ -298,6 +299,7 @@ void buildProvingGroundScene(engine::Scene& scene, engine::Engine& engine, const
     Entity& car = scene.createEntity("PlayerCar");
     car.setTag("PlayerCar");
     car.transform().setPosition({0, 0.05f, 0});
+    car.addComponent<CarControl>();  // the player's hands, ahead of the controller they drive
     auto& controller = engine::CarController::addTo(car, design);
     controller.setDriverAboard(true);  // the proving ground is driven from the first frame
     car.addComponent<TriggerCounter>();

@@ -1,6 +1,7 @@
-// A script may hand the car its pedals and steering for a step instead of the axes: the move wins over
-// the axes for that step only, a brake held at a standstill still turns into reverse, and a move that is
-// not a number is refused and moves nothing. The game's CarControl hands the axes over that way.
+// A script may hand the car its pedals and steering for a step instead of the player's hands: the move
+// wins over the axes for that step only, a brake held at a standstill still turns into reverse, and a move
+// that is not a number is refused and moves nothing. The player's hands reach the car the same way, through
+// CarControl.
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -67,6 +68,12 @@ TEST_F(CarMoveTest, AMoveThatIsNotANumberIsRefusedNamingTheCarAndTheAxesDrive) {
         } catch (const engine::EngineError& e) {
             EXPECT_THAT(e.what(), HasSubstr("CarController on 'PlayerCar': a move takes finite amounts"));
         }
+    }
+    try {
+        controller().drive({.brake = nan});
+        ADD_FAILURE() << "took a car input with a brake that is not a number";
+    } catch (const engine::EngineError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("CarController on 'PlayerCar': a car input takes finite amounts"));
     }
     runSeconds(2);
     EXPECT_GT(speed(), 10) << "no move was held: the axes' throttle drives";

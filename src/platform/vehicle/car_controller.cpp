@@ -6,9 +6,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <utility>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
 #include "platform/engine/inspector.h"
 #include "platform/engine/value_check.h"
 #include "platform/physics/bullet_math.h"
@@ -17,7 +17,6 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/vehicle/car_dynamics.h"
-#include "platform/vehicle/vehicle_controls.h"
 #include "platform/vehicle/vehicle_model_builder.h"
 #include "platform/vehicle/wheel_spray.h"
 
@@ -148,40 +147,40 @@ void CarController::detach() {
     world_ = nullptr;
 }
 
+void CarController::drive(const CarInput& input) {
+    for (const float amount : {input.steer, input.throttle, input.brake, input.handbrake})
+        checkValue(*this, std::isfinite(amount), "a car input takes finite amounts", amount);
+    handed_ = input.clamped();
+}
+
 void CarController::move(float accel, float footbrake, float handbrake, float steering) {
     for (const float amount : {accel, footbrake, handbrake, steering})
         checkValue(*this, std::isfinite(amount), "a move takes finite amounts", amount);
-    moved_ = Move{std::clamp(accel, 0.0f, 1.0f), -std::clamp(footbrake, -1.0f, 0.0f), std::clamp(steering, -1.0f, 1.0f),
-                  std::clamp(handbrake, 0.0f, 1.0f)};
+    drive(CarInput::ofMove(accel, footbrake, handbrake, steering));
 }
 
-CarController::Move CarController::takeMove() {
-    if (!moved_) {
-        const Input& input = engine().input();
-        const float vertical = input.axis(VehicleControls::kVertical);
-        return {std::max(vertical, 0.0f), std::max(-vertical, 0.0f), input.axis(VehicleControls::kHorizontal), 0};
-    }
-    const Move move = *moved_;
-    moved_.reset();
-    return move;
+// What was handed in for this step, if the car takes input at all; what is not taken goes unused.
+CarInput CarController::takeInput() {
+    const std::optional<CarInput> handed = std::exchange(handed_, std::nullopt);
+    return takesInput() && handed ? *handed : CarInput{};
 }
 
-CarController::Pedals CarController::readPedals(const Move& move, float seconds) {
+CarController::Pedals CarController::readPedals(const CarInput& input, float seconds) {
     const float forward = forwardKmh_ / 3.6f;
     Pedals p;
     if (!reversing_) {
-        p.throttle = move.accel;
-        p.brake = move.brake;
-        const bool holding = move.brake > 0.1f && forward < kStandstill && speedValue_ >= kHoldCap;
+        p.throttle = input.throttle;
+        p.brake = input.brake;
+        const bool holding = input.brake > 0.1f && forward < kStandstill && speedValue_ >= kHoldCap;
         brakeHeldAtRest_ = holding ? brakeHeldAtRest_ + seconds : 0;
         if (brakeHeldAtRest_ >= kReverseDelay) reversing_ = true;
     } else {
-        p.throttle = move.brake;
-        p.brake = move.accel;
-        if (move.accel > 0.1f && forward > -kStandstill) reversing_ = false;
+        p.throttle = input.brake;
+        p.brake = input.throttle;
+        if (input.throttle > 0.1f && forward > -kStandstill) reversing_ = false;
         if (!reversing_) std::swap(p.throttle, p.brake);
     }
-    p.handbrake = std::max(engine().input().strength(kHandbrakeAction), move.handbrake);
+    p.handbrake = input.handbrake;
     return p;
 }
 
@@ -204,7 +203,8 @@ void CarController::steer(float steering, float seconds) {
 
 void CarController::onPhysicsStep() {
     if (!attach()) {
-        moved_.reset();  // a move is for its own step, not for whenever the car first drives
+        handed_.reset();  // an input is for its own step, not for whenever the car first drives
+        input_ = {};
         return;
     }
     const float seconds = static_cast<float>(engine().clock().physicsStep());
@@ -216,14 +216,12 @@ void CarController::onPhysicsStep() {
     forwardKmh_ = Vec3::dot(velocity, fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(2))) * 3.6f;
     noteImpact();
 
-    Move move;
-    if (takesInput()) move = takeMove();
-    else moved_.reset();  // nobody drives: a move handed in goes unused
+    input_ = takeInput();
     Pedals pedals;
-    if (takesInput()) pedals = readPedals(move, seconds);
+    if (takesInput()) pedals = readPedals(input_, seconds);
     else if (!driverAboard_) pedals = {0, 1, 1};  // parked, it stands braked
     capSpeed(pedals);
-    steer(move.steering, seconds);
+    steer(input_.steer, seconds);
     CarDynamics::Controls& c = dynamics_->controls;
     c.steer = steerDegrees_ / kDegrees;
     c.throttle = pedals.throttle;
@@ -236,7 +234,7 @@ void CarController::onPhysicsStep() {
 
     watchUpsideDown(seconds);
     watchFall();
-    if (takesInput() && engine().input().actionDown(kRightAction)) {
+    if (input_.rightUp) {
         const float lean = Vec3::dot(fromBullet(body.getCenterOfMassTransform().getBasis().getColumn(1)), Vec3::up());
         if (lean < kTilted && velocity.length() < kRightSpeed) rightUp();
     }
@@ -325,7 +323,7 @@ void CarController::poseWheels() {
 
 void CarController::onDisable() {
     detach();
-    moved_.reset();
+    handed_.reset();
 }
 
 void CarController::describe(Inspector& in) {

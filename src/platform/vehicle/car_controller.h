@@ -1,21 +1,21 @@
 #pragma once
 // Drives a vehicle: the script on the vehicle's entity whose RigidBody and Collider are the chassis. Each
-// physics step it takes the move a driving script handed it for that step (move()), or else reads the
-// "Horizontal" and "Vertical" axes itself (which Input keeps to finite -1..1) (steer; throttle forward,
-// brake, and reverse once the car stands and the brake is held); and the handbrake action. It hands them
-// to the car's physics (see CarDynamics): the engine and automatic gearbox, the brakes, steering that
-// narrows with speed, the suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the
-// drive mode; the speed value caps the speed, and a cap below the car's speed slows it to the cap (a cap
-// near 0 brings it gently to rest and holds it there). A car left on its roof or side at rest for
-// kAutoRightSeconds is put back on its wheels, as the right-the-car action or rightUp() do at once. A car
-// that falls kFallMargin below the lowest ground of its world is put back at rest where it last stood on
-// all four wheels (where it started, if it never did).
+// physics step it takes the CarInput handed it for that step (drive(), or move() as scripts hand one;
+// nothing handed, nothing is pressed): steer; throttle forward, brake, and reverse once the car stands and
+// the brake is held; the handbrake; and the request to right the car. It hands them to the car's physics
+// (see CarDynamics): the engine and automatic gearbox, the brakes, steering that narrows with speed, the
+// suspension and the tyres' grip on the ground under each wheel. Which wheels drive is the drive mode; the
+// speed value caps the speed, and a cap below the car's speed slows it to the cap (a cap near 0 brings it
+// gently to rest and holds it there). A car left on its roof or side at rest for kAutoRightSeconds is put
+// back on its wheels, as the right-the-car request or rightUp() do at once. A car that falls kFallMargin
+// below the lowest ground of its world is put back at rest where it last stood on all four wheels (where it
+// started, if it never did).
 //
-// It drives by nobody's input until a driver is aboard (setDriverAboard): an empty car takes no move, reads
-// no axis and no action, and stands braked, so that the keys, the pad and the on-screen controls that walk
-// a person about (they feed the same axes) cannot drive the car parked beside them. A driver aboard whose
-// input is held (holdInput) drives nothing either, but the car is not braked: it stands as a car does with
-// nobody pressing a pedal.
+// It drives by nobody's input until a driver is aboard (setDriverAboard): an empty car takes no input by
+// any hand and stands braked, so that the keys, the pad and the on-screen controls that walk a person about
+// (they feed the same axes) cannot drive the car parked beside them. A driver aboard whose input is held
+// (holdInput) drives nothing either, but the car is not braked: it stands as a car does with nobody
+// pressing a pedal.
 //
 // Each frame it turns, steers and lifts the model's wheels ("Model/WheelFL".. under the entity) and plays
 // the VehicleAudio on the entity, if there are such. Without a design, a physics world or a dynamic body it
@@ -30,6 +30,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_script.h"
 #include "platform/physics/ground_surface.h"
+#include "platform/vehicle/car_input.h"
 #include "platform/vehicle/vehicle_audio.h"
 #include "platform/vehicle/vehicle_design.h"
 #include "platform/vehicle/vehicle_wheel_pose.h"
@@ -44,7 +45,7 @@ public:
     enum class DriveMode { Front, Rear, All };
 
     // Input actions, bound to keys and pad inputs by the game (unbound, each is the key of its own name).
-    static constexpr std::string_view kHandbrakeAction = "Handbrake", kRightAction = "RightTheCar";
+    static constexpr std::string_view kHandbrakeAction = CarInput::kHandbrakeAction, kRightAction = CarInput::kRightAction;
     // The package's one steering setting, 0.5..2: how fast the wheels turn to the lock and back (1 as designed).
     static inline float steeringSensitivity = 1;
     static constexpr float kMinSensitivity = 0.5f, kMaxSensitivity = 2;
@@ -86,12 +87,17 @@ public:
     void setSpeedValue(float kmh);
     float speedValue() const { return speedValue_; }
 
-    // What the next physics step drives by, instead of the axes: the positive part of `accel` is the
-    // throttle, the negative part of `footbrake` the brake (reverse once the car stands and the brake is
-    // held), `handbrake` 0..1 and `steering` -1 (left) to 1 (right); amounts beyond those ranges are cut
-    // to them. A move holds for one step, so that a script that stops handing them leaves the car to the
-    // axes again. An amount that is not finite raises an error naming this controller, and nothing moves.
+    // What the next physics step drives by; amounts beyond their ranges are cut to them. It holds for one
+    // step, so that a hand that stops filling it leaves the car with nothing pressed. An amount that is not
+    // finite raises an error naming this controller, and nothing is handed in.
+    void drive(const CarInput& input);
+    // The same as a script's move: the positive part of `accel` is the throttle, the negative part of
+    // `footbrake` the brake, `handbrake` 0..1 and `steering` -1 (left) to 1 (right) (CarInput::ofMove).
     void move(float accel, float footbrake, float handbrake, float steering);
+    // Whether an input waits for the next step.
+    bool inputHanded() const { return handed_.has_value(); }
+    // What the last physics step drove by, once the rules of who may drive were applied to what it took.
+    const CarInput& input() const { return input_; }
 
     // Back on its wheels where it lies, facing the way it faced, at rest.
     void rightUp();
@@ -120,11 +126,6 @@ private:
     struct Pedals {
         float throttle = 0, brake = 0, handbrake = 0;
     };
-    // What one step drives by: the accelerator and the brake pedal (0..1), the steering (-1..1), the
-    // handbrake (0..1).
-    struct Move {
-        float accel = 0, brake = 0, steering = 0, handbrake = 0;
-    };
     struct Pose {
         Vec3 position;
         Quat rotation;
@@ -132,8 +133,8 @@ private:
 
     bool attach();
     void detach();
-    Move takeMove();
-    Pedals readPedals(const Move& move, float seconds);
+    CarInput takeInput();
+    Pedals readPedals(const CarInput& input, float seconds);
     void capSpeed(Pedals& pedals) const;
     void steer(float steering, float seconds);
     void watchUpsideDown(float seconds);
@@ -154,7 +155,8 @@ private:
     PhysicsWorld* world_ = nullptr;  // the world the dynamics run in, while they do
     bool listening_ = false;         // to the world's removal of bodies
 
-    std::optional<Move> moved_;  // handed in for the next step
+    std::optional<CarInput> handed_;  // for the next step
+    CarInput input_;                  // the last step's
     bool reversing_ = false;
     float brakeHeldAtRest_ = 0;
     float steerDegrees_ = 0;
