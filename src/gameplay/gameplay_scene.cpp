@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "frame/pref_keys.h"
-#include "gameplay/car_control.h"
 #include "gameplay/course/level_failon_ground.h"
 #include "gameplay/hud/game_play_button_handler.h"
 #include "gameplay/hud/gameplay_key_disabler.h"
@@ -35,6 +34,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "platform/vehicle/car_control.h"
 #include "platform/vehicle/vehicle_controls_builder.h"
 #include "sound/game_clips.h"
 
@@ -191,7 +191,7 @@ void buildTemplates(Build& b, GameController& c, const LevelRoots& roots) {
                  car.setTag("PlayerCar");
                  car.transform().setPosition(parked.position + engine::Vec3{0, parkedGround, 0});
                  car.transform().setEulerAngles(parked.euler);
-                 car.addComponent<CarControl>();  // ahead of the car controller that fill adds
+                 car.addComponent<engine::CarControl>();  // ahead of the car controller that fill adds
                  fill(car, v);
                  car.addComponent<LevelFailonGround>();  // a danger zone fails the level for the player alone
              }});

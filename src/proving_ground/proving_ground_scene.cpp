@@ -25,13 +25,13 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
+#include "platform/vehicle/car_control.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/vehicle_catalog.h"
 #include "proving_ground/proving_ground_keys.h"
 #include "proving_ground/telemetry_panel.h"
 #include "proving_ground/trigger_counter.h"
-#include "world/car_control.h"
 
 namespace game {
 
@@ -299,7 +299,7 @@ void buildProvingGroundScene(engine::Scene& scene, engine::Engine& engine, const
     Entity& car = scene.createEntity("PlayerCar");
     car.setTag("PlayerCar");
     car.transform().setPosition({0, 0.05f, 0});
-    car.addComponent<CarControl>();  // the player's hands, ahead of the controller they drive
+    car.addComponent<engine::CarControl>();  // the player's hands, ahead of the controller they drive
     auto& controller = engine::CarController::addTo(car, design);
     controller.setDriverAboard(true);  // the proving ground is driven from the first frame
     car.addComponent<TriggerCounter>();

@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/autopilot.h"
-#include "app/game_app.h"
-#include "app/level_launch.h"
-#include "app/pilot.h"
-#include "app/pilot_sight.h"
-#include "app/player_hands.h"
-#include "app/replay_player.h"
-#include "gameplay/game_controller.h"
+#include "app/autopilot/autopilot.h"
+#include "app/autopilot/pilot.h"
+#include "app/autopilot/pilot_sight.h"
+#include "app/autopilot/player_hands.h"
+#include "app/autopilot/replay_player.h"
+#include "app/program/game_app.h"
+#include "app/program/level_launch.h"
+#include "gameplay/level/game_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/ui/ui_system.h"

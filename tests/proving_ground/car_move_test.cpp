@@ -7,7 +7,7 @@
 #include <limits>
 #include <tuple>
 
-#include "gameplay/car_control.h"
+#include "platform/vehicle/car_control.h"
 #include "proving_ground_fixture.h"
 
 namespace {
@@ -114,7 +114,7 @@ protected:
         own.setActive(false);
         // Made as the game makes its vehicles, from a template, whose scripts come up once it is built.
         engine::Entity& driven = engine.instantiate({"ControlledCar", [this](engine::Entity& e) {
-                                                         e.addComponent<game::CarControl>();
+                                                         e.addComponent<engine::CarControl>();
                                                          engine::CarController::addTo(e, catalog.design(0)).setDriverAboard(true);
                                                      }},
                                                     own.transform().position(), {});

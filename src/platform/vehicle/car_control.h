@@ -10,15 +10,15 @@
 #include "platform/engine/scene_script.h"
 #include "platform/vehicle/car_controller.h"
 
-namespace game {
+namespace engine {
 
-class CarControl : public engine::SceneScript {
+class CarControl : public SceneScript {
 public:
-    engine::Ref<engine::CarController> m_Car;  // the vehicle's own, taken on creation
+    Ref<CarController> m_Car;  // the vehicle's own, taken on creation
 
     void onCreate() override;
     void onPhysicsStep() override;
-    void describe(engine::Inspector& in) override;
+    void describe(Inspector& in) override;
 };
 
-}  // namespace game
+}  // namespace engine
