@@ -161,9 +161,10 @@ TEST_F(GameplaySceneTest, EveryLevelShowsItsObjectiveAloneThenTheWalkingCardOnly
             const bool walks = content.levels[level].onFoot;
             onFoot += walks;
             EXPECT_EQ(active("Screens/CharacterControllerScreen"), walks);
-            if (walks)
+            if (walks) {
                 EXPECT_EQ(active("Screens/CharacterControllerScreen/Card/GetIn"),
                           content.sets[s].levels[level].getIn.has_value());
+            }
             EXPECT_EQ(active("HUD/ControlsCard"), level == 0);
         }
     EXPECT_GT(onFoot, 0);
