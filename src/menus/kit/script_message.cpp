@@ -1,5 +1,7 @@
 #include "menus/kit/script_message.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/inspector.h"

@@ -1,5 +1,6 @@
 #include "platform/adsdk/ad_networks.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/engine/engine.h"

@@ -6,7 +6,7 @@
 //
 // The automation driver's entry points: state() for `ads`, setFill() for `ads.fill`, finish() for
 // `ads.finish`.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

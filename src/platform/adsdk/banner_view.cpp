@@ -3,6 +3,7 @@
 #include "platform/adsdk/ad_screen.h"
 #include "platform/adsdk/full_screen_ad.h"
 #include "platform/adsdk/primary_ad_sdk.h"
+#include "platform/engine/json_codec.h"
 
 namespace engine {
 
@@ -52,5 +53,7 @@ json JsonCodec<std::shared_ptr<BannerView>>::toJson(const std::shared_ptr<Banner
             {"visible", view->visible()},
             {"destroyed", view->destroyed()}};
 }
+
+template void FieldCodec<std::shared_ptr<BannerView>>::encode(const std::shared_ptr<BannerView>&, json&);
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "platform/adsdk/ad_request.h"
 #include "platform/adsdk/ad_value.h"
 #include "platform/adsdk/primary_ad_format.h"
-#include "platform/engine/json_codec.h"
+#include "platform/engine/field_codec.h"
 
 namespace engine {
 
@@ -68,5 +68,6 @@ template <>
 struct JsonCodec<std::shared_ptr<BannerView>> {
     static json toJson(const std::shared_ptr<BannerView>& view);
 };
+extern template void FieldCodec<std::shared_ptr<BannerView>>::encode(const std::shared_ptr<BannerView>&, json&);
 
 }  // namespace engine

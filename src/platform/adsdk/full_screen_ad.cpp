@@ -1,6 +1,7 @@
 #include "platform/adsdk/full_screen_ad.h"
 
 #include "platform/adsdk/ad_screen.h"
+#include "platform/engine/json_codec.h"
 
 namespace engine {
 
@@ -44,5 +45,7 @@ json JsonCodec<std::shared_ptr<FullScreenAd>>::toJson(const std::shared_ptr<Full
             {"canShow", ad->canShow()},
             {"destroyed", ad->destroyed()}};
 }
+
+template void FieldCodec<std::shared_ptr<FullScreenAd>>::encode(const std::shared_ptr<FullScreenAd>&, json&);
 
 }  // namespace engine

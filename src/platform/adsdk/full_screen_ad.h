@@ -11,7 +11,7 @@
 #include "platform/adsdk/ad_reward.h"
 #include "platform/adsdk/ad_value.h"
 #include "platform/adsdk/primary_ad_format.h"
-#include "platform/engine/json_codec.h"
+#include "platform/engine/field_codec.h"
 
 namespace engine {
 
@@ -63,5 +63,6 @@ template <>
 struct JsonCodec<std::shared_ptr<FullScreenAd>> {
     static json toJson(const std::shared_ptr<FullScreenAd>& ad);
 };
+extern template void FieldCodec<std::shared_ptr<FullScreenAd>>::encode(const std::shared_ptr<FullScreenAd>&, json&);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/adsdk/primary_ad_sdk.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/adsdk/ad_answer_queue.h"

@@ -1,5 +1,7 @@
 #include "platform/adsdk/secondary_ad_sdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/adsdk/ad_answer_queue.h"
 #include "platform/adsdk/ad_screen.h"
 #include "platform/device/reachability.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/engine/color.h"
 #include "platform/engine/entity.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/quat.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_list.h"
@@ -18,23 +18,14 @@
 
 namespace engine {
 
-using nlohmann::json;
-
-// A JSON value that does not fit the field or argument it was meant for.
-class JsonValueError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
-
 // Entity lookups the reference codecs need; they live with the engine.
 json summarizeEntity(const Entity& entity);
 Entity& entityAtPath(const json& path);
 
-std::string describeJson(const json& value);
 // The double that prints like the float's shortest form: 0.55f reads as 0.55, not 0.550000011920929.
 double shortestDouble(float value);
 
-template <class T, class Enable = void>
+template <class T, class Enable>
 struct JsonCodec {
     // Records and other types with nlohmann's to_json/from_json.
     static json toJson(const T& value) { return json(value); }
@@ -103,12 +94,19 @@ struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
 };
 
+// Enums, lists, scene lists and references convert as a script field does (field_codec.h).
 template <class T>
-struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
-    using Int = std::underlying_type_t<T>;
-    static json toJson(T v) { return static_cast<Int>(v); }
-    static T fromJson(const json& j) { return static_cast<T>(JsonCodec<Int>::fromJson(j)); }
+struct FieldCodedJson {
+    static json toJson(const T& value) {
+        json out;
+        FieldCodec<T>::encode(value, out);
+        return out;
+    }
+    static T fromJson(const json& j) { return FieldCodec<T>::decode(j); }
 };
+
+template <class T>
+struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> : FieldCodedJson<T> {};
 
 template <>
 struct JsonCodec<std::string> {
@@ -148,59 +146,23 @@ struct JsonCodec<Quat> {
 };
 
 template <class T>
-struct JsonCodec<std::vector<T>> {
-    static json toJson(const std::vector<T>& items) {
-        json out = json::array();
-        for (const auto& item : items) out.push_back(JsonCodec<T>::toJson(item));
-        return out;
-    }
-    static std::vector<T> fromJson(const json& j) {
-        if (!j.is_array()) throw JsonValueError("expected a list, got " + describeJson(j));
-        std::vector<T> out;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            try {
-                out.push_back(JsonCodec<T>::fromJson(j[i]));
-            } catch (const JsonValueError& e) {
-                throw JsonValueError("item " + std::to_string(i) + ": " + e.what());
-            }
-        }
-        return out;
-    }
-};
+struct JsonCodec<std::vector<T>> : FieldCodedJson<std::vector<T>> {};
 
 template <class T>
-struct JsonCodec<SceneList<T>> {
-    static json toJson(const SceneList<T>& list) { return JsonCodec<std::vector<T>>::toJson(list.items()); }
-    static SceneList<T> fromJson(const json& j) { return SceneList<T>(JsonCodec<std::vector<T>>::fromJson(j)); }
-};
+struct JsonCodec<SceneList<T>> : FieldCodedJson<SceneList<T>> {};
 
 template <class T>
-struct JsonCodec<Ref<T>> {
-    static json toJson(const Ref<T>& ref) {
-        T* target = ref.get();
-        if (!target) return nullptr;
-        if constexpr (std::is_base_of_v<Entity, T>) {
-            return summarizeEntity(*target);
-        } else if constexpr (std::is_base_of_v<Transform, T>) {
-            return summarizeEntity(target->entity());
-        } else {
-            return json{{"script", std::string(target->typeName())}, {"entity", summarizeEntity(target->entity())}};
-        }
-    }
-    // null, a path, or {"entity": path}.
-    static Ref<T> fromJson(const json& j) {
-        if (j.is_null()) return {};
-        const json& path = j.is_object() && j.contains("entity") ? j["entity"] : j;
-        Entity& entity = entityAtPath(path);
-        if constexpr (std::is_base_of_v<Entity, T>) {
-            return Ref<T>(&entity);
-        } else {
-            T* component = entity.getComponent<T>();
-            if (!component)
-                throw JsonValueError("'" + entity.name() + "' has no " + readableTypeName(typeid(T).name()));
-            return Ref<T>(component);
-        }
-    }
-};
+struct JsonCodec<Ref<T>> : FieldCodedJson<Ref<T>> {};
+
+// Every other field type converts through its JsonCodec.
+template <class T, class Enable>
+void FieldCodec<T, Enable>::encode(const T& value, json& out) {
+    out = JsonCodec<T>::toJson(value);
+}
+
+template <class T, class Enable>
+T FieldCodec<T, Enable>::decode(const json& in) {
+    return JsonCodec<T>::fromJson(in);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The driver's view of the simulated networks: the state report, and names it may get wrong.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 

@@ -1,6 +1,7 @@
 // The simulated primary network: latency on real time, fill per format, thread delivery, the life of a
 // full-screen ad and of a banner view.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 // The simulated secondary network: initialisation, placements, loads and the outcomes of a show.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <memory>

@@ -1,5 +1,6 @@
 // Fields and operations by name, their JSON forms, and entity paths, as tools reach scripts.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine_fixture.h"
 #include "platform/engine/entity_paths.h"

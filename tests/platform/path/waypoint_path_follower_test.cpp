@@ -2,6 +2,7 @@
 // turns, what stops it, and what it does with paths and settings it cannot follow.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,7 @@
 // The house ads as the player sees and touches them: banners where their views are visible, a card for the
 // full-screen ad on show, and presses that end, tap or open ads as the ads' own views would.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 // A script with the kinds of operations menus bind to their widgets; each call is recorded as
 // ["Operation", args...] so tests can compare what ran, in order.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/engine/inspector.h"
