@@ -7,14 +7,19 @@
 # off. Our scripts turn it on.
 option(MUDTRACK_WERROR "Treat compiler warnings in our own code as errors" OFF)
 
-# The standard headers nearly every file of ours includes, compiled once per target; the tests add
-# GoogleTest's.
+# Precompiled headers: the standard headers nearly every file of ours includes, compiled once per target,
+# and GoogleTest's for the tests. Off unless asked for: with GCC 12 a clean build took 1117 CPU-seconds with
+# them and 1121 without, while the precompiled headers doubled the build folder (4.3 GB of them).
+option(MUDTRACK_PCH "Precompile the common standard and GoogleTest headers of each of our targets" OFF)
 set(MUDTRACK_PRECOMPILED_HEADERS <functional> <memory> <string> <string_view> <utility> <vector>)
 set(MUDTRACK_TEST_PRECOMPILED_HEADERS <gtest/gtest.h>)
 
 # mudtrack_our_target(<target>): the settings for one target.
 function(mudtrack_our_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${MUDTRACK_WERROR}>:-Werror>)
+  if(NOT MUDTRACK_PCH)
+    return()
+  endif()
   get_target_property(libraries ${target} LINK_LIBRARIES)
   set(headers ${MUDTRACK_PRECOMPILED_HEADERS})
   if("GTest::gtest_main" IN_LIST libraries)
@@ -47,7 +52,7 @@ endfunction()
 
 # ccache, where the build uses it (CMAKE_CXX_COMPILER_LAUNCHER=ccache, as scripts/setup configures), can
 # reuse the compilations that include a precompiled header only when told to.
-if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+if(MUDTRACK_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env CCACHE_SLOPPINESS=pch_defines,time_macros
       ${CMAKE_CXX_COMPILER_LAUNCHER})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
