@@ -119,8 +119,8 @@ std::vector<engine::Vec3> CourseTarget::route(const Roots& levelRoots, engine::V
 std::optional<CourseTarget> CourseTarget::next(const Roots& levelRoots) {
     const GameController* controller = GameController::Instance.get();
     if (!controller) return std::nullopt;
-    if (live(controller->PlayerCharacter)) return onFoot(levelRoots, *controller);
-    engine::Entity* vehicle = live(controller->currentVehicle);
+    if (controller->playerWalks()) return onFoot(levelRoots, *controller);
+    engine::Entity* vehicle = controller->player();
     return vehicle ? whileDriving(levelRoots, vehicle->transform().position()) : std::nullopt;
 }
 

@@ -16,19 +16,13 @@ constexpr float kDegrees = 57.2957795f;
 
 float headingOf(engine::Vec3 direction) { return std::atan2(direction.x, direction.z) * kDegrees; }
 
-engine::Entity* live(const engine::Ref<engine::Entity>& entity) {
-    engine::Entity* e = entity.get();
-    return e && e->activeInHierarchy() ? e : nullptr;
-}
-
 }  // namespace
 
 engine::Entity* GuideArrow::guided() const {
     const GameController* controller = GameController::Instance.get();
     if (!controller || controller->isFreeMode || !controller->playerCanAct() || controller->runDecided())
         return nullptr;
-    if (engine::Entity* walker = live(controller->PlayerCharacter)) return walker;
-    return live(controller->currentVehicle);
+    return controller->player();
 }
 
 void GuideArrow::turnTowards(float wanted, float seconds) {
@@ -51,7 +45,7 @@ void GuideArrow::onLateUpdate() {
     // Where the player is drawn, not where physics last left them, or the arrow judders over the car.
     const engine::DrawnPlacement drawn = engine::DrawnPlacement::of(engine().services());
     const engine::Vec3 over = drawn.position(who->transform());
-    const bool walking = who == GameController::Instance->PlayerCharacter.get();
+    const bool walking = GameController::Instance->playerWalks();
     transform().setPosition(over + engine::Vec3{0, walking ? heightOverWalker : heightOverVehicle, 0});
     transform().setLocalScale(engine::Vec3::one() * (walking ? walkerSize : 1));
 

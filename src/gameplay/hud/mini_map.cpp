@@ -16,11 +16,6 @@ namespace {
 
 constexpr engine::Color kCourseDot{1, 0.78f, 0.3f, 0.9f};
 
-engine::Entity* live(const engine::Ref<engine::Entity>& entity) {
-    engine::Entity* e = entity.get();
-    return e && e->activeInHierarchy() ? e : nullptr;
-}
-
 float groundDistance(engine::Vec3 a, engine::Vec3 b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
 }  // namespace
@@ -34,10 +29,8 @@ void MiniMap::onStart() {
 }
 
 engine::Entity* MiniMap::player() const {
-    GameController* controller = GameController::Instance.get();
-    if (!controller) return nullptr;
-    if (engine::Entity* walker = live(controller->PlayerCharacter)) return walker;
-    return live(controller->currentVehicle);
+    const GameController* controller = GameController::Instance.get();
+    return controller ? controller->player() : nullptr;
 }
 
 engine::Entity* MiniMap::nextTarget() const {

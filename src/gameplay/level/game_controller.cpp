@@ -116,6 +116,13 @@ void GameController::startClock() {
 }
 
 // The get-in volume of a level that starts on foot stands by the vehicle waiting for the player.
+bool GameController::playerWalks() const { return PlayerCharacter && PlayerCharacter->activeInHierarchy(); }
+
+engine::Entity* GameController::player() const {
+    if (playerWalks()) return PlayerCharacter.get();
+    return currentVehicle && currentVehicle->activeInHierarchy() ? currentVehicle.get() : nullptr;
+}
+
 bool GameController::vehicleToGetInto() const { return engine().findObjectOfType<DetectTheCarandBtn>() != nullptr; }
 
 // A vehicle the player has not bought (an old save, or a choice stored before the locks held) is not

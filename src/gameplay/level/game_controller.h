@@ -97,6 +97,9 @@ public:
     bool playerCanAct() const { return playerCanAct_; }
     // Whether the run has been completed or failed.
     bool runDecided() const { return outcome_ != Outcome::Open; }
+    // Whom the player moves: the person on foot while they walk, else the vehicle; null when neither is up.
+    engine::Entity* player() const;
+    bool playerWalks() const;
 
     void onCreate() override;
     void onStart() override;
